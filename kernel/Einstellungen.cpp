@@ -1,0 +1,7 @@
+#include "kernel/Einstellungen.h"
+
+TEinstellungen& Einstellungen()
+{
+    static TEinstellungen einstellungen;
+    return einstellungen;
+}
