@@ -12,3 +12,5 @@ bool VGleich(const TKoord3D& a, const TKoord3D& b)
 {
     return IstNullvektor(TKoord3D{a.x - b.x, a.y - b.y, a.z - b.z});
 }
+
+bool ImStreckenbereich(Real t) { return t + Eps >= 0 && t - Eps <= 1; }
