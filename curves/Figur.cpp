@@ -1,0 +1,63 @@
+#include "curves/Figur.h"
+
+#include <QPainter>
+
+namespace bogenzeit {
+
+void Figur::Linie(QColor farbe, QPolygon punkte)
+{
+    Figurteil teil;
+    teil.art = Figurteil::Linienzug;
+    teil.Farbe = farbe;
+    teil.Punkte = std::move(punkte);
+    Teile.push_back(std::move(teil));
+}
+
+void Figur::Kreis(QColor farbe, QPoint mitte, int radius)
+{
+    Figurteil teil;
+    teil.art = Figurteil::Kreis;
+    teil.Farbe = farbe;
+    teil.Mitte = mitte;
+    teil.Radius = radius;
+    Teile.push_back(std::move(teil));
+}
+
+void Figur::Scheibe(QColor farbe, QPoint mitte, int radius)
+{
+    Figurteil teil;
+    teil.art = Figurteil::Scheibe;
+    teil.Farbe = farbe;
+    teil.Mitte = mitte;
+    teil.Radius = radius;
+    Teile.push_back(std::move(teil));
+}
+
+void ZeichneFigur(QPainter& maler, const Figur& figur)
+{
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    for (const Figurteil& teil : figur.Teile) {
+        switch (teil.art) {
+        case Figurteil::Linienzug:
+            maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
+            maler.setBrush(Qt::NoBrush);
+            if (teil.Punkte.size() == 1)
+                maler.drawPoint(teil.Punkte.first());
+            else
+                maler.drawPolyline(teil.Punkte);
+            break;
+        case Figurteil::Kreis:
+            maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawEllipse(teil.Mitte, teil.Radius, teil.Radius);
+            break;
+        case Figurteil::Scheibe:
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(teil.Farbe);
+            maler.drawEllipse(teil.Mitte, teil.Radius, teil.Radius);
+            break;
+        }
+    }
+}
+
+}  // namespace bogenzeit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QPolygon>
+#include <vector>
+
+class QPainter;
+
+namespace bogenzeit {
+
+// A drawing kept as data, so that the window can paint exactly the same
+// pixels a second time: under the not-xor mix mode that removes it again.
+struct Figurteil {
+    enum Art { Linienzug, Kreis, Scheibe };
+    Art art = Linienzug;
+    QColor Farbe;
+    QPolygon Punkte;  // Linienzug
+    QPoint Mitte;     // Kreis (outline) and Scheibe (filled, no outline)
+    int Radius = 0;
+};
+
+struct Figur {
+    std::vector<Figurteil> Teile;
+
+    bool leer() const { return Teile.empty(); }
+    void Linie(QColor farbe, QPolygon punkte);
+    void Kreis(QColor farbe, QPoint mitte, int radius);
+    void Scheibe(QColor farbe, QPoint mitte, int radius);
+};
+
+// Paints with the painter's current composition mode; antialiasing is
+// switched off, since blended edge pixels would not cancel under not-xor.
+void ZeichneFigur(QPainter& maler, const Figur& figur);
+
+}  // namespace bogenzeit

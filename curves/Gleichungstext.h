@@ -1,0 +1,14 @@
+#pragma once
+
+#include "curves/Kurve.h"
+
+#include <QChar>
+#include <QString>
+
+namespace bogenzeit {
+
+// The right-hand side of the curve's equation, as the equation label shows it,
+// e.g. "1,00 x² - 2,00 x + 0,50" or " x² " for the normal parabola.
+QString Gleichungstext(const Kurve& kurve, QChar dezimal);
+
+}  // namespace bogenzeit

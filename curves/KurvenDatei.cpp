@@ -1,0 +1,102 @@
+#include "curves/KurvenDatei.h"
+
+#include "curves/Zahltext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace bogenzeit {
+
+namespace {
+
+// A curve file has at most 1 + 3·5 lines; anything longer in a line is not ours.
+constexpr qint64 MaxZeilenlaenge = 256;
+
+DateiErgebnis Fehler(const QString& text)
+{
+    return DateiErgebnis{false, text};
+}
+
+QString Name(const QString& datei)
+{
+    return QDir::toNativeSeparators(datei);
+}
+
+QString KeineKurvendatei(const QString& datei, const QString& grund)
+{
+    return QStringLiteral("Die Datei \"%1\" ist keine Kurvendatei:\r\n%2").arg(Name(datei), grund);
+}
+
+// Reads up to `anzahl` lines; stops early at the end of the file.
+// A line longer than MaxZeilenlaenge ends the reading with `zuLang` set.
+QStringList LiesZeilen(QFile& datei, int anzahl, bool& zuLang)
+{
+    QStringList zeilen;
+    zuLang = false;
+    while (zeilen.size() < anzahl && !datei.atEnd()) {
+        const QByteArray zeile = datei.readLine(MaxZeilenlaenge);
+        if (!zeile.endsWith('\n') && !datei.atEnd()) {
+            zuLang = true;
+            break;
+        }
+        zeilen.append(QString::fromUtf8(zeile).trimmed());
+    }
+    return zeilen;
+}
+
+}  // namespace
+
+DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dezimal)
+{
+    QString text = QString::number(kurve.Modus) + QStringLiteral("\r\n");
+    const int n = kurve.Punktanzahl();
+    for (const auto* feld : {&kurve.Koeff, &kurve.PunktX, &kurve.PunktY})
+        for (int i = 0; i < n; ++i)
+            text += ZahlKurz((*feld)[i], dezimal) + QStringLiteral("\r\n");
+
+    QSaveFile ziel(datei);
+    if (!ziel.open(QIODevice::WriteOnly)
+        || ziel.write(text.toUtf8()) < 0
+        || !ziel.commit())
+        return Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(Name(datei)));
+    return DateiErgebnis{true, QString()};
+}
+
+DateiErgebnis KurveLaden(Kurve& kurve, const QString& datei)
+{
+    QFile quelle(datei);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(Name(datei)));
+
+    bool zuLang = false;
+    QStringList zeilen = LiesZeilen(quelle, 1, zuLang);
+    bool ok = false;
+    const int modus = zeilen.isEmpty() ? -1 : zeilen[0].toInt(&ok);
+    if (zuLang || !ok || modus < 0 || modus > 4)
+        return Fehler(KeineKurvendatei(datei, QStringLiteral("Die erste Zeile muss eine Zahl von 0 bis 4 sein.")));
+
+    const int n = modus + 1;
+    zeilen += LiesZeilen(quelle, 3 * n, zuLang);
+    Kurve neu;
+    neu.Modus = modus;
+    int zeile = 1;
+    for (auto* feld : {&neu.Koeff, &neu.PunktX, &neu.PunktY}) {
+        for (int i = 0; i < n; ++i) {
+            if (zeile >= zeilen.size()) {
+                if (zuLang)
+                    return Fehler(KeineKurvendatei(datei, QStringLiteral("Zeile %1 ist keine gültige Zahl.").arg(zeile + 1)));
+                return Fehler(KeineKurvendatei(datei, QStringLiteral("Die Datei endet vor Zeile %1.").arg(zeile + 1)));
+            }
+            if (!LiesZahl(zeilen[zeile], (*feld)[i]))
+                return Fehler(KeineKurvendatei(datei, QStringLiteral("Zeile %1 ist keine gültige Zahl.").arg(zeile + 1)));
+            ++zeile;
+        }
+    }
+    neu.Definiert = true;
+    kurve = neu;
+    return DateiErgebnis{true, QString()};
+}
+
+}  // namespace bogenzeit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "curves/Kurve.h"
+
+#include <QChar>
+#include <QString>
+
+namespace bogenzeit {
+
+struct DateiErgebnis {
+    bool Ok = false;
+    QString Meldung;  // German, names the file; empty when Ok
+};
+
+// Writes the "*.kur" file: mode, coefficients, x-coordinates, y-coordinates,
+// one number per CR LF line. The target is replaced only once the new file
+// is complete, so a failed write leaves the old file as it was.
+DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dezimal);
+
+// Reads a "*.kur" file into `kurve`. The file is read completely into a new
+// curve first; `kurve` changes only when every needed line is valid.
+// Numbers may use "," or "." as the separator.
+DateiErgebnis KurveLaden(Kurve& kurve, const QString& datei);
+
+}  // namespace bogenzeit

@@ -1,0 +1,187 @@
+#include "curves/Kurvenbild.h"
+
+#include "curves/Rasten.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace bogenzeit {
+
+const std::array<QColor, 9> Farben = {
+    QColor(0, 0, 0),       QColor(255, 0, 0),   QColor(0, 128, 128),
+    QColor(255, 0, 255),   QColor(0, 0, 255),   QColor(0, 255, 0),
+    QColor(128, 128, 128), QColor(128, 0, 0),   QColor(0, 128, 0),
+};
+
+namespace {
+
+const QColor Silber(192, 192, 192);
+const QColor Aqua(0, 255, 255);
+constexpr int Punktradius = 4;
+
+// Circles beyond this picture radius are not drawn: near a point of
+// inflection the radius of curvature grows without bound.
+constexpr double GroessterKreisradius = 32767.0;
+
+double Schaubildwert(const Kurve& kurve, int welche, double x)
+{
+    switch (welche) {
+    case 1: return kurve.ErsteAbleitung(x);
+    case 2: return kurve.ZweiteAbleitung(x);
+    default: return kurve.Wert(x);
+    }
+}
+
+QColor Vorzeichenfarbe(int basis, double wert)
+{
+    if (wert < 0)
+        return Farben[basis];
+    if (wert > 0)
+        return Farben[basis + 3];
+    return Farben[0];
+}
+
+void Schaubild(Figur& figur, const Kurve& kurve, const Abbildung& abb, int breite, int schritt,
+               int welche, int farbVersatz, bool vorzeichenFarben)
+{
+    const QColor grundfarbe = Farben[welche + farbVersatz];
+    const bool nachVorzeichen = vorzeichenFarben && welche > 0;
+    QPolygon zug;
+    QColor zugfarbe = grundfarbe;
+    auto abschliessen = [&] {
+        if (!zug.isEmpty())
+            figur.Linie(zugfarbe, zug);
+        zug.clear();
+    };
+    for (int px = 0; px <= breite; px += schritt) {
+        const double wert = Schaubildwert(kurve, welche, abb.WeltX(px));
+        if (!std::isfinite(wert)) {
+            abschliessen();
+            continue;
+        }
+        const QPoint p(px, abb.BildY(wert));
+        if (nachVorzeichen && !zug.isEmpty()) {
+            const QColor farbe = Vorzeichenfarbe(welche, wert);
+            if (farbe != zugfarbe) {
+                // The segment ending here takes the new colour; the old run
+                // ends at the previous sample.
+                if (zug.size() >= 2) {
+                    const QPoint letzter = zug.last();
+                    abschliessen();
+                    zug << letzter;
+                }
+                zugfarbe = farbe;
+            }
+        } else if (nachVorzeichen) {
+            zugfarbe = Vorzeichenfarbe(welche, wert);
+        }
+        zug << p;
+    }
+    abschliessen();
+}
+
+}  // namespace
+
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
+{
+    const int b = groesse.width();
+    const int h = groesse.height();
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.fillRect(0, 0, b, h, Silber);
+    maler.setPen(QPen(Farben[0], 0));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawRect(0, 0, b - 1, h - 1);
+
+    const QColor grau = Farben[6];
+    maler.setPen(QPen(grau, 0, Qt::SolidLine));
+    maler.drawLine(0, abb.UrsprungY, b, abb.UrsprungY);
+    maler.drawLine(abb.UrsprungX, 0, abb.UrsprungX, h);
+
+    maler.setPen(QPen(Farben[0], 0));
+    const int textflag = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    maler.drawText(QRect(abb.UrsprungX + abb.MassstabX, abb.UrsprungY + 2, 0, 0), textflag, QStringLiteral("1"));
+    maler.drawText(QRect(abb.UrsprungX + 2, abb.UrsprungY - abb.MassstabY, 0, 0), textflag, QStringLiteral("1"));
+
+    maler.setPen(QPen(grau, 0, Qt::DotLine));
+    const int g = b / 5 < abb.MassstabX ? 2 : 1;
+    const double dx = double(abb.MassstabX) / g;
+    const double dy = double(abb.MassstabY) / g;
+    if (dx >= 1) {
+        for (int k = 1;; ++k) {
+            const int rechts = int(Runde(abb.UrsprungX + k * dx));
+            const int links = int(Runde(abb.UrsprungX - k * dx));
+            if (rechts > b && links < 0)
+                break;
+            maler.drawLine(rechts, 0, rechts, h);
+            maler.drawLine(links, 0, links, h);
+        }
+    }
+    if (dy >= 1) {
+        for (int k = 1;; ++k) {
+            const int unten = int(Runde(abb.UrsprungY + k * dy));
+            const int oben = int(Runde(abb.UrsprungY - k * dy));
+            if (unten > h && oben < 0)
+                break;
+            maler.drawLine(0, unten, b, unten);
+            maler.drawLine(0, oben, b, oben);
+        }
+    }
+}
+
+Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int schritt,
+                   Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben)
+{
+    Figur figur;
+    if (kurve.Modus <= 0)
+        return figur;
+    for (int i = 0; i <= kurve.Modus; ++i)
+        figur.Scheibe(Farben[0], QPoint(abb.BildX(kurve.PunktX[i]), abb.BildY(kurve.PunktY[i])), Punktradius);
+    if (!kurve.Definiert || schritt < 1)
+        return figur;
+    const bool an[3] = {schaubilder.Funktion, schaubilder.Ableitung1, schaubilder.Ableitung2};
+    for (int welche = 0; welche < 3; ++welche)
+        if (an[welche])
+            Schaubild(figur, kurve, abb, breite, schritt, welche, farbVersatz, vorzeichenFarben);
+    return figur;
+}
+
+Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x)
+{
+    Figur figur;
+    const QPoint p(abb.BildX(x), abb.BildY(kurve.Wert(x)));
+    figur.Linie(Farben[0], QPolygon({QPoint(p.x() - 40, p.y()), QPoint(p.x() + 40, p.y())}));
+    figur.Linie(Farben[0], QPolygon({QPoint(p.x(), p.y() - 40), QPoint(p.x(), p.y() + 40)}));
+    figur.Kreis(Farben[0], p, Punktradius);
+    return figur;
+}
+
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x)
+{
+    Figur figur;
+    const Tangente t = TangenteAn(kurve, x);
+    const QColor farbe = t.Steigung > 0 ? Farben[4] : (t.Steigung < 0 ? Farben[1] : Farben[0]);
+    figur.Linie(farbe, QPolygon({QPoint(abb.BildX(t.x1), abb.BildY(t.y1)),
+                                 QPoint(abb.BildX(t.x2), abb.BildY(t.y2))}));
+    figur.Kreis(Farben[0], QPoint(abb.BildX(x), abb.BildY(kurve.Wert(x))), Punktradius);
+    return figur;
+}
+
+Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abb, double x)
+{
+    Figur figur;
+    const QPoint punkt(abb.BildX(x), abb.BildY(kurve.Wert(x)));
+    const Kruemmungskreis k = KruemmungAn(kurve, x);
+    if (k.Vorhanden) {
+        const double radius = std::fabs(Runde(abb.MassstabX * k.Radius));
+        const QPoint mitte(abb.BildX(k.MitteX), abb.BildY(k.MitteY));
+        if (radius <= GroessterKreisradius)
+            figur.Scheibe(Aqua, mitte, int(radius));
+        figur.Scheibe(Farben[1], punkt, Punktradius);
+        figur.Scheibe(Farben[5], mitte, Punktradius);
+    } else {
+        figur.Scheibe(Farben[1], punkt, Punktradius);
+    }
+    return figur;
+}
+
+}  // namespace bogenzeit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "curves/Abbildung.h"
+#include "curves/Figur.h"
+#include "curves/Kurve.h"
+
+#include <QColor>
+#include <QSize>
+#include <array>
+
+class QPainter;
+
+namespace bogenzeit {
+
+// black, red, teal, fuchsia, blue, lime, gray, maroon, green
+extern const std::array<QColor, 9> Farben;
+
+// Which graphs are switched on.
+struct Schaubilder {
+    bool Funktion = true;
+    bool Ableitung1 = false;
+    bool Ableitung2 = false;
+};
+
+// Silver field with a black frame, gray axes through the origin, the unit
+// marks "1" and a dotted grid of whole (or, when zoomed in, half) units.
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung);
+
+// The point marks and the switched-on graphs sampled every `schritt` pixels
+// across `breite`. Graph `welche` (0 = f, 1 = f′, 2 = f″) takes
+// Farben[welche + farbVersatz]; with `vorzeichenFarben` the derivatives are
+// coloured by the sign of each segment's end value (negative: base colour,
+// positive: base + 3, zero: black). A curve whose points admit no polynomial
+// shows its points only.
+Figur GraphenFigur(const Kurve& kurve, const Abbildung& abbildung, int breite, int schritt,
+                   Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben);
+
+// Reading-mode figures at world x on the curve.
+Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x);
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x);
+Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x);
+
+}  // namespace bogenzeit
