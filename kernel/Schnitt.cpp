@@ -43,9 +43,28 @@ TSchnittErgebnis PunktMit(const TKoord3D& P, const TGeometrie& g)
     return enthalten ? Ergebnis(scErstesImZweiten, P) : Ergebnis(scKeinSchnitt);
 }
 
+// Two segments on one line. The line test alone would call every such pair
+// "the first lies in the second", also when they lie apart or the second lies
+// in the first; the ends' parameters on the first segment decide instead. A
+// partial overlap has no code of its own and keeps "the first in the second".
+TSchnittErgebnis KollineareStrecken(const TGeometrie& s, const TGeometrie& g)
+{
+    const Real aa = Skalarprodukt(s.u, s.u);
+    Real t0 = Skalarprodukt(g.A - s.A, s.u) / aa;
+    Real t1 = Skalarprodukt(g.A + g.u - s.A, s.u) / aa;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 >= -Eps && t1 <= 1 + Eps) return Ergebnis(scZweitesImErsten);
+    if (t0 <= Eps && t1 >= 1 - Eps) return Ergebnis(scErstesImZweiten);
+    if (t1 < -Eps || t0 > 1 + Eps) return Ergebnis(scKeinSchnitt);
+    if (IstNull(t1)) return Ergebnis(scGefunden, s.A);
+    if (IstNull(t0 - 1)) return Ergebnis(scGefunden, s.A + s.u);
+    return Ergebnis(scErstesImZweiten);
+}
+
 TSchnittErgebnis StreckeMitStreckeOderGerade(const TGeometrie& s, const TGeometrie& g)
 {
     const TSchnittErgebnis e = SchnittGeradeGerade(s.A, s.u, g.A, g.u, g.Art == GArt::Strecke);
+    if (e.Code == scErstesImZweiten) return KollineareStrecken(s, g);
     if (e.Code != scGefunden) return e;
     // The first call only checked the second element's range; now the segment's own.
     return SchnittGeradeGerade(g.A, g.u, s.A, s.u, true);

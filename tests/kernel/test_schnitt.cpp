@@ -43,6 +43,10 @@ TEST(Schneide, Ergebniscodes)
         {"Strecke mit Strecke ausserhalb der zweiten", StreckeX, Streckengeometrie({0.5L, 1, 0}, {0, 0.5L, 0}),
          scAusserhalbStrecke},
         {"Strecke in Strecke", Streckengeometrie({0.2L, 0, 0}, {0.5L, 0, 0}), StreckeX, scErstesImZweiten},
+        {"Strecke enthaelt Strecke", StreckeX, Streckengeometrie({0.7L, 0, 0}, {-0.5L, 0, 0}), scZweitesImErsten},
+        {"Strecken auf einer Geraden getrennt", StreckeX, Streckengeometrie({3, 0, 0}, E1), scKeinSchnitt},
+        {"Strecken auf einer Geraden getrennt, davor", StreckeX, Streckengeometrie({-3, 0, 0}, {2, 0, 0}),
+         scKeinSchnitt},
         {"gleiche Strecke umgekehrt", StreckeX, Streckengeometrie(E1, {-1, 0, 0}), scIdentisch},
         {"Strecke vor Ebene", StreckeX, Ebenengeometrie({2, 0, 0}, E2, E3), scEbeneAusserhalbStrecke},
         {"Strecke in Ebene", StreckeX, EbeneZ0, scErstesImZweiten},
@@ -68,6 +72,9 @@ TEST(Schneide, GefundenerPunkt)
         {"Strecken kreuzen sich", Streckengeometrie({0, 0, 0}, {2, 2, 0}), Streckengeometrie({0, 2, 0}, {2, -2, 0}),
          {1, 1, 0}},
         {"Gerade durch Streckenende", Geradengeometrie({1, -1, 0}, E2), StreckeX, {1, 0, 0}},
+        {"Strecken stossen auf einer Geraden aneinander", StreckeX, Streckengeometrie({3, 0, 0}, {-2, 0, 0}),
+         {1, 0, 0}},
+        {"Strecken stossen am Anfang aneinander", StreckeX, Streckengeometrie({-2, 0, 0}, {2, 0, 0}), Nullvektor},
         {"Punkt auf Gerade", Punktgeometrie({7, 0, 0}), Geradengeometrie(Nullvektor, E1), {7, 0, 0}},
     };
     for (const PunktFall& f : faelle) {
