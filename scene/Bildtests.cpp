@@ -1,0 +1,135 @@
+#include "scene/Bildtests.h"
+
+#include <cmath>
+
+namespace {
+
+enum class Lage { Vor, Innen, Hinter };
+
+// Where P lies along the edge E1->E2, measured in the edge's longer extent.
+Lage LageAufKante(const TLogPunkt& E1, const TLogPunkt& E2, const TLogPunkt& P)
+{
+    const Real dx = Real(E2.x) - E1.x;
+    const Real dy = Real(E2.y) - E1.y;
+    const Real t = std::fabs(dx) > std::fabs(dy) ? (Real(P.x) - E1.x) / dx : (Real(P.y) - E1.y) / dy;
+    if (t <= 1e-10L) return Lage::Vor;
+    if (t >= 1 - 1e-10L) return Lage::Hinter;
+    return Lage::Innen;
+}
+
+}  // namespace
+
+bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TLogPunkt* ecken, int m)
+{
+    for (int i = 0; i < m; ++i) {
+        const TLogPunkt& E1 = ecken[i];
+        TLogPunkt E2 = ecken[(i + 1) % m];
+        const int o1 = Orient(E1, E2, S1);
+        const int o2 = Orient(E1, E2, S2);
+        const int o3 = Orient(S1, S2, E1);
+        int o4 = Orient(S1, S2, E2);
+        if (o4 == 0 && o1 * o2 * o3 != 0) {
+            E2 = ecken[(i + 2) % m];
+            o4 = Orient(S1, S2, E2);
+        }
+        if (o1 * o2 < 0 && o3 * o4 < 0) return true;
+        if ((o1 == 0 && o2 == 0) || (o3 == 0 && o4 == 0)) {
+            // An edge of no length has no positions along it.
+            if (E1 == E2) continue;
+            const Lage l1 = LageAufKante(E1, E2, S1);
+            const Lage l2 = LageAufKante(E1, E2, S2);
+            if (l1 == Lage::Innen || l2 == Lage::Innen || l1 != l2) return true;
+        }
+    }
+    return false;
+}
+
+bool PunktImPolygon(const TLogPunkt& P, const TLogPunkt* ecken, int m, bool randAussen)
+{
+    int letzte = 0;
+    for (int i = 0; i < m; ++i) {
+        const int o = Orient(ecken[i], ecken[(i + 1) % m], P);
+        if (o == 0) {
+            if (randAussen) return false;
+            continue;
+        }
+        if (letzte != 0 && o != letzte) return false;
+        letzte = o;
+    }
+    return true;
+}
+
+bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq)
+{
+    for (int i = 0; i < mp; ++i) {
+        const TLogPunkt& P1 = p[i];
+        for (int j = 0; j < mq; ++j) {
+            const TLogPunkt& Q1 = q[j];
+            TLogPunkt P2 = p[(i + 1) % mp];
+            TLogPunkt Q2 = q[(j + 1) % mq];
+            const int b1 = Orient(P1, P2, Q1);
+            int b2 = Orient(P1, P2, Q2);
+            const int e1 = Orient(Q1, Q2, P1);
+            int e2 = Orient(Q1, Q2, P2);
+            if (b2 == 0 && b1 * e1 * e2 != 0) {
+                Q2 = q[(j + 2) % mq];
+                b2 = Orient(P1, P2, Q2);
+            }
+            if (e2 == 0 && b1 * b2 * e1 != 0) {
+                P2 = p[(i + 2) % mp];
+                e2 = Orient(Q1, Q2, P2);
+            }
+            if (b1 * b2 < 0 && e1 * e2 < 0) return true;
+        }
+    }
+    return false;
+}
+
+bool InnenWelt(const TKoord3D& Q, const TKoord3D* ecken, int m)
+{
+    const Real Dx = Q.x - ecken[0].x, Dy = Q.y - ecken[0].y;
+    for (int i = 0; i < m; ++i) {
+        const TKoord3D& Ea = ecken[i];
+        const TKoord3D& Eb = ecken[(i + 1) % m];
+        const Real kx = Eb.x - Ea.x, ky = Eb.y - Ea.y;
+        const Real qx = Q.x - Ea.x, qy = Q.y - Ea.y;
+        const Real e = kx * Dy - ky * Dx;
+        const Real f = qx * Dy - qy * Dx;
+        const Real g = kx * qy - ky * qx;
+        if (std::fabs(e) <= 1e-6L) {
+            if (std::fabs(f) <= 1e-6L && std::fabs(g) <= 1e-6L) {
+                Real lage;
+                if (kx != 0) lage = qx / kx;
+                else if (ky != 0) lage = qy / ky;
+                else if (Eb.z != Ea.z) lage = (Q.z - Ea.z) / (Eb.z - Ea.z);
+                else continue;
+                if (1e-6L < lage && lage < 1 - 1e-6L) return true;
+            }
+            continue;
+        }
+        const Real mm = f / e;
+        const Real o = g / e;
+        if (0 < mm && mm <= 1 + 1e-10L && o <= 1e-10L) return true;
+    }
+    return false;
+}
+
+bool ZweiKantenWelt(const TKoord3D& S0, const TKoord3D& S1, const TKoord3D* ecken, int m)
+{
+    const Real ax = S1.x - S0.x, ay = S1.y - S0.y;
+    int zahl = 0;
+    for (int i = 0; i < m; ++i) {
+        const TKoord3D& Ea = ecken[i];
+        const TKoord3D& Eb = ecken[(i + 1) % m];
+        const Real bx = Eb.x - Ea.x, by = Eb.y - Ea.y;
+        const Real det = bx * (S0.y - S1.y) - by * (S0.x - S1.x);
+        if (std::fabs(det) <= 1e-6L) continue;
+        // S0 + l*(S1 - S0) = Ea + m*(Eb - Ea), solved in x and y
+        const Real cx = Ea.x - S0.x, cy = Ea.y - S0.y;
+        const Real l = (by * cx - bx * cy) / det;
+        const Real mm = (ay * cx - ax * cy) / det;
+        if (1e-6L < mm && mm <= 1 + 1e-10L && -1e-10L <= l && l <= 1 + 1e-10L)
+            if (++zahl >= 2) return true;
+    }
+    return false;
+}

@@ -1,0 +1,636 @@
+#include "scene/Szene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/Matrix.h"
+#include "kernel/Projektion.h"
+#include "kernel/Toleranz.h"
+#include "kernel/Vektor.h"
+#include "kernel/Farben.h"
+#include "scene/GraphBox.h"
+
+namespace {
+
+constexpr Real Wurzel2 = 1.4142135623730950488L;
+constexpr Real EinsDurchWurzel2 = 0.7071067811865475244L;
+
+// Plane colours, taken in turn by the planes of a scene.
+constexpr TFarbe EbenenFarben[10] = {
+    FarbeAusRGB(253, 173, 159), FarbeAusRGB(253, 225, 159), FarbeAusRGB(248, 252, 160), FarbeAusRGB(200, 251, 162),
+    FarbeAusRGB(162, 251, 210), FarbeAusRGB(163, 253, 250), FarbeAusRGB(163, 173, 250), FarbeAusRGB(210, 164, 249),
+    FarbeAusRGB(248, 165, 210), FarbeAusRGB(247, 166, 168)};
+
+TKoord3D Achsrichtung(char buchstabe)
+{
+    switch (buchstabe) {
+    case 'X': return E1;
+    case 'Y': return E2;
+    case 'Z': return E3;
+    default: return Nullvektor;
+    }
+}
+
+bool IstLinienart(char art) { return art == 'G' || art == 'R' || art == 'S' || art == 'A'; }
+bool IstEbenenart(char art) { return art == 'E' || art == 'K'; }
+
+}  // namespace
+
+tGSzene::tGSzene(const TGraphBoxAbbildung* besitzer) : besitzer_(besitzer)
+{
+    objekte_.reserve(MaxObjekte);
+    stuecke_.reserve(MaxStuecke);
+    for (int k = 0; k < MaxStuecke; ++k) folge_[k] = k + 1;
+}
+
+void tGSzene::Clear()
+{
+    objekte_.clear();
+    stuecke_.clear();
+    sichtbar_.fill(false);
+    geordnet_ = 0;
+    projiziert_ = false;
+}
+
+void tGSzene::SetRange(const TKoord3D& C, Real R)
+{
+    Clear();
+    C_ = C;
+    R_ = R;
+}
+
+// --- building blocks ---------------------------------------------------------
+
+int tGSzene::NeuesObjekt(char art)
+{
+    objekte_.emplace_back();
+    objekte_.back().Art = art;
+    const int index = Objektzahl();
+    sichtbar_[index - 1] = true;
+    return index;
+}
+
+void tGSzene::LetztesObjektVerwerfen()
+{
+    const int index = Objektzahl();
+    std::erase_if(stuecke_, [index](const TSzenenStueck& s) { return s.Objekt == index; });
+    sichtbar_[index - 1] = false;
+    objekte_.pop_back();
+}
+
+int tGSzene::NeuesStueck(int objekt, char art)
+{
+    if (Stueckzahl() >= MaxStuecke) return 0;
+    stuecke_.emplace_back();
+    TSzenenStueck& s = stuecke_.back();
+    s.Objekt = objekt;
+    s.Art = art;
+    s.Kapazitaet = art == 'P' ? 1 : art == 'G' ? 2 : MaxEcken;
+    return Stueckzahl();
+}
+
+void tGSzene::LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const
+{
+    const TSzenenObjekt& o = objekte_[s.Objekt - 1];
+    s.t1 = t1;
+    s.t2 = t2;
+    s.Ecken[0] = o.B + t1 * o.v;
+    s.Ecken[1] = o.B + t2 * o.v;
+    s.Eckenzahl = 2;
+    BezugSetzen(s);
+}
+
+void tGSzene::BezugSetzen(TSzenenStueck& s)
+{
+    if (s.Art == 'E') {
+        // always the first three vertices, also for longer polygons
+        s.Bezug = (1.0L / 3) * (s.Ecken[0] + s.Ecken[1] + s.Ecken[2]);
+    } else if (s.Art == 'G') {
+        s.Bezug = Mitte(s.Ecken[0], s.Ecken[1]);
+    } else {
+        s.Bezug = s.Ecken[0];
+    }
+}
+
+bool tGSzene::AufKugelKappen(const TKoord3D& B, const TKoord3D& v, Real& t1, Real& t2) const
+{
+    const Real a = Skalarprodukt(v, v);
+    // A line without direction has no parameter interval on the sphere.
+    if (!(a > 0)) return false;
+    const Real rk = 1.2L * R_;
+    const Real b = 2 * Skalarprodukt(B, v);
+    const Real c = Skalarprodukt(B, B) - rk * rk;
+    const Real D = b * b - 4 * a * c;
+    if (!(D > 0)) return false;
+    const Real w = std::sqrt(D);
+    t1 = (-b - w) / (2 * a);
+    t2 = (-b + w) / (2 * a);
+    return true;
+}
+
+void tGSzene::BeschriftungsankerSetzen(int index)
+{
+    TSzenenObjekt& o = Obj(index);
+    switch (o.Art) {
+    case 'P': o.Beschriftungsanker = o.B; break;
+    case 'G':
+    case 'R': o.Beschriftungsanker = o.B + o.tmax * o.v; break;
+    case 'S': o.Beschriftungsanker = o.B + ((o.tmin + o.tmax) / 2) * o.v; break;
+    case 'A': {
+        TKoord3D a = o.tmax * o.v;
+        if (o.v.y != 0) a.x += 0.3L;  // y-axis: label moved in +x
+        else a.y += 0.3L;             // x- and z-axis: in +y
+        o.Beschriftungsanker = a;
+        break;
+    }
+    default: break;
+    }
+}
+
+void tGSzene::PfeilspitzeSetzen(int index)
+{
+    TSzenenObjekt& o = Obj(index);
+    if (o.Art == 'A') {
+        const TKoord3D basis = (o.tmax - 0.3L) * o.v;
+        o.Pfeil[0] = o.tmax * o.v;
+        o.Pfeil[1] = basis;
+        o.Pfeil[2] = basis;
+        if (o.v.y != 0) {
+            o.Pfeil[1].x = -0.1L;
+            o.Pfeil[2].x = 0.1L;
+        } else {
+            o.Pfeil[1].y = -0.1L;
+            o.Pfeil[2].y = 0.1L;
+        }
+    } else if (o.Art == 'S') {
+        const TKoord3D basis = o.B + (o.tmax - 0.3L) * o.v;
+        o.Pfeil[0] = o.B + o.tmax * o.v;
+        o.Pfeil[1] = basis;
+        o.Pfeil[2] = basis;
+        o.Pfeil[1].y -= 0.15L;
+        o.Pfeil[2].y += 0.15L;
+    }
+}
+
+int tGSzene::EbenenFarbe() const
+{
+    int zahl = 0;
+    for (const TSzenenObjekt& o : objekte_)
+        if (IstEbenenart(o.Art)) ++zahl;
+    return zahl;
+}
+
+// --- adding objects --------------------------------------------------------------
+
+int tGSzene::AddPoint(const TKoord3D& P)
+{
+    if (Objektzahl() > 99) return -1;
+    const TKoord3D abstand = P - C_;
+    // Compared in squares so that a point exactly at R*sqrt(3) is inside.
+    if (Skalarprodukt(abstand, abstand) > 3 * R_ * R_) return 0;
+    const int index = NeuesObjekt('P');
+    Obj(index).B = P;
+    Obj(index).Beschriftungsanker = P;
+    if (const int s = NeuesStueck(index, 'P')) {
+        Stk(s).Ecken[0] = P;
+        Stk(s).Eckenzahl = 1;
+        BezugSetzen(Stk(s));
+    }
+    return index;
+}
+
+int tGSzene::AddLine(const TKoord3D& P, const TKoord3D& v)
+{
+    if (Objektzahl() > 99) return -1;
+    Real t1, t2;
+    if (!AufKugelKappen(P, v, t1, t2)) return 0;
+    const int index = NeuesObjekt('G');
+    TSzenenObjekt& o = Obj(index);
+    o.B = P;
+    o.v = v;
+    o.tmin = t1;
+    o.tmax = t2;
+    if (const int s = NeuesStueck(index, 'G')) {
+        LinienstueckSetzen(Stk(s), t1, t2);
+        LinieAnAllenEbenenTeilen(index, s);
+    }
+    BeschriftungsankerSetzen(index);
+    return index;
+}
+
+int tGSzene::AddSegment(const TKoord3D& P, const TKoord3D& v, Real tmax, Real tmin)
+{
+    if (Objektzahl() > 99) return -1;
+    Real t1, t2;
+    if (!AufKugelKappen(P, v, t1, t2)) return 0;
+    const Real a = std::max(tmin, t1);
+    const Real b = std::min(tmax, t2);
+    if (a > b) return 0;
+    const int index = NeuesObjekt('S');
+    TSzenenObjekt& o = Obj(index);
+    o.B = P;
+    o.v = v;
+    o.tmin = a;
+    o.tmax = b;
+    if (const int s = NeuesStueck(index, 'G')) {
+        LinienstueckSetzen(Stk(s), a, b);
+        LinieAnAllenEbenenTeilen(index, s);
+    }
+    PfeilspitzeSetzen(index);
+    BeschriftungsankerSetzen(index);
+    return index;
+}
+
+int tGSzene::AddBoundedLine(const TKoord3D& P, const TKoord3D& Q, char art)
+{
+    if (Objektzahl() >= MaxObjekte || (art != 'G' && art != 'R')) return 0;
+    const int index = NeuesObjekt(art);
+    TSzenenObjekt& o = Obj(index);
+    o.B = P;
+    o.v = Q - P;
+    o.tmin = 0;
+    o.tmax = 1;
+    o.Pickbar = false;
+    if (const int s = NeuesStueck(index, 'G')) {
+        LinienstueckSetzen(Stk(s), 0, 1);
+        LinieAnAllenEbenenTeilen(index, s);
+    }
+    return index;
+}
+
+void tGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecken)
+{
+    const int erstes = NeuesStueck(index, 'E');
+    if (erstes) {
+        TSzenenStueck& s = Stk(erstes);
+        for (int k = 0; k < 4; ++k) s.Ecken[k] = ecken[k];
+        s.Eckenzahl = 4;
+        BezugSetzen(s);
+        // the new rectangle, and what has been cut from it so far, by every earlier plane
+        for (int e = 1; e < index; ++e) {
+            if (!IstEbenenart(Obj(e).Art)) continue;
+            for (int k = erstes; k <= Stueckzahl(); ++k)
+                if (Stk(k).Objekt == index) PolygonTeilen(k, e);
+        }
+        FruehereStueckeTeilen(index, erstes);
+    }
+    // The four edges; the first carries the plane's label, the third's end
+    // point is the opposite corner the label is placed toward.
+    for (int k = 0; k < 4; ++k) {
+        const int kante = AddBoundedLine(ecken[k], ecken[(k + 1) % 4], 'R');
+        if (kante == 0) continue;
+        Obj(kante).Besitzer = index;
+        if (k == 0 || k == 2) Obj(kante).Beschriftungsanker = ecken[(k + 1) % 4];
+    }
+}
+
+int tGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
+{
+    if (Objektzahl() > 95) return -1;
+    TKoord3D n = Vektorprodukt(u, w);
+    if (IstExaktNullvektor(n)) return -2;
+    Real d = Skalarprodukt(n, P);
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const Real L = 1.3L * R_;
+    const Real betrag = Betrag(n);
+    const Real abstand = d / betrag;
+    if (abstand >= L) return 0;
+
+    TKoord3D s = (n.x != 0 || n.y != 0) ? TKoord3D{n.y, -n.x, 0} : E1;
+    TKoord3D s2 = Vektorprodukt(n, s);
+    Normiere(s);
+    Normiere(s2);
+    const Real c = std::fabs(n.z / betrag);
+    const Real h1 = L * Wurzel2 / 3;
+    const Real h2 = L * 2 / 3;
+    if (c >= EinsDurchWurzel2) {
+        s = h1 * s;
+        s2 = h2 * s2;
+    } else {
+        s = h2 * s;
+        s2 = h1 * s2;
+    }
+    const TKoord3D F = (abstand / betrag) * n;
+
+    const int farbe = EbenenFarbe() % 10;
+    const int index = NeuesObjekt('E');
+    TSzenenObjekt& o = Obj(index);
+    o.B = P;
+    o.u = u;
+    o.w = w;
+    o.n = n;
+    o.d = d;
+    o.Fuellfarbe = EbenenFarben[farbe];
+    RechteckHinzufuegen(index, {F + s + s2, F + s - s2, F - s - s2, F - s + s2});
+    return index;
+}
+
+int tGSzene::AddAxis(char buchstabe, Real max, Real min)
+{
+    const TKoord3D v = Achsrichtung(buchstabe);
+    if (Objektzahl() >= MaxObjekte || max <= min || IstExaktNullvektor(v)) return -1;
+    const int index = NeuesObjekt('A');
+    TSzenenObjekt& o = Obj(index);
+    o.B = Nullvektor;
+    o.v = v;
+    o.tmin = min;
+    o.tmax = max;
+    o.Stiftfarbe = FarbeAusRGB(255, 0, 0);
+    o.Beschriftungsfarbe = FarbeAusRGB(255, 0, 0);
+    o.Beschriftung = QString(QChar(buchstabe).toLower());
+    o.Beschriftungsgroesse = 0.025L;
+    o.Pfeilspitze = true;
+    if (const int s = NeuesStueck(index, 'G')) {
+        LinienstueckSetzen(Stk(s), min, max);
+        LinieAnAllenEbenenTeilen(index, s);
+    }
+    PfeilspitzeSetzen(index);
+    BeschriftungsankerSetzen(index);
+    return index;
+}
+
+int tGSzene::AddCoordinatePlane(char buchstabe, Real a, Real b, Real d, Real e)
+{
+    if (Objektzahl() >= 96 || d <= e || a <= b) return -1;
+    TKoord3D u, w;
+    TFarbe farbe;
+    std::array<TKoord3D, 4> ecken;
+    switch (buchstabe) {
+    case 'X':
+        u = E1, w = E2, farbe = FarbeAusRGB(210, 200, 200);
+        ecken = {TKoord3D{d, b, 0}, {d, a, 0}, {e, a, 0}, {e, b, 0}};
+        break;
+    case 'Y':
+        u = E2, w = E3, farbe = FarbeAusRGB(200, 210, 200);
+        ecken = {TKoord3D{0, d, b}, {0, d, a}, {0, e, a}, {0, e, b}};
+        break;
+    case 'Z':
+        u = E3, w = E1, farbe = FarbeAusRGB(200, 200, 210);
+        ecken = {TKoord3D{b, 0, d}, {a, 0, d}, {a, 0, e}, {b, 0, e}};
+        break;
+    default: return -1;
+    }
+    const int index = NeuesObjekt('K');
+    TSzenenObjekt& o = Obj(index);
+    o.B = Nullvektor;
+    o.Stiftstil = Stiftstil::Keiner;
+    o.Stiftbreite = 0;
+    o.Fuellfarbe = farbe;
+    o.u = u;
+    o.w = w;
+    o.n = Vektorprodukt(u, w);
+    o.d = Skalarprodukt(o.n, o.B);
+    if (o.d < 0) {
+        o.n = -o.n;
+        o.d = -o.d;
+    }
+    RechteckHinzufuegen(index, ecken);
+    return index;
+}
+
+// --- appearance ----------------------------------------------------------------------
+
+void tGSzene::SetPen(int index, TFarbe farbe, int breite, int stil)
+{
+    if (index < 1 || index > Objektzahl()) return;
+    TSzenenObjekt& o = Obj(index);
+    o.Stiftfarbe = farbe;
+    o.Stiftbreite = breite;
+    o.Stiftstil = stil;
+    if (o.Art == 'P') {
+        KoordinatenlinienFaerben(index);
+    } else if (IstEbenenart(o.Art)) {
+        for (int k = index + 1; k <= std::min(index + 4, Objektzahl()); ++k) {
+            if (Obj(k).Art != 'R' || Obj(k).Besitzer != index) continue;
+            Obj(k).Stiftfarbe = farbe;
+            Obj(k).Stiftbreite = breite;
+        }
+    }
+}
+
+void tGSzene::SetFill(int index, TFarbe farbe, int schraffur)
+{
+    if (index < 1 || index > Objektzahl() || !IstEbenenart(Obj(index).Art)) return;
+    Obj(index).Fuellfarbe = farbe;
+    Obj(index).Schraffur = schraffur;
+}
+
+void tGSzene::SetTransparency(int index, int grad)
+{
+    if (index < 1 || index > Objektzahl() || !IstEbenenart(Obj(index).Art)) return;
+    Obj(index).Transparenz = std::clamp(grad, 0, 5);
+}
+
+void tGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe farbe)
+{
+    if (index < 1 || index > Objektzahl()) return;
+    static constexpr Real Groessen[4] = {0.02L, 0.025L, 0.03L, 0.035L};
+    const Real groesse = Groessen[std::clamp(groessenCode, 0, 3)];
+    const char art = Obj(index).Art;
+    int ziel = index;
+    if (IstEbenenart(art)) {
+        ziel = index + 1;
+        if (ziel > Objektzahl() || Obj(ziel).Art != 'R') return;
+    } else if (art == 'R') {
+        return;
+    }
+    TSzenenObjekt& o = Obj(ziel);
+    if (art != 'A') o.Beschriftung = text.left(8);
+    o.Beschriftungsfarbe = farbe;
+    o.Beschriftungsgroesse = groesse;
+}
+
+void tGSzene::ShowLabel(int index, bool sichtbar)
+{
+    if (index < 1 || index > Objektzahl()) return;
+    const char art = Obj(index).Art;
+    if (IstEbenenart(art)) {
+        if (index + 1 <= Objektzahl() && Obj(index + 1).Art == 'R') Obj(index + 1).BeschriftungSichtbar = sichtbar;
+    } else if (art != 'R') {
+        Obj(index).BeschriftungSichtbar = sichtbar;
+    }
+}
+
+TLogPunkt tGSzene::GetLabelPoint(int index) const
+{
+    if (index < 1 || index > Objektzahl()) return {};
+    const char art = Objekt(index).Art;
+    if (IstEbenenart(art)) {
+        if (index + 1 <= Objektzahl() && Objekt(index + 1).Art == 'R') return Objekt(index + 1).Beschriftungspunkt;
+        return {};
+    }
+    return art == 'R' ? TLogPunkt{} : Objekt(index).Beschriftungspunkt;
+}
+
+void tGSzene::ShowArrowhead(int index, bool an)
+{
+    if (index < 1 || index > Objektzahl()) return;
+    if (Obj(index).Art == 'A' || Obj(index).Art == 'S') Obj(index).Pfeilspitze = an;
+}
+
+void tGSzene::SetAxisScale(int index, int code)
+{
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'A' || code < 0 || code > 5) return;
+    TSzenenObjekt& o = Obj(index);
+    o.Marken.clear();
+    o.MarkenProj.clear();
+    o.Markenzahl = 0;
+    o.Skala = code != 0;
+    if (code == 0) return;
+    static constexpr Real Schritte[6] = {0, 0, 0.5L, 1, 2, 5};
+    const Real schritt = Schritte[code];
+    if (code == 1) {
+        o.ErsteMarke = 1;
+        o.Markenzahl = 1;
+    } else {
+        const Real letzte = std::trunc(o.tmax * 0.95L / schritt) * schritt;
+        const Real vz = o.tmin > 0 ? 1 : o.tmin < 0 ? -1 : 0;
+        o.ErsteMarke = std::trunc(std::fabs(o.tmin) / schritt) * vz * schritt;
+        o.Markenzahl = std::max(0, static_cast<int>(std::trunc((letzte - o.ErsteMarke) / schritt)) + 1);
+    }
+    o.Markenschritt = schritt;
+    o.Marken.reserve(2 * o.Markenzahl);
+    for (int k = 0; k < o.Markenzahl; ++k) {
+        const Real t = o.ErsteMarke + k * schritt;
+        const TKoord3D fuss = t * o.v;
+        TKoord3D ende = fuss;
+        if (t != 0) {
+            if (o.v.y != 0) ende.x = 0.1L;  // y-axis: outer end in x
+            else ende.y = 0.1L;             // x- and z-axis: in y
+        }
+        o.Marken.push_back(fuss);
+        o.Marken.push_back(ende);
+    }
+    o.MarkenProj.assign(o.Marken.size(), TLogPunkt{});
+}
+
+void tGSzene::ShowAxisNumbers(int index, bool an)
+{
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'A') return;
+    Obj(index).SkalaZahlen = an;
+}
+
+void tGSzene::SetWhiteBorder(int index, bool an)
+{
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'G') return;
+    Obj(index).WeisserRand = an;
+}
+
+void tGSzene::KoordinatenlinienFaerben(int index)
+{
+    const TSzenenObjekt& p = Obj(index);
+    const TFarbe hell = Aufhellen(p.Stiftfarbe, 0.5L);
+    const TFarbe heller = Aufhellen(p.Stiftfarbe, 0.75L);
+    if (p.ErsteBoxLinie > 0)
+        for (int k = 0; k < 9; ++k) Obj(p.ErsteBoxLinie + k).Stiftfarbe = k < 3 ? hell : heller;
+    if (p.ErsteWegLinie > 0)
+        for (int k = 0; k < 3; ++k) Obj(p.ErsteWegLinie + k).Stiftfarbe = hell;
+}
+
+void tGSzene::KoordinatenlinienZeigen(int erste, int anzahl, bool sichtbar)
+{
+    if (erste <= 0) return;
+    for (int k = erste; k < erste + anzahl; ++k) sichtbar_[k - 1] = sichtbar;
+}
+
+void tGSzene::SetPointForm(int index, int form, int groesse)
+{
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'P' || groesse <= 0 || form < 0 || form > 4) return;
+    Obj(index).Punktform = form;
+    Obj(index).Punktgroesse = groesse;
+    const TKoord3D P = Obj(index).B;
+    const Real x = P.x, y = P.y, z = P.z;
+
+    if ((form == 2 || form == 3) && Obj(index).ErsteBoxLinie == 0 && Objektzahl() <= 90) {
+        const TKoord3D linien[9][2] = {{{x, y, z}, {0, y, z}}, {{x, y, z}, {x, 0, z}}, {{x, y, z}, {x, y, 0}},
+                                       {{0, y, z}, {0, 0, z}}, {{0, y, z}, {0, y, 0}}, {{x, 0, z}, {x, 0, 0}},
+                                       {{x, 0, z}, {0, 0, z}}, {{x, y, 0}, {0, y, 0}}, {{x, y, 0}, {x, 0, 0}}};
+        const int erste = Objektzahl() + 1;
+        for (const auto& l : linien) AddBoundedLine(l[0], l[1], 'G');
+        Obj(index).ErsteBoxLinie = erste;
+        KoordinatenlinienZeigen(erste, 9, false);
+    }
+    if (form == 4 && Obj(index).ErsteWegLinie == 0 && Objektzahl() <= 96) {
+        const TKoord3D linien[3][2] = {{{x, y, z}, {x, y, 0}}, {{x, y, 0}, {x, 0, 0}}, {{x, 0, 0}, {0, 0, 0}}};
+        const int erste = Objektzahl() + 1;
+        for (const auto& l : linien) AddBoundedLine(l[0], l[1], 'G');
+        Obj(index).ErsteWegLinie = erste;
+        KoordinatenlinienZeigen(erste, 3, false);
+    }
+    KoordinatenlinienFaerben(index);
+
+    const int box = Obj(index).ErsteBoxLinie;
+    const int weg = Obj(index).ErsteWegLinie;
+    KoordinatenlinienZeigen(box, 9, false);
+    KoordinatenlinienZeigen(weg, 3, false);
+    if (form == 2) KoordinatenlinienZeigen(box, 3, true);
+    if (form == 3) KoordinatenlinienZeigen(box, 9, true);
+    if (form == 4) KoordinatenlinienZeigen(weg, 3, true);
+}
+
+void tGSzene::HideObject(int index)
+{
+    if (index >= 1 && index <= MaxObjekte) sichtbar_[index - 1] = false;
+}
+
+void tGSzene::ShowObject(int index)
+{
+    if (index >= 1 && index <= Objektzahl()) sichtbar_[index - 1] = true;
+}
+
+// --- view ------------------------------------------------------------------------------------
+
+void tGSzene::Rotate(const TMatrix4& M)
+{
+    drehung_ = MatMult(M, drehung_);
+    for (TSzenenStueck& s : stuecke_) {
+        for (int k = 0; k < s.Eckenzahl; ++k) s.Ecken[k] = MatPunkt(M, s.Ecken[k]);
+        s.Bezug = MatPunkt(M, s.Bezug);
+    }
+    for (TSzenenObjekt& o : objekte_) {
+        o.B = MatPunkt(M, o.B);
+        o.Beschriftungsanker = MatPunkt(M, o.Beschriftungsanker);
+        if (IstLinienart(o.Art)) o.v = BildVektor(M, o.v);
+        if (o.Art == 'A' || o.Art == 'S')
+            for (TKoord3D& p : o.Pfeil) p = MatPunkt(M, p);
+        if (o.Art == 'A')
+            for (TKoord3D& p : o.Marken) p = MatPunkt(M, p);
+        if (IstEbenenart(o.Art)) {
+            o.u = BildVektor(M, o.u);
+            o.w = BildVektor(M, o.w);
+            o.n = Vektorprodukt(o.u, o.w);
+            o.d = Skalarprodukt(o.n, o.B);
+            if (o.d < 0) {
+                o.n = -o.n;
+                o.d = -o.d;
+            }
+        }
+    }
+}
+
+void tGSzene::ResetRotation() { drehung_ = Einheitsmatrix; }
+
+void tGSzene::Project(const TGraphBoxAbbildung& box, int code)
+{
+    projektionscode_ = code;
+    besitzer_ = &box;
+    sichtgroesse_ = box.Sichtgroesse();
+    auto abbild = [&box](const TKoord3D& p) { return box.WorldToLogical(Schraegbild(p)); };
+    for (TSzenenStueck& s : stuecke_) {
+        for (int k = 0; k < s.Eckenzahl; ++k) s.Proj[k] = abbild(s.Ecken[k]);
+        s.BezugProj = abbild(s.Bezug);
+    }
+    for (TSzenenObjekt& o : objekte_) {
+        o.Beschriftungspunkt = abbild(o.Beschriftungsanker);
+        if (o.Art == 'A' || o.Art == 'S')
+            for (int k = 0; k < 3; ++k) o.PfeilProj[k] = abbild(o.Pfeil[k]);
+        if (o.Art == 'A') {
+            o.MarkenProj.resize(o.Marken.size());
+            for (std::size_t k = 0; k < o.Marken.size(); ++k) o.MarkenProj[k] = abbild(o.Marken[k]);
+        }
+    }
+    projiziert_ = true;
+}

@@ -1,0 +1,253 @@
+// Back-to-front order of the projected pieces: pairwise visibility relations
+// and rounds that place every piece after those it covers.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "kernel/Projektion.h"
+#include "kernel/Toleranz.h"
+#include "kernel/Vektor.h"
+#include "scene/Bildtests.h"
+#include "scene/Szene.h"
+
+namespace {
+
+constexpr Real Tol = 1e-6L;
+
+int Vorz(Real t) { return t > 0 ? 1 : t < 0 ? -1 : 0; }
+
+// Parameter t at which Q + t*D meets the plane n.X = d (D the view
+// direction); 0 when the view runs parallel to the plane or Q lies in it.
+// Positive: Q lies in front of the plane.
+Real Tiefe(const TKoord3D& Q, const TKoord3D& n, Real d, const TKoord3D& D)
+{
+    const Real nD = Skalarprodukt(n, D);
+    if (std::fabs(nD) <= Tol) return 0;
+    const Real t = (d - Skalarprodukt(n, Q)) / nD;
+    return std::fabs(t) <= Tol ? 0 : t;
+}
+
+bool SegmenteKreuzenEcht(const TLogPunkt& A1, const TLogPunkt& A2, const TLogPunkt& B1, const TLogPunkt& B2)
+{
+    return Orient(A1, A2, B1) * Orient(A1, A2, B2) < 0 && Orient(B1, B2, A1) * Orient(B1, B2, A2) < 0;
+}
+
+// The two extreme points of a polygon that projects to a segment.
+void Extrempunkte(const TSzenenStueck& s, TLogPunkt& A, TLogPunkt& B)
+{
+    A = s.Proj[0];
+    B = s.Proj[1];
+    for (int k = 2; k < s.Eckenzahl; ++k) {
+        const TLogPunkt& V = s.Proj[k];
+        const Real dx = Real(B.x) - A.x, dy = Real(B.y) - A.y;
+        const Real l2 = dx * dx + dy * dy;
+        if (l2 == 0) {
+            B = V;
+            continue;
+        }
+        const Real t = ((Real(V.x) - A.x) * dx + (Real(V.y) - A.y) * dy) / l2;
+        if (t < 0) A = V;
+        else if (t > 1) B = V;
+    }
+}
+
+// Pieces whose projected boxes, each widened by its margin, do not overlap
+// are never related by Compare. The margin covers the 20-unit tolerance of
+// Orient, which reaches farther out at sharp corners (20 / sin(angle/2),
+// at most 78 for corners of 30 degrees or more) and along edges that are
+// almost collinear with a segment (at most 32 for edges of 400 units or
+// more). Pieces outside these bounds -- polygons with short edges or sharp
+// corners, planes seen edge-on, segments of no projected length -- are
+// compared with everything.
+constexpr Real Rand = 100;
+constexpr Real OhneGrenze = std::numeric_limits<Real>::infinity();
+
+bool KurzOderSpitz(const TSzenenStueck& s)
+{
+    const int m = s.Eckenzahl;
+    // cos of the smallest allowed interior angle (30 degrees)
+    constexpr Real CosGrenze = 0.86602540378443864676L;
+    for (int i = 0; i < m; ++i) {
+        const TLogPunkt& A = s.Proj[(i + m - 1) % m];
+        const TLogPunkt& B = s.Proj[i];
+        const TLogPunkt& C = s.Proj[(i + 1) % m];
+        const Real ux = Real(A.x) - B.x, uy = Real(A.y) - B.y;
+        const Real vx = Real(C.x) - B.x, vy = Real(C.y) - B.y;
+        const Real lu = ux * ux + uy * uy, lv = vx * vx + vy * vy;
+        if (lv < 400.0L * 400.0L || lu < 400.0L * 400.0L) return true;
+        const Real cosw = (ux * vx + uy * vy) / std::sqrt(lu * lv);
+        if (cosw > CosGrenze) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void tGSzene::KantenansichtBestimmen()
+{
+    const TKoord3D D = Blickrichtung();
+    const Real bD = Betrag(D);
+    for (TSzenenObjekt& o : objekte_) {
+        o.Kantenansicht = false;
+        if (o.Art != 'E' && o.Art != 'K') continue;
+        const Real bn = Betrag(o.n);
+        o.Kantenansicht = bn > 0 && std::fabs(Skalarprodukt(o.n, D)) / (bn * bD) < 0.02L;
+    }
+}
+
+int tGSzene::Compare(int a, int b) const
+{
+    const TSzenenStueck* q = &Stueck(a);
+    const TSzenenStueck* p = &Stueck(b);
+    int r = 1;
+    if (p->Art != 'E' && q->Art == 'E') {
+        std::swap(p, q);
+        r = -1;
+    }
+    if (q->Art == 'E' && Objekt(q->Objekt).Kantenansicht) {
+        std::swap(p, q);
+        r = -r;
+    }
+    if (q->Objekt == p->Objekt) return 0;
+    const TSzenenObjekt& oq = Objekt(q->Objekt);
+    const TSzenenObjekt& op = Objekt(p->Objekt);
+    const TKoord3D D = Blickrichtung();
+
+    if (q->Art == 'G' && p->Art == 'G') {
+        if (oq.Art == 'R' || op.Art == 'R') return 0;
+        if (!SegmenteKreuzenEcht(q->Proj[0], q->Proj[1], p->Proj[0], p->Proj[1])) return 0;
+        const TKoord3D n = Vektorprodukt(op.v, oq.v);
+        if (IstExaktNullvektor(n)) return 0;
+        return Vorz(Tiefe(oq.B, n, Skalarprodukt(n, op.B), D));
+    }
+    if (p->Art != 'E') return 0;
+
+    const TLogPunkt* pe = p->Proj.data();
+    const int pm = p->Eckenzahl;
+
+    if (oq.Art == 'R') {
+        if (oq.Besitzer != p->Objekt) return 0;
+        for (int i = 0; i < pm; ++i) {
+            const TLogPunkt& A = pe[i];
+            const TLogPunkt& B = pe[(i + 1) % pm];
+            if ((q->Proj[0] == A && q->Proj[1] == B) || (q->Proj[0] == B && q->Proj[1] == A)) return r;
+        }
+        return 0;
+    }
+
+    if (op.Kantenansicht) {
+        if (q->Art != 'E' || oq.Kantenansicht) return 0;
+        TLogPunkt A, B;
+        Extrempunkte(*p, A, B);
+        const bool ueberlappt = SegmentKreuztKante(A, B, q->Proj.data(), q->Eckenzahl) ||
+                                PunktImPolygon(p->BezugProj, q->Proj.data(), q->Eckenzahl, false);
+        if (!ueberlappt) return 0;
+        return -r * Vorz(Tiefe(p->Bezug, oq.n, oq.d, D));
+    }
+
+    const Real nD = Skalarprodukt(op.n, D);
+    if (q->Art == 'E') {
+        const TLogPunkt* qe = q->Proj.data();
+        const int qm = q->Eckenzahl;
+        // cheap point tests first; the edge test only when they find nothing
+        bool ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(p->BezugProj, qe, qm, true);
+        for (int i = 0; i < qm && !ueberlappt; ++i) ueberlappt = PunktImPolygon(qe[i], pe, pm, true);
+        for (int i = 0; i < pm && !ueberlappt; ++i) ueberlappt = PunktImPolygon(pe[i], qe, qm, true);
+        if (!ueberlappt) ueberlappt = KantenKreuzen(pe, pm, qe, qm);
+        if (!ueberlappt) return 0;
+        const Real t = Tiefe(q->Bezug, op.n, op.d, D);
+        if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
+        return r * Vorz(t);
+    }
+    if (q->Art == 'G') {
+        const bool ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(q->Proj[0], pe, pm, true) ||
+                                PunktImPolygon(q->Proj[1], pe, pm, true) ||
+                                SegmentKreuztKante(q->Proj[0], q->Proj[1], pe, pm);
+        if (!ueberlappt) return 0;
+        const Real t = Tiefe(q->Bezug, op.n, op.d, D);
+        if (t == 0 && std::fabs(nD) > Tol) {  // the line piece lies in the plane
+            return ZweiKantenWelt(q->Ecken[0], q->Ecken[1], p->Ecken.data(), pm) ||
+                           InnenWelt(q->Bezug, p->Ecken.data(), pm)
+                       ? r
+                       : 0;
+        }
+        return r * Vorz(t);
+    }
+    // a point
+    if (!PunktImPolygon(q->Proj[0], pe, pm, false)) return 0;
+    const Real t = Tiefe(q->Ecken[0], op.n, op.d, D);
+    if (t == 0 && std::fabs(nD) > Tol) return InnenWelt(q->Ecken[0], p->Ecken.data(), pm) ? r : 0;
+    return r * Vorz(t);
+}
+
+void tGSzene::Order() { Schachteln(false); }
+
+void tGSzene::OrderVollstaendig() { Schachteln(true); }
+
+void tGSzene::Schachteln(bool vollstaendig)
+{
+    KantenansichtBestimmen();
+    const int n = Stueckzahl();
+
+    struct TBox {
+        Real x0, y0, x1, y1;
+    };
+    std::array<TBox, MaxStuecke> box;
+    for (int i = 0; i < n; ++i) {
+        const TSzenenStueck& s = stuecke_[i];
+        TBox b{Real(s.Proj[0].x), Real(s.Proj[0].y), Real(s.Proj[0].x), Real(s.Proj[0].y)};
+        for (int k = 1; k < s.Eckenzahl; ++k) {
+            b.x0 = std::min<Real>(b.x0, s.Proj[k].x);
+            b.x1 = std::max<Real>(b.x1, s.Proj[k].x);
+            b.y0 = std::min<Real>(b.y0, s.Proj[k].y);
+            b.y1 = std::max<Real>(b.y1, s.Proj[k].y);
+        }
+        Real rand = Rand;
+        if (s.Art == 'G' && s.Proj[0] == s.Proj[1]) rand = OhneGrenze;
+        if (s.Art == 'E' && (Objekt(s.Objekt).Kantenansicht || KurzOderSpitz(s))) rand = OhneGrenze;
+        box[i] = {b.x0 - rand, b.y0 - rand, b.x1 + rand, b.y1 + rand};
+    }
+
+    for (int i = 0; i < n; ++i) relation_[i].reset();
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (!vollstaendig && (box[i].x1 < box[j].x0 || box[j].x1 < box[i].x0 || box[i].y1 < box[j].y0 ||
+                                  box[j].y1 < box[i].y0))
+                continue;
+            const int c = Compare(i + 1, j + 1);
+            if (c == 1) relation_[i][j] = true;
+            else if (c == -1) relation_[j][i] = true;
+        }
+    }
+    Runden();
+}
+
+void tGSzene::Runden()
+{
+    const int n = Stueckzahl();
+    for (int i = 0; i < n; ++i) {
+        wartezahl_[i] = static_cast<int>(relation_[i].count());
+        verbleibend_[i] = true;
+    }
+    geordnet_ = 0;
+    static constexpr char Arten[3] = {'P', 'G', 'E'};
+    while (geordnet_ < n) {
+        const int rundenbeginn = geordnet_;
+        for (char art : Arten) {
+            for (int i = 0; i < n && geordnet_ < n; ++i)
+                if (verbleibend_[i] && wartezahl_[i] == 0 && stuecke_[i].Art == art) folge_[geordnet_++] = i + 1;
+        }
+        if (geordnet_ == rundenbeginn) break;  // a cycle of relations
+        for (int k = rundenbeginn; k < geordnet_; ++k) {
+            const int platziert = folge_[k] - 1;
+            verbleibend_[platziert] = false;
+            for (int i = 0; i < n; ++i)
+                if (relation_[i][platziert]) --wartezahl_[i];
+        }
+    }
+    // The pieces of a cycle follow in index order, so every piece is drawn once.
+    int pos = geordnet_;
+    for (int i = 0; i < n; ++i)
+        if (verbleibend_[i]) folge_[pos++] = i + 1;
+}

@@ -1,0 +1,269 @@
+// Drawing the ordered pieces onto any paint device. The painter's transform
+// maps logical units to the device (logical y pointing up); text and brush
+// patterns are placed in device units so that they are neither mirrored nor
+// scaled with the drawing.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+
+#include "kernel/Zahlenausgabe.h"
+#include "kernel/Zahlhilfen.h"
+#include "scene/Farbhilfe.h"
+#include "scene/Szene.h"
+
+namespace {
+
+constexpr int Einheit = 100;  // unit step in logical units
+
+struct TZeichenlage {
+    QPainter& p;
+    QTransform T;   // logical -> device
+    double skala;   // device units per logical unit
+    int sicht;      // view size S
+};
+
+QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
+{
+    if (stil == Stiftstil::Keiner) return QPen(Qt::NoPen);
+    QPen pen(AlsQColor(farbe));
+    pen.setCosmetic(true);  // width in device units, at least one pixel
+    pen.setWidthF(std::max(1.0, breite * z.skala));
+    switch (stil) {
+    case Stiftstil::Gestrichelt: pen.setStyle(Qt::DashLine); break;
+    case Stiftstil::Gepunktet: pen.setStyle(Qt::DotLine); break;
+    case 3: pen.setStyle(Qt::DashDotLine); break;
+    case 4: pen.setStyle(Qt::DashDotDotLine); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QPoint Qp(const TLogPunkt& p) { return QPoint(p.x, p.y); }
+
+// Mask pen: each covered pixel becomes background AND colour. Vector devices
+// without raster operations get a multiply blend, which looks the same.
+void MaskeEin(QPainter& p)
+{
+    QPaintEngine* e = p.paintEngine();
+    if (e && e->hasFeature(QPaintEngine::RasterOpModes))
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    else if (e && e->hasFeature(QPaintEngine::BlendModes))
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+}
+
+Qt::BrushStyle Schraffurstil(int schraffur)
+{
+    switch (schraffur) {
+    case 0: return Qt::HorPattern;
+    case 1: return Qt::VerPattern;
+    case 2: return Qt::FDiagPattern;
+    case 3: return Qt::BDiagPattern;
+    case 4: return Qt::CrossPattern;
+    default: return Qt::DiagCrossPattern;
+    }
+}
+
+QImage Muster(int grad, TFarbe farbe)
+{
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QRgb c = AlsQColor(farbe).rgb();
+    if (grad == 2) {
+        for (int y = 0; y < 8; y += 2)
+            for (int x = 0; x < 8; x += 2) bild.setPixel(x, y, c);
+    } else if (grad == 3) {
+        for (int y = 0; y < 8; y += 4)
+            for (int x = 0; x < 8; x += 4) bild.setPixel(x, y, c);
+    } else if (grad == 4) {
+        bild.setPixel(0, 0, c);
+    }
+    return bild;
+}
+
+// Text with its top-left corner at a logical point, height in logical units.
+void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, int hoehe, TFarbe farbe)
+{
+    if (text.isEmpty() || hoehe <= 0) return;
+    const QPointF d = z.T.map(QPointF(punkt.x, punkt.y));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
+    z.p.save();
+    z.p.resetTransform();
+    z.p.setFont(font);
+    z.p.setPen(AlsQColor(farbe));
+    z.p.setBackgroundMode(Qt::TransparentMode);
+    z.p.drawText(QPointF(d.x(), d.y() + QFontMetricsF(font).ascent()), text);
+    z.p.restore();
+}
+
+// Width and height of a text in logical units.
+void Textmass(const TZeichenlage& z, const QString& text, int hoehe, int& breite, int& hoeheText)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
+    const QFontMetricsF fm(font);
+    breite = int(std::lround(fm.horizontalAdvance(text) / z.skala));
+    hoeheText = int(std::lround(fm.height() / z.skala));
+}
+
+// One significant digit: fixed when the integer part has one digit, else
+// scientific with the shortest exponent ("2E1").
+QString Markenzahl(Real v)
+{
+    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
+    if (v == 0) return QStringLiteral("0");
+    const Real betrag = std::fabs(v);
+    int e = int(std::floor(std::log10(betrag)));
+    Real ziffer = std::round(betrag / std::pow(10.0L, e));
+    if (ziffer >= 10) {
+        ziffer = 1;
+        ++e;
+    }
+    const QString vz = v < 0 ? QStringLiteral("-") : QString();
+    if (e >= 1) return vz + QString::number(int(ziffer)) + QStringLiteral("E") + QString::number(e);
+    if (e == 0) return vz + QString::number(int(ziffer));
+    return vz + QStringLiteral("0") + trenner + QString(-e - 1, QLatin1Char('0')) + QString::number(int(ziffer));
+}
+
+}  // namespace
+
+void tGSzene::Draw(QPainter& painter) const
+{
+    if (!projiziert_) return;
+    const QTransform T = painter.combinedTransform();
+    const double det = std::fabs(T.determinant());
+    TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_};
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const int n = Stueckzahl();
+    for (int k = 0; k < n; ++k) {
+        const TSzenenStueck& s = Stueck(folge_[k]);
+        if (!ObjektSichtbar(s.Objekt)) continue;
+        const TSzenenObjekt& o = Objekt(s.Objekt);
+
+        if (s.Art == 'E') {
+            const int grad = o.Transparenz;
+            QBrush pinsel;
+            if (grad == 0) {
+                if (o.Schraffur != KeineSchraffur) {
+                    pinsel = QBrush(AlsQColor(o.Fuellfarbe), Schraffurstil(o.Schraffur));
+                    painter.setBackgroundMode(Qt::OpaqueMode);
+                    painter.setBackground(Qt::white);
+                } else {
+                    pinsel = QBrush(AlsQColor(o.Fuellfarbe));
+                }
+            } else if (grad == 1) {
+                pinsel = QBrush(AlsQColor(o.Fuellfarbe));
+            } else {
+                pinsel = QBrush(Muster(grad, o.Fuellfarbe));
+                pinsel.setTransform(T.inverted());  // pattern in device pixels
+            }
+            if (grad >= 1) MaskeEin(painter);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pinsel);
+            QPolygon poly(s.Eckenzahl);
+            for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
+            painter.drawPolygon(poly);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setBackgroundMode(Qt::TransparentMode);
+            painter.setBrush(Qt::NoBrush);
+            continue;
+        }
+
+        if (s.Art == 'G') {
+            const bool endstueck = std::fabs(o.tmax - s.t2) <= 1e-6L;
+            if (o.WeisserRand) {
+                painter.setPen(Stift(z, 0xFFFFFF, Einheit, Stiftstil::Voll));
+                painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
+            }
+            const QPen pen = Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
+            painter.setPen(pen);
+            painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
+            if (o.Pfeilspitze && endstueck && (o.Art == 'A' || o.Art == 'S')) {
+                painter.setBrush(AlsQColor(o.Stiftfarbe));
+                const QPoint spitze[3] = {Qp(o.PfeilProj[0]), Qp(o.PfeilProj[1]), Qp(o.PfeilProj[2])};
+                painter.drawPolygon(spitze, 3);
+                painter.setBrush(Qt::NoBrush);
+            }
+            if (o.Art == 'A' && o.Skala && o.Markenzahl > 0 && o.ErsteMarke <= s.t2) {
+                auto marke = [&](int nr) {  // 1-based tick number
+                    painter.drawLine(Qp(o.MarkenProj[2 * (nr - 1)]), Qp(o.MarkenProj[2 * (nr - 1) + 1]));
+                };
+                if (o.Markenschritt == 0) {
+                    if (s.t1 <= o.ErsteMarke && o.ErsteMarke < s.t2) marke(1);
+                } else {
+                    const int von = std::max(Runde((s.t1 - o.ErsteMarke) / o.Markenschritt + 0.5L) + 1, 1);
+                    const int bis = std::min(Runde((s.t2 - o.ErsteMarke) / o.Markenschritt - 0.6L) + 1, o.Markenzahl);
+                    for (int nr = von; nr <= bis; ++nr) marke(nr);
+                }
+                if (o.SkalaZahlen) {
+                    const Real wert = (o.Markenzahl - 1) * o.Markenschritt + o.ErsteMarke;
+                    if (s.t1 < wert && wert < s.t2) {
+                        const int h = Runde(0.02L * z.sicht);
+                        int w = 0, hx = 0;
+                        Textmass(z, QStringLiteral("X"), h, w, hx);
+                        const TLogPunkt& f = o.MarkenProj[2 * (o.Markenzahl - 1)];
+                        const TLogPunkt& e = o.MarkenProj[2 * (o.Markenzahl - 1) + 1];
+                        const TLogPunkt ort{2 * e.x - f.x - w / 2, 2 * e.y - f.y + hx / 3};
+                        Text(z, ort, Markenzahl(wert), h, 0);
+                    }
+                }
+            }
+            if (o.BeschriftungSichtbar && endstueck) {
+                const int h = Runde(o.Beschriftungsgroesse * z.sicht);
+                TLogPunkt ort = o.Beschriftungspunkt;
+                if (o.Art == 'R') {
+                    // from the end of the first edge toward the opposite corner
+                    const int gegen = s.Objekt + 2;
+                    if (gegen <= Objektzahl()) {
+                        const Real dx = Real(Objekt(gegen).Beschriftungspunkt.x) - ort.x;
+                        const Real dy = Real(Objekt(gegen).Beschriftungspunkt.y) - ort.y;
+                        const int L = Runde(1.5L * h);
+                        int ox, oy;
+                        if (dx != 0) {
+                            const Real m = dy / dx;
+                            ox = (dx > 0 ? 1 : -1) * Runde(std::sqrt(Real(L) * L / (m * m + 1)));
+                            oy = Runde(ox * m);
+                        } else {
+                            ox = 0;
+                            oy = (dy > 0 ? 1 : dy < 0 ? -1 : 0) * L;
+                        }
+                        ort = {ort.x + ox - h / 2, ort.y + oy + h / 2};
+                    }
+                }
+                Text(z, ort, o.Beschriftung, h, o.Beschriftungsfarbe);
+            }
+            continue;
+        }
+
+        // a point
+        const int groesse = o.Punktgroesse;
+        const TLogPunkt& pp = s.Proj[0];
+        painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+        painter.setBrush(AlsQColor(o.Stiftfarbe));
+        if (groesse >= 1) {
+            const int r = groesse * Einheit;
+            if (o.Punktform != 1) {
+                painter.drawEllipse(QRect(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r, pp.y + r)));
+            } else {
+                const int r1 = (groesse + 1) * Einheit;
+                painter.drawLine(QPoint(pp.x - r, pp.y + r), QPoint(pp.x + r1, pp.y - r1));
+                painter.drawLine(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r1, pp.y + r1));
+            }
+        }
+        painter.setBrush(Qt::NoBrush);
+        if (o.BeschriftungSichtbar)
+            Text(z, o.Beschriftungspunkt, o.Beschriftung, Runde(o.Beschriftungsgroesse * z.sicht), o.Beschriftungsfarbe);
+    }
+    painter.restore();
+}
