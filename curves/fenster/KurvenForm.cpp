@@ -1,0 +1,402 @@
+// Painting, curve types, mouse handling and the reading modes.
+#include "curves/fenster/KurvenForm.h"
+
+#include "curves/Gleichungstext.h"
+#include "curves/Lesetexte.h"
+#include "curves/Ziehen.h"
+#include "curves/fenster/Zeichenblatt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+namespace bogenzeit {
+
+namespace {
+
+const QString NaehePunkt = QStringLiteral("Maus in die Nähe eines Punktes bringen ... auch mal die rechte Maustaste bedienen");
+const QString PunktBewegen = QStringLiteral("Punkt mit der Maus bewegen");
+const QString GleicheX = QStringLiteral("Zwei Punkte haben die gleiche x-Koordinate.");
+const QString ZuWeit = QStringLiteral("Die Punkte liegen zu weit außen; die Kurve lässt sich nicht berechnen.");
+
+}  // namespace
+
+QChar TKurvenForm::Dezimal() const
+{
+    const QString zeichen = QLocale().decimalPoint();
+    return zeichen.isEmpty() ? QLatin1Char(',') : zeichen.front();
+}
+
+void TKurvenForm::SetzeMassstab(int massstab)
+{
+    abb_.MassstabX = massstab;
+    abb_.MassstabY = massstab;
+    FormPaint();
+}
+
+// ---- Painting ---------------------------------------------------------------
+
+void TKurvenForm::Male(const Figur& figur)
+{
+    QPainter maler(&blatt_->Puffer());
+    maler.setCompositionMode(NichtXor_ ? QPainter::RasterOp_NotSourceXorDestination
+                                       : QPainter::CompositionMode_SourceOver);
+    ZeichneFigur(maler, figur);
+    maler.end();
+    blatt_->update();
+}
+
+Figur TKurvenForm::Graphen(int farbVersatz, bool vorzeichenFarben) const
+{
+    return GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_, schaubilder_, farbVersatz,
+                        vorzeichenFarben);
+}
+
+void TKurvenForm::FormPaint()
+{
+    QImage& puffer = blatt_->Puffer();
+    abb_.Zentriere(puffer.width(), puffer.height());
+    {
+        QPainter maler(&puffer);
+        maler.setFont(font());
+        Hintergrund(maler, puffer.size(), abb_);
+    }
+    const bool alterNichtXor = NichtXor_;
+    AktualisiereLabel();
+    if (KurveGueltig_ && kurve_.Modus > 0) {
+        if (Ziehen_ || Timer_->isActive()) {
+            // A drag or a playback is under way: its graphs must stay removable.
+            NichtXor_ = true;
+            gezeichnet_ = Graphen(0, false);
+            Male(gezeichnet_);
+        } else {
+            NichtXor_ = false;
+            Male(Graphen(0, true));
+        }
+    } else if (PunkteSetzen_) {
+        Figur punkte;
+        for (int i = 0; i < GesetztePunkte_; ++i)
+            punkte.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[i]), abb_.BildY(kurve_.PunktY[i])), 4);
+        NichtXor_ = false;
+        Male(punkte);
+    }
+    if (Lesen_ != Lesemodus::Keiner) {
+        NichtXor_ = true;
+        Male(lesefigur_);
+    }
+    NichtXor_ = alterNichtXor;
+    blatt_->update();
+}
+
+void TKurvenForm::AktualisiereLabel()
+{
+    const bool zeigen = GleichungZeigen_ && kurve_.Modus > 0 && KurveGueltig_ && kurve_.Definiert;
+    Label1_->setText(zeigen ? Gleichungstext(kurve_, Dezimal()) : QString());
+}
+
+// ---- Curve types --------------------------------------------------------------
+
+void TKurvenForm::Berechne()
+{
+    switch (kurve_.BerechneKoeff()) {
+    case Berechnung::Ok:
+        break;
+    case Berechnung::GleicheX:
+        Status(GleicheX);
+        break;
+    case Berechnung::NichtEndlich:
+        Status(ZuWeit);
+        break;
+    }
+}
+
+void TKurvenForm::SpeedButtonNormClick()
+{
+    BeendeLesemodus();
+    BeendeWiedergabe();
+    schaubilder_.Funktion = true;
+    Funktion_->setChecked(true);
+    Wiedergabe_->setEnabled(false);
+    kurve_.Normalparabel();
+    SpeedButtonNorm_->setChecked(true);
+    PunkteSetzen_ = false;
+    KurveGueltig_ = true;
+    blatt_->setCursor(Qt::ArrowCursor);
+    Status(QString());
+    FormPaint();
+}
+
+void TKurvenForm::NeueKurvenart(int modus, QAction* knopf, const QString& status)
+{
+    BeendeLesemodus();
+    BeendeWiedergabe();
+    schaubilder_.Funktion = true;
+    Funktion_->setChecked(true);
+    Wiedergabe_->setEnabled(false);
+    blatt_->setCursor(Qt::CrossCursor);
+    KurveGueltig_ = false;
+    kurve_.Modus = modus;
+    knopf->setChecked(true);
+    Status(status);
+    GesetztePunkte_ = 0;
+    PunkteSetzen_ = true;
+    FormPaint();
+}
+
+void TKurvenForm::SpeedButtonGrad2ScheitelClick()
+{
+    NeueKurvenart(1, SpeedButtonGrad2Scheitel_, QStringLiteral("zuerst den Scheitelpunkt mit der Maus setzen"));
+}
+
+void TKurvenForm::SpeedButtonGrad2DreiPunkteClick()
+{
+    NeueKurvenart(2, SpeedButtonGrad2DreiPunkte_, QStringLiteral("drei Punkte mit der Maus setzen"));
+}
+
+void TKurvenForm::SpeedButtonGrad3Click()
+{
+    NeueKurvenart(3, SpeedButtonGrad3_, QStringLiteral("vier Punkte mit der Maus setzen"));
+}
+
+void TKurvenForm::SpeedButtonGrad4Click()
+{
+    NeueKurvenart(4, SpeedButtonGrad4_, QStringLiteral("fünf Punkte mit der Maus setzen"));
+}
+
+void TKurvenForm::SetzeKurvenknopf()
+{
+    QAction* knoepfe[] = {nullptr, SpeedButtonGrad2Scheitel_, SpeedButtonGrad2DreiPunkte_, SpeedButtonGrad3_, SpeedButtonGrad4_};
+    QAction* knopf = kurve_.Modus >= 1 && kurve_.Modus <= 4 ? knoepfe[kurve_.Modus] : nullptr;
+    if (knopf)
+        knopf->setChecked(true);
+    else if (QAction* an = Kurvenknoepfe_->checkedAction())
+        an->setChecked(false);
+}
+
+// ---- Mouse --------------------------------------------------------------------
+
+void TKurvenForm::FormMouseDown(QPoint pos, Qt::MouseButton taste)
+{
+    // A click during a reading mode or a playback would draw over figures
+    // that must still be removable.
+    if (taste != Qt::LeftButton || Lesen_ != Lesemodus::Keiner || Timer_->isActive())
+        return;
+    if (PunkteSetzen_) {
+        SetzePunkt(kurve_, GesetztePunkte_, abb_.WeltX(pos.x()), abb_.WeltY(pos.y()), Einrasten_);
+        Figur marke;
+        marke.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[GesetztePunkte_]), abb_.BildY(kurve_.PunktY[GesetztePunkte_])), 4);
+        NichtXor_ = false;
+        Male(marke);
+        if (GesetztePunkte_ >= kurve_.Modus) {
+            PunkteSetzen_ = false;
+            Status(QString());
+            Berechne();
+            KurveGueltig_ = true;
+            blatt_->setCursor(Qt::ArrowCursor);
+            FormPaint();
+        } else {
+            Status(QStringLiteral("... und nun einen weiteren Punkt mit der Maus setzen"));
+            ++GesetztePunkte_;
+        }
+        return;
+    }
+    if (PunktGefasst_ && KurveGueltig_) {
+        Wiedergabe_->setEnabled(false);
+        Ziehen_ = true;
+        if (Aufnahme_) {
+            Bildnummer_ = 0;
+            Aufzeichnung_[0] = QPoint(abb_.BildX(kurve_.PunktX[GefassterPunkt_]), abb_.BildY(kurve_.PunktY[GefassterPunkt_]));
+        }
+        Popup(false);
+        NichtXor_ = true;
+        // The starting position stays behind in the dim colours 6, 7, 8;
+        // what moves is drawn, and later removed, with the colours 0, 1, 2.
+        Male(Graphen(6, false));
+        gezeichnet_ = Graphen(0, false);
+    }
+}
+
+void TKurvenForm::Fassen(QPoint pos)
+{
+    PunktGefasst_ = false;
+    if (!KurveGueltig_)
+        return;
+    blatt_->setCursor(Qt::ArrowCursor);
+    Status(NaehePunkt);
+    const double x = abb_.WeltX(pos.x());
+    const double y = abb_.WeltY(pos.y());
+    for (int i = 0; i <= kurve_.Modus; ++i) {
+        if (std::fabs(x - kurve_.PunktX[i]) < 0.1 && std::fabs(y - kurve_.PunktY[i]) < 0.1) {
+            blatt_->setCursor(Qt::PointingHandCursor);
+            Status(PunktBewegen);
+            PunktGefasst_ = true;
+            // While dragging, the point in hand stays the same even when
+            // the pointer passes another point.
+            if (!Ziehen_)
+                GefassterPunkt_ = i;
+        }
+    }
+}
+
+void TKurvenForm::FormMouseMove(QPoint pos)
+{
+    if (Lesen_ != Lesemodus::Keiner) {
+        if (!ZeigerVersteckt_) {
+            blatt_->setCursor(Qt::BlankCursor);
+            ZeigerVersteckt_ = true;
+        }
+        Male(lesefigur_);
+        const double x = abb_.WeltX(pos.x());
+        lesefigur_ = Lesefigur(x);
+        Male(lesefigur_);
+        Status(Lesestatus(x));
+        return;
+    }
+    if (Timer_->isActive())
+        return;
+    Fassen(pos);
+    if (!Ziehen_)
+        return;
+    Male(gezeichnet_);
+    const double x = abb_.WeltX(pos.x());
+    const double y = abb_.WeltY(pos.y());
+    if (Deformieren_flag_) {
+        SetzePunkt(kurve_, GefassterPunkt_, x, y, Einrasten_);
+        if (Aufnahme_ && Bildnummer_ < 1000) {
+            ++Bildnummer_;
+            Aufzeichnung_[Bildnummer_] = QPoint(abb_.BildX(kurve_.PunktX[GefassterPunkt_]), abb_.BildY(kurve_.PunktY[GefassterPunkt_]));
+        }
+    } else {
+        VerschiebeKurve(kurve_, GefassterPunkt_, x, y, Einrasten_);
+    }
+    Berechne();
+    gezeichnet_ = Graphen(0, false);
+    Male(gezeichnet_);
+    AktualisiereLabel();
+}
+
+void TKurvenForm::FormMouseUp(QPoint, Qt::MouseButton)
+{
+    if (!Ziehen_)
+        return;
+    if (Aufnahme_) {
+        Wiedergabe_->setEnabled(true);
+        Aufnahme_ = false;
+    }
+    NichtXor_ = false;
+    Ziehen_ = false;
+    gezeichnet_ = Figur();
+    Popup(true);
+    FormPaint();
+}
+
+void TKurvenForm::Popup(bool an)
+{
+    blatt_->setContextMenuPolicy(an ? Qt::CustomContextMenu : Qt::NoContextMenu);
+}
+
+// ---- Reading modes --------------------------------------------------------------
+
+void TKurvenForm::Koordinatenablesen1Click()
+{
+    StarteLesemodus(Lesemodus::Ablesen);
+}
+
+void TKurvenForm::Tangente1Click()
+{
+    StarteLesemodus(Lesemodus::Tangente);
+}
+
+void TKurvenForm::Kruemmungskreis1Click()
+{
+    StarteLesemodus(Lesemodus::Kruemmung);
+}
+
+Figur TKurvenForm::Lesefigur(double x) const
+{
+    switch (Lesen_) {
+    case Lesemodus::Ablesen: return Ablesefigur(kurve_, abb_, x);
+    case Lesemodus::Tangente: return Tangentenfigur(kurve_, abb_, x);
+    case Lesemodus::Kruemmung: return Kruemmungsfigur(kurve_, abb_, x);
+    case Lesemodus::Keiner: break;
+    }
+    return Figur();
+}
+
+QString TKurvenForm::Lesestatus(double x) const
+{
+    switch (Lesen_) {
+    case Lesemodus::Ablesen: return Ablesetext(kurve_, x, Dezimal());
+    case Lesemodus::Tangente: return Tangententext(kurve_, x, Dezimal());
+    case Lesemodus::Kruemmung: return Kruemmungstext(kurve_, x, Dezimal());
+    case Lesemodus::Keiner: break;
+    }
+    return QString();
+}
+
+void TKurvenForm::StarteLesemodus(Lesemodus modus)
+{
+    if (kurve_.Modus == 0 || !KurveGueltig_) {
+        rueckfrage_->Fehler(QStringLiteral("Keine Kurve eingegeben"));
+        return;
+    }
+    if (!schaubilder_.Funktion) {
+        rueckfrage_->Fehler(QStringLiteral("Kurve fehlt ! Erst bei Ansicht - Funktion wählen"));
+        return;
+    }
+    if (!kurve_.Definiert) {
+        rueckfrage_->Fehler(GleicheX);
+        return;
+    }
+    if (Ziehen_ || Timer_->isActive())
+        return;
+    BeendeLesemodus();
+    Lesen_ = modus;
+    Popup(false);
+
+    // The figure starts at the origin. Where the platform does not let us
+    // move the pointer there, it starts where the pointer is.
+    const QPoint ursprung(abb_.UrsprungX, abb_.UrsprungY);
+    QCursor::setPos(blatt_->mapToGlobal(ursprung));
+    const QPoint start = blatt_->mapFromGlobal(QCursor::pos());
+    NichtXor_ = true;
+    const double x = abb_.WeltX(start.x());
+    lesefigur_ = Lesefigur(x);
+    Male(lesefigur_);
+    Status(Lesestatus(x));
+    blatt_->setFocus();
+}
+
+void TKurvenForm::BeendeLesemodus()
+{
+    if (Lesen_ == Lesemodus::Keiner)
+        return;
+    NichtXor_ = true;
+    Male(lesefigur_);
+    lesefigur_ = Figur();
+    Lesen_ = Lesemodus::Keiner;
+    NichtXor_ = false;
+    Status(QString());
+    Popup(true);
+    if (ZeigerVersteckt_) {
+        blatt_->setCursor(Qt::ArrowCursor);
+        ZeigerVersteckt_ = false;
+    }
+}
+
+void TKurvenForm::FormKeyDown(int taste)
+{
+    if (ZeigerVersteckt_) {
+        blatt_->setCursor(Qt::ArrowCursor);
+        ZeigerVersteckt_ = false;
+    }
+    if (taste == Qt::Key_Escape)
+        BeendeLesemodus();
+}
+
+}  // namespace bogenzeit

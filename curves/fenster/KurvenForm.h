@@ -1,0 +1,178 @@
+#pragma once
+
+#include "curves/Abbildung.h"
+#include "curves/Figur.h"
+#include "curves/Kurve.h"
+#include "curves/Kurvenbild.h"
+#include "curves/fenster/Rueckfrage.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace bogenzeit {
+
+class Hilfefenster;
+class Zeichenblatt;
+
+// The single window of bogenzeit. It keeps the interaction state (which
+// points are being set, what is grabbed, which reading mode runs) and paints
+// through Kurvenbild; the mathematics stays in the curve model.
+class TKurvenForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without `rueckfrage` the window asks through real dialogs.
+    explicit TKurvenForm(std::unique_ptr<Rueckfrage> rueckfrage = nullptr, QWidget* eltern = nullptr);
+    ~TKurvenForm() override;
+
+    // State, read by tests and the help text alike.
+    const Kurve& AktuelleKurve() const { return kurve_; }
+    const Abbildung& Bildabbildung() const { return abb_; }
+    Zeichenblatt* Blatt() const { return blatt_; }
+    QString Statustext() const;
+    QString Gleichungslabel() const;
+    bool KurveGueltig() const { return KurveGueltig_; }
+    int Einrasten() const { return Einrasten_; }
+    void SetzeMassstab(int massstab);
+
+public slots:
+    void FormPaint();
+    void OpenItemClick();
+    void SaveItemClick();
+    void ExitItemClick();
+    void About1Click();
+    void SpeedButtonNormClick();
+    void SpeedButtonGrad2ScheitelClick();
+    void SpeedButtonGrad2DreiPunkteClick();
+    void SpeedButtonGrad3Click();
+    void SpeedButtonGrad4Click();
+    void SpeedButtonGleichungClick();
+    void einenPunktBewegen1Click();
+    void KurveBewegen1Click();
+    void keinEinrasten1Click();
+    void EinrastenaufZehntel1Click();
+    void EinrastenaufganzeZahlen1Click();
+    void vergroessern1Click();
+    void verkleinern1Click();
+    void Koordinatenablesen1Click();
+    void Tangente1Click();
+    void Kruemmungskreis1Click();
+    void Ableitung0Click();
+    void Ableitung1Click();
+    void Ableitung2Click();
+    void Aufnahme1Click();
+    void WiedergabeClick();
+    void kleinerClick();
+    void groesserClick();
+    void TimerTimer();
+    void kopieren1Click();
+    void HilfeClick();
+    void FormHelp();
+
+protected:
+    bool event(QEvent* ereignis) override;
+
+private slots:
+    void FormMouseDown(QPoint pos, Qt::MouseButton taste);
+    void FormMouseMove(QPoint pos);
+    void FormMouseUp(QPoint pos, Qt::MouseButton taste);
+    void FormKeyDown(int taste);
+
+private:
+    enum class Lesemodus { Keiner, Ablesen, Tangente, Kruemmung };
+
+    // Construction of the controls (KurvenFormAufbau.cpp).
+    void FormCreate();
+    void BaueMenues();
+    void BaueWerkzeugleiste();
+    void BaueStatuszeile();
+    QAction* Aktion(const QString& name, const QString& text, const QString& hinweis = QString());
+
+    // Painting.
+    void Male(const Figur& figur);
+    Figur Graphen(int farbVersatz, bool vorzeichenFarben) const;
+    void AktualisiereLabel();
+    void Status(const QString& text);
+    void ShowHint(const QString& hinweis);
+
+    // Curve and modes.
+    void Berechne();
+    void NeueKurvenart(int modus, QAction* knopf, const QString& status);
+    void SetzeKurvenknopf();
+    void SetzeEinrasten(int modus);
+    void SetzeDeformieren(bool deformieren);
+    void Fassen(QPoint pos);
+    void StarteLesemodus(Lesemodus modus);
+    Figur Lesefigur(double x) const;
+    QString Lesestatus(double x) const;
+    void BeendeLesemodus();
+    void BeendeWiedergabe();
+    void Popup(bool an);
+    QChar Dezimal() const;
+
+    std::unique_ptr<Rueckfrage> rueckfrage_;
+    Zeichenblatt* blatt_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* StatusBar_ = nullptr;
+    QWidget* SpinButton_ = nullptr;
+    QTimer* Timer_ = nullptr;
+    QMenu* Popup_ = nullptr;
+    Hilfefenster* hilfe_ = nullptr;
+    QImage Image_;  // the copy put on the clipboard
+    QString status_;  // the status text, shown whenever no hint covers it
+
+    QAction* OpenItem_ = nullptr;
+    QAction* SaveItem_ = nullptr;
+    QAction* ExitItem_ = nullptr;
+    QAction* SpeedButtonNorm_ = nullptr;
+    QAction* SpeedButtonGrad2Scheitel_ = nullptr;
+    QAction* SpeedButtonGrad2DreiPunkte_ = nullptr;
+    QAction* SpeedButtonGrad3_ = nullptr;
+    QAction* SpeedButtonGrad4_ = nullptr;
+    QAction* SpeedButtonGleichung_ = nullptr;
+    QActionGroup* Kurvenknoepfe_ = nullptr;
+    std::array<QAction*, 2> Gleichung_{};       // main menu, right-button menu
+    std::array<QAction*, 2> Deformieren_{};
+    std::array<QAction*, 2> Verschieben_{};
+    std::array<QAction*, 2> KeinEinrasten_{};
+    std::array<QAction*, 2> Zehntel_{};
+    std::array<QAction*, 2> Ganz_{};
+    QAction* Funktion_ = nullptr;
+    QAction* Ableitung1_ = nullptr;
+    QAction* Ableitung2_ = nullptr;
+    QAction* Wiedergabe_ = nullptr;
+
+    Kurve kurve_;
+    Abbildung abb_;
+    int Schritt_ = 3;
+    bool KurveGueltig_ = false;
+    bool PunkteSetzen_ = false;
+    int GesetztePunkte_ = 0;
+    bool PunktGefasst_ = false;
+    int GefassterPunkt_ = 0;
+    bool Ziehen_ = false;
+    bool Deformieren_flag_ = false;
+    int Einrasten_ = 1;
+    Schaubilder schaubilder_;
+    bool GleichungZeigen_ = false;
+    Lesemodus Lesen_ = Lesemodus::Keiner;
+    bool ZeigerVersteckt_ = false;
+    bool Aufnahme_ = false;
+    std::array<QPoint, 1001> Aufzeichnung_{};
+    int Bildnummer_ = 0;
+    int Bildanzahl_ = 0;
+    bool NichtXor_ = false;  // pen mode: not-xor instead of copy
+
+    Figur gezeichnet_;  // the graphs drawn in not-xor during a drag or playback
+    Figur lesefigur_;   // the figure of the running reading mode
+};
+
+}  // namespace bogenzeit

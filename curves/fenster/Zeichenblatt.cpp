@@ -1,0 +1,54 @@
+#include "curves/fenster/Zeichenblatt.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bogenzeit {
+
+Zeichenblatt::Zeichenblatt(QWidget* eltern) : QWidget(eltern)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    puffer_ = QImage(1, 1, QImage::Format_RGB32);
+    puffer_.fill(Qt::lightGray);
+}
+
+void Zeichenblatt::paintEvent(QPaintEvent* ereignis)
+{
+    QPainter maler(this);
+    maler.drawImage(ereignis->rect(), puffer_, ereignis->rect());
+}
+
+void Zeichenblatt::resizeEvent(QResizeEvent*)
+{
+    if (puffer_.size() != size() && !size().isEmpty()) {
+        puffer_ = QImage(size(), QImage::Format_RGB32);
+        puffer_.fill(Qt::lightGray);
+        emit GroesseGeaendert();
+    }
+}
+
+void Zeichenblatt::mousePressEvent(QMouseEvent* ereignis)
+{
+    emit Gedrueckt(ereignis->position().toPoint(), ereignis->button());
+}
+
+void Zeichenblatt::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    emit Bewegt(ereignis->position().toPoint());
+}
+
+void Zeichenblatt::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    emit Losgelassen(ereignis->position().toPoint(), ereignis->button());
+}
+
+void Zeichenblatt::keyPressEvent(QKeyEvent* ereignis)
+{
+    emit Taste(ereignis->key());
+    QWidget::keyPressEvent(ereignis);
+}
+
+}  // namespace bogenzeit

@@ -1,0 +1,23 @@
+#include "curves/fenster/KurvenForm.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bogenzeit"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Bogenzeit"));
+
+    // German captions on Qt's own buttons and dialogs.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+
+    bogenzeit::TKurvenForm fenster;
+    fenster.showMaximized();
+    return QApplication::exec();
+}
