@@ -1,0 +1,22 @@
+#include "app/IniEinstellungsablage.h"
+
+#include "persistence/Programmeinstellungen.h"
+
+#include <QApplication>
+#include <QCursor>
+
+void TIniEinstellungsablage::Laden()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LocateIniFile(programmverzeichnis_);
+    LoadSettings();
+    QApplication::restoreOverrideCursor();
+}
+
+void TIniEinstellungsablage::Speichern()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Write errors are not reported: the program closes all the same.
+    SaveSettings();
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,282 @@
+#include "app/MainForm.h"
+
+#include "app/Einstellungsablage.h"
+#include "app/Fensterplatz.h"
+#include "app/GrafChildForm.h"
+#include "app/Programmsymbol.h"
+#include "app/Rueckfrage.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+
+TMainForm::TMainForm(TRueckfrage& rueckfrage, TEinstellungsablage& einstellungen, QWidget* eltern)
+    : QMainWindow(eltern), rueckfrage_(rueckfrage), einstellungen_(einstellungen),
+      drucker_(std::make_unique<QPrinter>())
+{
+    setWindowTitle(QStringLiteral("Stereon - Analytische Geometrie"));
+    setWindowIcon(Programmsymbol());
+
+    flaeche_ = new QMdiArea(this);
+    flaeche_->setBackground(Qt::white);
+    flaeche_->setActivationOrder(QMdiArea::StackingOrder);
+    flaeche_->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(flaeche_);
+
+    menue_.Aufbauen(menuBar());
+    popup_ = new QMenu(this);
+    auto* puNeu = popup_->addAction(QStringLiteral("Neu"));
+    puNeu->setObjectName(QStringLiteral("PUNeu"));
+    connect(puNeu, &QAction::triggered, this, &TMainForm::NeuClick);
+    auto* puOeffnen = popup_->addAction(QStringLiteral("Oeffnen..."));
+    puOeffnen->setObjectName(QStringLiteral("PUOeffnen"));
+    // Opening follows when documents can be read; the item is there already.
+    connect(flaeche_, &QWidget::customContextMenuRequested, this, &TMainForm::PopupZeigen);
+    MenueVerbinden();
+
+    const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QRect schirm(0, 0, 1024, 768);
+    if (auto* s = QGuiApplication::primaryScreen()) schirm = s->geometry();
+    // No task bar spans the screen here, so the work height is always the
+    // screen height less one and a half caption heights.
+    arbeitshoehe_ = Arbeitshoehe(schirm.height(), titel);
+    setMinimumSize(250, 200);
+    resize(schirm.width() - 145, arbeitshoehe_);
+    move(0, 0);
+
+    connect(flaeche_, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
+
+    einstellungen_.Laden();
+    UpdateMenuItems();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::MenueVerbinden()
+{
+    const auto& m = menue_;
+    connect(m.Neu, &QAction::triggered, this, &TMainForm::NeuClick);
+    connect(m.Schliessen, &QAction::triggered, this, &TMainForm::SchliessenClick);
+    connect(m.Speichern, &QAction::triggered, this, &TMainForm::SpeichernClick);
+    connect(m.Druckereinstellungen, &QAction::triggered, this, &TMainForm::DruckereinstellungenClick);
+    connect(m.Beenden, &QAction::triggered, this, &TMainForm::BeendenClick);
+    connect(m.AnordnenHorizontal, &QAction::triggered, this, &TMainForm::AnordnenHorizontalClick);
+    connect(m.AnordnenVertikal, &QAction::triggered, this, &TMainForm::AnordnenVertikalClick);
+    connect(m.Ueberlappend, &QAction::triggered, this, &TMainForm::UeberlappendClick);
+    connect(m.AlleFensterschliessen, &QAction::triggered, this, &TMainForm::AlleFensterschliessenClick);
+    connect(m.Fenster, &QMenu::aboutToShow, this, &TMainForm::FensterlisteAufbauen);
+}
+
+QList<tGrafChildForm*> TMainForm::Dokumentfenster() const
+{
+    QList<tGrafChildForm*> liste;
+    for (const auto& f : offen_)
+        if (f) liste.append(f.data());
+    return liste;
+}
+
+tGrafChildForm* TMainForm::AktivesDokument() const
+{
+    auto* rahmen = flaeche_->currentSubWindow();
+    if (!rahmen) return nullptr;
+    auto* fenster = qobject_cast<tGrafChildForm*>(rahmen->widget());
+    return Dokumentfenster().contains(fenster) ? fenster : nullptr;
+}
+
+QList<tGrafChildForm*> TMainForm::FensterInStapelfolge() const
+{
+    QList<tGrafChildForm*> liste;
+    const auto offen = Dokumentfenster();
+    const auto rahmen = flaeche_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = rahmen.crbegin(); it != rahmen.crend(); ++it) {
+        auto* f = qobject_cast<tGrafChildForm*>((*it)->widget());
+        if (f && offen.contains(f)) liste.append(f);
+    }
+    return liste;
+}
+
+int TMainForm::Beschriftungshoehe() const
+{
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+           style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
+void TMainForm::UpdateMenuItems()
+{
+    const auto& m = menue_;
+    const int n = Dokumentfenster().size();
+    const bool offen = n > 0;
+    for (QAction* a : {m.Kopieren, m.Grafik_speichern, m.Grafik_Drucken, m.Objekte->menuAction(), m.Einfuegen,
+                       m.Schliessen, m.Messen->menuAction(), m.Speichern_unter, m.Bearbeiten->menuAction(),
+                       m.Konstruieren->menuAction(), m.Abbildungen->menuAction(), m.Ansicht->menuAction(),
+                       m.Fenster->menuAction()})
+        a->setEnabled(offen);
+    const auto* aktiv = AktivesDokument();
+    m.Speichern->setEnabled(offen && !(aktiv && aktiv->windowTitle().contains(QStringLiteral("schreibgeschützt"))));
+    m.Druckereinstellungen->setEnabled(true);
+    for (QAction* a : {m.AnordnenHorizontal, m.AnordnenVertikal, m.Ueberlappend}) a->setEnabled(n > 1);
+    m.Zoomout->setShortcut(QKeySequence(Qt::Key_PageUp));
+    m.ZoomIn->setShortcut(QKeySequence(Qt::Key_PageDown));
+}
+
+void TMainForm::NeuClick()
+{
+    ++dokumentzaehler_;
+    auto* fenster = new tGrafChildForm(*this, dokumentzaehler_);
+    auto* rahmen = flaeche_->addSubWindow(fenster);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    rahmen->setMinimumSize(150, 100);
+    offen_.append(fenster);
+    connect(fenster, &tGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
+    rahmen->show();
+    flaeche_->setActiveSubWindow(rahmen);
+    fenster->FormShow();
+}
+
+void TMainForm::DokumentGeschlossen(tGrafChildForm* fenster)
+{
+    offen_.removeAll(fenster);
+    --dokumentzaehler_;
+    UpdateMenuItems();
+}
+
+void TMainForm::SchliessenClick()
+{
+    if (auto* f = AktivesDokument()) f->Schliessen();
+}
+
+bool TMainForm::Speichern(tGrafChildForm&)
+{
+    // Writing documents comes with the document file; until then nothing is
+    // saved and the caller must treat the document as unsaved.
+    return false;
+}
+
+void TMainForm::SpeichernClick()
+{
+    if (auto* f = AktivesDokument()) Speichern(*f);
+}
+
+void TMainForm::DruckereinstellungenClick()
+{
+    rueckfrage_.Druckereinstellungen(this, *drucker_);
+}
+
+void TMainForm::BeendenClick()
+{
+    close();
+}
+
+void TMainForm::Anordnen(bool nebeneinander)
+{
+    const auto fenster = Dokumentfenster();
+    const QSize client = flaeche_->viewport()->size();
+    for (int i = 0; i < fenster.size(); ++i) {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster[i]->parentWidget());
+        if (!rahmen) continue;
+        if (rahmen->isMinimized() || rahmen->isMaximized()) rahmen->showNormal();
+        rahmen->setGeometry(Kachel(i, fenster.size(), client, nebeneinander));
+    }
+}
+
+void TMainForm::AnordnenHorizontalClick()
+{
+    Anordnen(true);
+}
+
+void TMainForm::AnordnenVertikalClick()
+{
+    Anordnen(false);
+}
+
+void TMainForm::UeberlappendClick()
+{
+    flaeche_->cascadeSubWindows();
+}
+
+void TMainForm::AlleFensterschliessenClick()
+{
+    const auto fenster = FensterInStapelfolge();
+    for (auto it = fenster.crbegin(); it != fenster.crend(); ++it) (*it)->Schliessen();
+}
+
+void TMainForm::FensterlisteAufbauen()
+{
+    for (QAction* a : fensterliste_) {
+        menue_.Fenster->removeAction(a);
+        delete a;
+    }
+    fensterliste_.clear();
+    const auto fenster = Dokumentfenster();
+    menue_.FensterlisteTrenner->setVisible(!fenster.isEmpty());
+    const auto* aktiv = AktivesDokument();
+    for (int i = 0; i < fenster.size(); ++i) {
+        tGrafChildForm* f = fenster[i];
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->windowTitle()), menue_.Fenster);
+        a->setCheckable(true);
+        a->setChecked(f == aktiv);
+        connect(a, &QAction::triggered, this, [this, f] {
+            if (auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget())) flaeche_->setActiveSubWindow(rahmen);
+        });
+        menue_.Fenster->addAction(a);
+        fensterliste_.append(a);
+    }
+}
+
+void TMainForm::PopupZeigen(const QPoint& ort)
+{
+    // Only the empty part of the frame has this menu; document windows
+    // bring their own.
+    for (auto* rahmen : flaeche_->subWindowList())
+        if (rahmen->isVisible() && rahmen->geometry().contains(ort)) return;
+    popup_->popup(flaeche_->mapToGlobal(ort));
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    for (auto* f : FensterInStapelfolge()) {
+        if (!f->FormCloseQuery()) return e->ignore();
+    }
+    if (rueckfrage_.JaNein(this, QStringLiteral("Stereon"), QStringLiteral("Soll das Programm Stereon beendet werden?")) !=
+        TRueckfrage::Antwort::Ja)
+        return e->ignore();
+    for (auto* f : Dokumentfenster()) f->AbfrageErledigt();
+    einstellungen_.Speichern();
+    e->accept();
+}
+
+void TMainForm::KinderImClientbereichHalten()
+{
+    const QSize client = flaeche_->viewport()->size();
+    for (auto* rahmen : flaeche_->subWindowList()) {
+        if (rahmen->isMaximized() || rahmen->isMinimized()) continue;
+        const QRect neu = InClientbereichHalten(rahmen->geometry(), client);
+        if (neu != rahmen->geometry()) rahmen->setGeometry(neu);
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    KinderImClientbereichHalten();
+}
+
+void TMainForm::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isMaximized()) return;
+    // A maximised frame would cover the list window to its right.
+    int breite = width();
+    if (listenfenster_) breite = listenfenster_->x();
+    else if (auto* s = QGuiApplication::primaryScreen()) breite = s->geometry().width() - 145;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    setGeometry(0, 0, breite, arbeitshoehe_);
+}

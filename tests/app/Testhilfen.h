@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Einstellungsablage.h"
+#include "app/Rueckfrage.h"
+
+#include <QList>
+#include <QString>
+
+// Answers the program's questions from a script and remembers what was asked.
+class TSkriptRueckfrage : public TRueckfrage {
+public:
+    struct Frage {
+        QString titel;
+        QString text;
+        bool mitAbbrechen;
+    };
+    QList<Antwort> antworten;   // taken from the front; empty means "Nein"
+    QList<Frage> gefragt;
+    int druckereinstellungen = 0;
+
+    Antwort JaNeinAbbrechen(QWidget*, const QString& titel, const QString& text) override
+    {
+        gefragt.append({titel, text, true});
+        return naechste();
+    }
+    Antwort JaNein(QWidget*, const QString& titel, const QString& text) override
+    {
+        gefragt.append({titel, text, false});
+        return naechste();
+    }
+    bool Druckereinstellungen(QWidget*, QPrinter&) override
+    {
+        ++druckereinstellungen;
+        return false;
+    }
+
+private:
+    Antwort naechste() { return antworten.isEmpty() ? Antwort::Nein : antworten.takeFirst(); }
+};
+
+// Counts loading and saving of the settings instead of touching any file.
+class TZaehlEinstellungsablage : public TEinstellungsablage {
+public:
+    int geladen = 0;
+    int gespeichert = 0;
+    void Laden() override { ++geladen; }
+    void Speichern() override { ++gespeichert; }
+};
