@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/Projektion.h"
+#include "kernel/Toleranz.h"
+#include "kernel/Zahlhilfen.h"
+#include "scene/GraphBox.h"
+#include "scene/Szene.h"
+
+// Text rendering needs an application object; one for the whole test program.
+inline void AnwendungSicherstellen()
+{
+    if (QGuiApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char* argv[] = {const_cast<char*>("test_scene"), nullptr};
+        new QGuiApplication(argc, argv);
+    }
+}
+
+// The graph box of a document with half range R, set up the way the document
+// window does it: the projections of two opposite corners of the display
+// cube, enlarged by 1.5 about their centre.
+inline void DokumentFenster(TGraphBoxAbbildung& box, Real R)
+{
+    const TKoord2D a = Schraegbild({R, -R, -R});
+    const TKoord2D b = Schraegbild({-R, R, R});
+    const Real cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
+    const Real hx = std::fabs(b.x - a.x) * 0.75L, hy = std::fabs(b.y - a.y) * 0.75L;
+    box.SetWorldWindow({cx - hx, cy - hy, cx + hx, cy + hy}, 1, 15, 20);
+}
+
+// Draws the scene onto a white image with the screen transform of the box.
+struct TBild {
+    QImage bild;
+    QTransform T;
+
+    TBild(const tGSzene& szene, const TGraphBoxAbbildung& box, int b = 400, int h = 400)
+        : bild(b, h, QImage::Format_RGB32), T(box.LogischZuGeraet(b, h))
+    {
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setTransform(T);
+        szene.Draw(p);
+    }
+
+    QPoint Pixel(const TLogPunkt& l) const
+    {
+        const QPointF d = T.map(QPointF(l.x, l.y));
+        return QPoint(int(std::floor(d.x())), int(std::floor(d.y())));
+    }
+    QRgb Farbe(const TLogPunkt& l) const { return bild.pixel(Pixel(l)) & 0xFFFFFF; }
+};
+
+inline QRgb Rgb(TFarbe f) { return qRgb(int(f & 0xFF), int((f >> 8) & 0xFF), int((f >> 16) & 0xFF)) & 0xFFFFFF; }

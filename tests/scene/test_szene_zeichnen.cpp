@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "kernel/Matrix.h"
+#include "SzenenHilfe.h"
+
+namespace {
+
+constexpr Real R = 4;
+const TFarbe Rot = FarbeAusRGB(255, 0, 0);
+const TFarbe Gruen = FarbeAusRGB(0, 160, 0);
+const TFarbe Blau = FarbeAusRGB(0, 0, 255);
+
+class Zeichnen : public ::testing::Test {
+protected:
+    tGSzene szene;
+    TGraphBoxAbbildung box;
+    void SetUp() override
+    {
+        AnwendungSicherstellen();
+        szene.SetRange(Nullvektor, R);
+        DokumentFenster(box, R);
+    }
+    TLogPunkt Bildpunkt(const TKoord3D& p) const { return box.WorldToLogical(Schraegbild(p)); }
+    int EbeneXNull()  // the plane x = 0, facing the viewer, opaque
+    {
+        const int e = szene.AddPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1});
+        szene.SetFill(e, Gruen, KeineSchraffur);
+        return e;
+    }
+    void Fertig()
+    {
+        szene.Project(box);
+        szene.Order();
+    }
+    // pixels of a colour in a square around a logical point
+    static int Zaehle(const TBild& b, const TLogPunkt& l, int halb, QRgb farbe)
+    {
+        const QPoint m = b.Pixel(l);
+        int n = 0;
+        for (int y = m.y() - halb; y <= m.y() + halb; ++y)
+            for (int x = m.x() - halb; x <= m.x() + halb; ++x)
+                if (b.bild.valid(x, y) && (b.bild.pixel(x, y) & 0xFFFFFF) == farbe) ++n;
+        return n;
+    }
+    static int NichtWeiss(const TBild& b, const TLogPunkt& l, int halb) { return (2 * halb + 1) * (2 * halb + 1) - Zaehle(b, l, halb, 0xFFFFFF); }
+};
+
+TEST_F(Zeichnen, NothingBeforeProjection)
+{
+    szene.AddPoint({0, 0, 0});
+    szene.SetPointForm(1, 0, 3);
+    QImage bild(100, 100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    szene.Draw(p);
+    p.end();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(bild.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(Zeichnen, PointInFrontOfAnOpaquePlaneIsVisibleOneBehindIsCovered)
+{
+    EbeneXNull();
+    const TKoord3D vorn{1, 1.35355339L, 0.35355339L};
+    const TKoord3D hinten{-1, -1.35355339L, -0.35355339L};  // projects to (-1, 0)
+    const int a = szene.AddPoint(vorn);
+    const int b = szene.AddPoint(hinten);
+    szene.SetPen(a, Rot, 1, 0);
+    szene.SetPen(b, Rot, 1, 0);
+    szene.SetPointForm(a, 0, 2);
+    szene.SetPointForm(b, 0, 2);
+    Fertig();
+    const TBild bild(szene, box);
+    EXPECT_EQ(bild.Farbe(Bildpunkt(vorn)), Rgb(Rot));
+    EXPECT_EQ(bild.Farbe(Bildpunkt(hinten)), Rgb(Gruen));
+}
+
+TEST_F(Zeichnen, TransparencyGrades)
+{
+    // an opaque blue plane behind a tinted green one: what shows through
+    const int hinten = szene.AddPlane({-2, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    szene.SetFill(hinten, Blau, KeineSchraffur);
+    const int vorn = EbeneXNull();
+    szene.SetPen(vorn, 0, 1, 0);
+    Fertig();
+    const TLogPunkt mitte = Bildpunkt({0, 0, 0});
+    struct Fall {
+        int grad;
+        QRgb erwartet;  // most frequent colour near the centre
+        int mindestens;
+    };
+    const QRgb und = qRgb(0, 0, 0) & 0xFFFFFF;  // green AND blue
+    for (const Fall& f : {Fall{0, Rgb(Gruen), 121}, Fall{1, und, 121}, Fall{5, Rgb(Blau), 121}}) {
+        szene.SetTransparency(vorn, f.grad);
+        const TBild bild(szene, box);
+        EXPECT_EQ(Zaehle(bild, mitte, 5, f.erwartet), f.mindestens) << "grade " << f.grad;
+    }
+    // grade 4: one tinted pixel in every 8 x 8 block
+    szene.SetTransparency(vorn, 4);
+    const TBild bild(szene, box);
+    const int getoent = Zaehle(bild, mitte, 15, und);
+    EXPECT_GE(getoent, 12);
+    EXPECT_LE(getoent, 20);
+    EXPECT_EQ(getoent + Zaehle(bild, mitte, 15, Rgb(Blau)), 31 * 31);
+    // grade 5 on a white background leaves it white, the edges are drawn
+    szene.SetRange(Nullvektor, R);
+    const int e = EbeneXNull();
+    szene.SetTransparency(e, 5);
+    szene.SetPen(e, Rot, 1, 0);
+    Fertig();
+    const TBild leer(szene, box);
+    EXPECT_EQ(NichtWeiss(leer, mitte, 20), 0);
+    const TLogPunkt ecke = szene.Stueck(1).Proj[0];
+    const TLogPunkt ecke2 = szene.Stueck(1).Proj[1];
+    EXPECT_GT(Zaehle(leer, {(ecke.x + ecke2.x) / 2, (ecke.y + ecke2.y) / 2}, 1, Rgb(Rot)), 0);
+}
+
+TEST_F(Zeichnen, HatchedOpaquePlaneCoversWhatLiesBehind)
+{
+    const int hinten = szene.AddPlane({-2, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    szene.SetFill(hinten, Blau, KeineSchraffur);
+    const int vorn = EbeneXNull();
+    szene.SetFill(vorn, Gruen, 4);
+    Fertig();
+    const TBild bild(szene, box);
+    const TLogPunkt mitte = Bildpunkt({0, 0, 0});
+    EXPECT_EQ(Zaehle(bild, mitte, 10, Rgb(Blau)), 0);
+    EXPECT_GT(Zaehle(bild, mitte, 10, Rgb(Gruen)), 0);
+    EXPECT_GT(Zaehle(bild, mitte, 10, 0xFFFFFF), 0);
+}
+
+TEST_F(Zeichnen, LabelOnlyOnTheLastPieceOfASplitLine)
+{
+    EbeneXNull();
+    // runs toward -x: its end (and label) lies behind the opaque plane
+    const int g = szene.AddLine({0, 0.5L, 0.5L}, {-1, 0, 0});
+    szene.SetPen(g, Rot, 1, 0);
+    szene.SetLabel(g, QStringLiteral("WWW"), 3, Rot);
+    szene.ShowLabel(g, true);
+    Fertig();
+    const TLogPunkt lp = szene.GetLabelPoint(g);
+    const int h = Runde(0.035L * box.Sichtgroesse());
+    const TLogPunkt textmitte{lp.x + h, lp.y - h / 2};
+    {
+        const TBild bild(szene, box);
+        EXPECT_EQ(Zaehle(bild, textmitte, 6, Rgb(Rot)), 0);
+    }
+    // the same line the other way round ends in front: the label shows
+    szene.SetRange(Nullvektor, R);
+    EbeneXNull();
+    const int g2 = szene.AddLine({0, 0.5L, 0.5L}, {1, 0, 0});
+    szene.SetLabel(g2, QStringLiteral("WWW"), 3, Rot);
+    szene.ShowLabel(g2, true);
+    Fertig();
+    const TLogPunkt lp2 = szene.GetLabelPoint(g2);
+    const TBild bild2(szene, box);
+    EXPECT_GT(Zaehle(bild2, {lp2.x + h, lp2.y - h / 2}, 6, Rgb(Rot)), 5);
+}
+
+TEST_F(Zeichnen, ArrowheadOnlyAtTheEnd)
+{
+    const int s = szene.AddSegment({0, -3, 0}, {0, 6, 0}, 1, 0);
+    szene.SetPen(s, Rot, 1, 0);
+    szene.ShowArrowhead(s, true);
+    Fertig();
+    const TBild bild(szene, box);
+    const TSzenenObjekt& o = szene.Objekt(s);
+    const TLogPunkt innen{(o.PfeilProj[0].x + o.PfeilProj[1].x + o.PfeilProj[2].x) / 3,
+                          (o.PfeilProj[0].y + o.PfeilProj[1].y + o.PfeilProj[2].y) / 3};
+    EXPECT_GT(Zaehle(bild, innen, 1, Rgb(Rot)), 5);
+}
+
+TEST_F(Zeichnen, AxisTickNumberAtTheLastTick)
+{
+    const int x = szene.AddAxis('Y', 4, -1);
+    szene.SetAxisScale(x, 3);
+    szene.ShowAxisNumbers(x, true);
+    Fertig();
+    const TBild bild(szene, box);
+    const TSzenenObjekt& o = szene.Objekt(x);
+    ASSERT_EQ(o.Markenzahl, 5);
+    // the number "3" sits beyond the outer end of the tick at 3
+    const TLogPunkt f = o.MarkenProj[8], e = o.MarkenProj[9];
+    const TLogPunkt ort{2 * e.x - f.x, 2 * e.y - f.y};
+    const int h = Runde(0.02L * box.Sichtgroesse());
+    EXPECT_GT(Zaehle(bild, {ort.x, ort.y - h / 2}, 6, 0), 3);
+    szene.ShowAxisNumbers(x, false);
+    const TBild ohne(szene, box);
+    EXPECT_EQ(Zaehle(ohne, {ort.x, ort.y - h / 2}, 6, 0), 0);
+}
+
+TEST_F(Zeichnen, PlaneLabelMovesFromTheCornerInward)
+{
+    const int e = EbeneXNull();
+    szene.SetTransparency(e, 5);
+    szene.SetLabel(e, QStringLiteral("E"), 3, Blau);
+    szene.ShowLabel(e, true);
+    Fertig();
+    const TBild bild(szene, box);
+    const TLogPunkt ecke = szene.GetLabelPoint(e);
+    const TLogPunkt gegen = szene.Objekt(e + 3).Beschriftungspunkt;
+    const int h = Runde(0.035L * box.Sichtgroesse());
+    const Real dx = gegen.x - ecke.x, dy = gegen.y - ecke.y, len = std::sqrt(dx * dx + dy * dy);
+    const TLogPunkt innen{int(ecke.x + 1.5L * h * dx / len), int(ecke.y + 1.5L * h * dy / len)};
+    EXPECT_GT(Zaehle(bild, innen, 8, Rgb(Blau)), 3);
+    EXPECT_EQ(Zaehle(bild, ecke, 3, Rgb(Blau)), 0);
+}
+
+TEST_F(Zeichnen, PickingPointsLinesAndPlanes)
+{
+    const int e = EbeneXNull();
+    const int p = szene.AddPoint({3, 3, -2});
+    const int g = szene.AddSegment({1, -3, 1.5L}, {0, 1, 0}, 1, 0);
+    const int q = szene.AddPoint({1, 1, 1});
+    szene.SetPointForm(q, 3, 1);  // coordinate lines: never picked
+    Fertig();
+    int liste[5];
+    const TLogPunkt pp = szene.Stueck(szene.Stueckzahl()).Proj[0];
+    const TLogPunkt pk = Bildpunkt({3, 3, -2});
+    struct Fall {
+        int dx, dy;
+        bool treffer;
+    };
+    for (const Fall& f : {Fall{199, 199, true}, Fall{-199, 0, true}, Fall{200, 0, false}, Fall{0, -200, false}}) {
+        const int n = szene.HitTest({pk.x + f.dx, pk.y + f.dy}, 5, liste);
+        bool gefunden = false;
+        for (int i = 0; i < n; ++i) gefunden |= liste[i] == p;
+        EXPECT_EQ(gefunden, f.treffer) << f.dx << "," << f.dy;
+    }
+    (void)pp;
+    // a segment within 200 units across its direction
+    const TLogPunkt s0 = Bildpunkt({1, -2.5L, 1.5L});
+    int n = szene.HitTest({s0.x, s0.y + 150}, 5, liste);
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(liste[0], g);
+    n = szene.HitTest({s0.x, s0.y + 250}, 5, liste);
+    for (int i = 0; i < n; ++i) EXPECT_NE(liste[i], g);
+    // on the plane's edge and on coordinate lines: the plane, never an edge or line
+    const TLogPunkt kante = szene.Stueck(1).Proj[0];
+    const TLogPunkt kante2 = szene.Stueck(1).Proj[1];
+    n = szene.HitTest({(kante.x + kante2.x) / 2, (kante.y + kante2.y) / 2}, 5, liste);
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(liste[i] == e) << liste[i];
+    const TLogPunkt linie = Bildpunkt({0.5L, 1, 1});
+    n = szene.HitTest(linie, 5, liste);
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(liste[i] == e || liste[i] == q) << liste[i];
+    // front-most first, without repetitions, at most the capacity
+    const TLogPunkt mitte = Bildpunkt({1, 1, 1});
+    n = szene.HitTest(mitte, 5, liste);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(liste[0], q);
+    EXPECT_EQ(liste[1], e);
+    EXPECT_EQ(szene.HitTest(mitte, 1, liste), 1);
+    szene.HideObject(q);
+    n = szene.HitTest(mitte, 5, liste);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(liste[0], e);
+}
+
+}  // namespace
