@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexte);
 
     bogenzeit::TKurvenForm fenster;
+    // Without a window manager "maximized" means nothing; cover the screen ourselves.
+    if (QScreen* schirm = QGuiApplication::primaryScreen())
+        fenster.setGeometry(schirm->availableGeometry());
     fenster.showMaximized();
     return QApplication::exec();
 }

@@ -1,0 +1,373 @@
+#include "curves/fenster/KurvenForm.h"
+#include "curves/fenster/Zeichenblatt.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+using namespace bogenzeit;
+
+namespace {
+
+// Answers the window's questions from a script and records what it was told.
+struct Drehbuch : Rueckfrage {
+    QStringList fehler;
+    QStringList fragen;
+    bool antwortJa = false;
+    QString oeffnen;
+    QString speichern;
+    int speichernGefragt = 0;
+
+    void Fehler(const QString& text) override { fehler << text; }
+    bool FrageJaNein(const QString& text) override
+    {
+        fragen << text;
+        return antwortJa;
+    }
+    void Info(const QString&) override {}
+    QString OeffnenDatei() override { return oeffnen; }
+    QString SpeichernDatei() override
+    {
+        ++speichernGefragt;
+        return speichern;
+    }
+};
+
+}  // namespace
+
+class TestKurvenForm : public QObject {
+    Q_OBJECT
+
+private:
+    TKurvenForm* form = nullptr;
+    Drehbuch* buch = nullptr;
+
+    Zeichenblatt* blatt() const { return form->Blatt(); }
+    const Abbildung& abb() const { return form->Bildabbildung(); }
+    QPoint Bild(double x, double y) const { return QPoint(abb().BildX(x), abb().BildY(y)); }
+
+    void Ausloesen(const char* name)
+    {
+        QAction* a = form->findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+
+    void Klick(QPoint p) { QTest::mouseClick(blatt(), Qt::LeftButton, Qt::NoModifier, p); }
+    void Bewege(QPoint p) { QTest::mouseMove(blatt(), p); }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        auto skript = std::make_unique<Drehbuch>();
+        buch = skript.get();
+        form = new TKurvenForm(std::move(skript));
+        form->resize(800, 600);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->FormPaint();
+        // QTest only reports a move when the pointer really changes place;
+        // park it where no test hovers, so each test's first move counts.
+        Bewege(QPoint(2, 2));
+    }
+
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+    }
+
+    void thirdClickInModeTwoCompletesTheCurve()
+    {
+        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        QCOMPARE(form->Statustext(), QStringLiteral("drei Punkte mit der Maus setzen"));
+        QCOMPARE(blatt()->cursor().shape(), Qt::CrossCursor);
+        QVERIFY(!form->KurveGueltig());
+
+        Klick(Bild(0, 0));
+        QCOMPARE(form->Statustext(), QStringLiteral("... und nun einen weiteren Punkt mit der Maus setzen"));
+        Klick(Bild(1, 1));
+        QVERIFY(!form->KurveGueltig());
+        Klick(Bild(-1, 1));
+
+        QVERIFY(form->KurveGueltig());
+        QCOMPARE(form->Statustext(), QString());
+        QCOMPARE(blatt()->cursor().shape(), Qt::ArrowCursor);
+        const Kurve& k = form->AktuelleKurve();
+        QCOMPARE(k.Modus, 2);
+        QVERIFY(qAbs(k.Koeff[2] - 1) < 1e-9 && qAbs(k.Koeff[1]) < 1e-9 && qAbs(k.Koeff[0]) < 1e-9);
+        // The graph is drawn: the pixel of (1.5, 2.25) is black.
+        QCOMPARE(blatt()->Puffer().pixel(Bild(1.5, 2.25)) & 0xffffff, 0u);
+    }
+
+    void clickSnapsToTenths()
+    {
+        Ausloesen("SpeedButtonGrad2Scheitel");
+        const QPoint p(abb().UrsprungX + 13, abb().UrsprungY - 52);  // world (0.26, 1.04)
+        Klick(p);
+        QVERIFY(qAbs(form->AktuelleKurve().PunktX[0] - 0.3) < 1e-12);
+        QVERIFY(qAbs(form->AktuelleKurve().PunktY[0] - 1.0) < 1e-12);
+    }
+
+    void equalXCoordinatesShowOnlyThePointsAndSayWhy()
+    {
+        Ausloesen("SpeedButtonGleichung");
+        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Klick(Bild(1, 0));
+        Klick(Bild(2, 1));
+        Klick(Bild(1, 2));
+        QCOMPARE(form->Statustext(), QStringLiteral("Zwei Punkte haben die gleiche x-Koordinate."));
+        QVERIFY(!form->AktuelleKurve().Definiert);
+        QCOMPARE(form->Gleichungslabel(), QString());
+        // No graph: away from the points the picture is background only.
+        const QImage& bild = blatt()->Puffer();
+        for (int px = 5; px < bild.width() - 5; px += 7)
+            for (QPoint mark : {Bild(1, 0), Bild(2, 1), Bild(1, 2)})
+                if (qAbs(px - mark.x()) > 5)
+                    QVERIFY(bild.pixel(px, mark.y() + 20) != qRgb(0, 0, 0));
+    }
+
+    void grabRadius_data()
+    {
+        QTest::addColumn<int>("massstab");
+        QTest::addColumn<int>("abstand");
+        QTest::addColumn<bool>("gefasst");
+        QTest::newRow("50, 4 px") << 50 << 4 << true;
+        QTest::newRow("50, 6 px") << 50 << 6 << false;
+        QTest::newRow("75, 7 px") << 75 << 7 << true;
+        QTest::newRow("75, 8 px") << 75 << 8 << false;
+    }
+
+    void grabRadius()
+    {
+        QFETCH(int, massstab);
+        QFETCH(int, abstand);
+        QFETCH(bool, gefasst);
+        Ausloesen("SpeedButtonNorm");
+        form->SetzeMassstab(massstab);
+        Bewege(Bild(1, 1) + QPoint(abstand, -abstand));
+        QCOMPARE(form->Statustext() == QStringLiteral("Punkt mit der Maus bewegen"), gefasst);
+        QCOMPARE(blatt()->cursor().shape() == Qt::PointingHandCursor, gefasst);
+    }
+
+    void zoom_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("verkleinern 26") << "verkleinern1" << 26 << 17;
+        QTest::newRow("verkleinern 25") << "verkleinern1" << 25 << 25;
+        QTest::newRow("vergroessern 50") << "vergroessern1" << 50 << 75;
+        QTest::newRow("vergroessern at a third of the width") << "vergroessern1" << 266 << 266;
+    }
+
+    void zoom()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(int, vorher);
+        QFETCH(int, nachher);
+        form->SetzeMassstab(vorher);
+        Ausloesen(befehl.toLatin1().constData());
+        QCOMPARE(abb().MassstabX, nachher);
+        QCOMPARE(abb().MassstabY, nachher);
+    }
+
+    void draggingTheWholeCurveSnapsToIntegers()
+    {
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("EinrastenaufganzeZahlen1");
+        QCOMPARE(form->Einrasten(), 2);
+        const QImage ruhe = blatt()->Puffer().copy();
+
+        Bewege(Bild(1, 1));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        Bewege(Bild(1.6, 1.9));
+        Bewege(Bild(2.4, 3.3));
+        const Kurve& k = form->AktuelleKurve();
+        QCOMPARE(k.PunktX[0], 1.0);
+        QCOMPARE(k.PunktY[0], 2.0);
+        QCOMPARE(k.PunktX[1], 2.0);
+        QCOMPARE(k.PunktY[1], 3.0);
+        QVERIFY(blatt()->Puffer() != ruhe);
+        QCOMPARE(blatt()->contextMenuPolicy(), Qt::NoContextMenu);
+
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2.4, 3.3));
+        QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
+        // After the drag the picture is the plain picture of the moved curve.
+        const QImage nachher = blatt()->Puffer().copy();
+        form->FormPaint();
+        QCOMPARE(blatt()->Puffer(), nachher);
+        QCOMPARE(nachher.pixel(Bild(2, 3)) & 0xffffff, 0u);
+    }
+
+    void playbackShowsTheRecordedMovesThenStops()
+    {
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("einenPunktBewegen1");
+        Ausloesen("Aufnahme1");
+        QAction* wiedergabe = form->findChild<QAction*>(QStringLiteral("Wiedergabe"));
+        QVERIFY(!wiedergabe->isEnabled());
+
+        Bewege(Bild(1, 1));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        QList<QPointF> gezogen;
+        for (int i = 1; i <= 10; ++i) {
+            Bewege(Bild(1 + 0.1 * i, 1 + 0.2 * i));
+            gezogen << QPointF(form->AktuelleKurve().PunktX[1], form->AktuelleKurve().PunktY[1]);
+        }
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2, 3));
+        QVERIFY(wiedergabe->isEnabled());
+
+        wiedergabe->trigger();
+        QTimer* timer = form->findChild<QTimer*>(QStringLiteral("Timer"));
+        QWidget* pfeile = form->findChild<QWidget*>(QStringLiteral("SpinButton"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 200);
+        QVERIFY(pfeile->isVisible());
+        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);  // back at the start
+
+        for (int i = 0; i < 10; ++i) {
+            form->TimerTimer();
+            QVERIFY(timer->isActive());
+            QVERIFY(qAbs(form->AktuelleKurve().PunktX[1] - gezogen[i].x()) < 1e-9);
+            QVERIFY(qAbs(form->AktuelleKurve().PunktY[1] - gezogen[i].y()) < 1e-9);
+        }
+        form->TimerTimer();
+        QVERIFY(!timer->isActive());
+        QVERIFY(!pfeile->isVisible());
+        QCOMPARE(form->Statustext(), QString());
+    }
+
+    void speedArrowsStayWithinTheirLimits()
+    {
+        QTimer* timer = form->findChild<QTimer*>(QStringLiteral("Timer"));
+        for (int i = 0; i < 10; ++i)
+            form->kleinerClick();
+        QCOMPARE(timer->interval(), 450);
+        for (int i = 0; i < 20; ++i)
+            form->groesserClick();
+        QCOMPARE(timer->interval(), 50);
+    }
+
+    void cancellingTheSaveDialogWritesNoFile()
+    {
+        QTemporaryDir ordner;
+        Ausloesen("SpeedButtonNorm");
+        buch->speichern.clear();
+        Ausloesen("SaveItem");
+        QCOMPARE(buch->speichernGefragt, 1);
+        QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+
+        // Answering "No" to the exit question runs the save command instead.
+        buch->speichern = ordner.filePath(QStringLiteral("kurve"));
+        Ausloesen("ExitItem");
+        QCOMPARE(buch->fragen, QStringList{QStringLiteral("Beenden ohne zu speichern ?")});
+        QVERIFY(form->isVisible());
+        QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("kurve.kur"))));
+    }
+
+    void openingTakesTheCurveOrRejectsTheFile()
+    {
+        QTemporaryDir ordner;
+        const QString gut = ordner.filePath(QStringLiteral("gut.kur"));
+        const QString schlecht = ordner.filePath(QStringLiteral("schlecht.kur"));
+        QFile f(gut);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("3\r\n1\r\n0\r\n0\r\n1\r\n-1\r\n0\r\n1\r\n2\r\n0\r\n1\r\n1\r\n9\r\n");
+        f.close();
+        QFile g(schlecht);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("7\r\n");
+        g.close();
+
+        buch->oeffnen = gut;
+        Ausloesen("OpenItem");
+        QVERIFY(buch->fehler.isEmpty());
+        QVERIFY(form->KurveGueltig());
+        QCOMPARE(form->AktuelleKurve().Modus, 3);
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGrad3"))->isChecked());
+
+        buch->oeffnen = schlecht;
+        Ausloesen("OpenItem");
+        QCOMPARE(buch->fehler.size(), 1);
+        QVERIFY(buch->fehler[0].contains(QStringLiteral("schlecht.kur")));
+        QCOMPARE(form->AktuelleKurve().Modus, 3);
+    }
+
+    void equationLabelFollowsTheLocale()
+    {
+        Ausloesen("SpeedButtonGrad2Scheitel");
+        Klick(Bild(1, 2));
+        Klick(Bild(2, 4));
+        Ausloesen("Gleichunganzeigen2");
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGleichung"))->isChecked());
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("Gleichunganzeigen1"))->isChecked());
+        QCOMPARE(form->Gleichungslabel(), QStringLiteral("2,00 ( x - 1,00 ) ² + 2,00"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        form->FormPaint();
+        QCOMPARE(form->Gleichungslabel(), QStringLiteral("2.00 ( x - 1.00 ) ² + 2.00"));
+        Ausloesen("SpeedButtonGleichung");
+        QCOMPARE(form->Gleichungslabel(), QString());
+    }
+
+    void readingModesNeedACurveAndTheFunctionGraph()
+    {
+        Ausloesen("Tangente1");
+        QCOMPARE(buch->fehler, QStringList{QStringLiteral("Keine Kurve eingegeben")});
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Ableitung0");
+        Ausloesen("Kruemmungskreis1");
+        QCOMPARE(buch->fehler.last(), QStringLiteral("Kurve fehlt ! Erst bei Ansicht - Funktion wählen"));
+    }
+
+    void escapeRemovesTheReadingFigure_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("Koordinaten") << "Koordinatenablesen1" << "Punkt auf der Kurve : (0,50|0,25) ...";
+        QTest::newRow("Tangente") << "Tangente1" << "Punkt auf der Kurve : (0,50|0,25)   Steigung = 1,00";
+        QTest::newRow("Kruemmung") << "Kruemmungskreis1" << "Punkt auf der Kurve : (0,50|0,25)   Krümmung = 0,71";
+    }
+
+    void escapeRemovesTheReadingFigure()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, anfang);
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Ableitung1");
+        const QImage ruhe = blatt()->Puffer().copy();
+        Ausloesen(befehl.toLatin1().constData());
+        Bewege(Bild(0.5, 3));
+        QVERIFY2(form->Statustext().startsWith(anfang), qPrintable(form->Statustext()));
+        QVERIFY(form->Statustext().endsWith(QStringLiteral(" ... ablesen mit Esc beenden")));
+        QCOMPARE(blatt()->cursor().shape(), Qt::BlankCursor);
+        QVERIFY(blatt()->Puffer() != ruhe);
+        // A click meanwhile must not start a drag over the figure.
+        Klick(Bild(1, 1));
+        Bewege(Bild(-1.2, 0));
+        QTest::keyClick(blatt(), Qt::Key_Escape);
+        QCOMPARE(blatt()->Puffer(), ruhe);
+        QCOMPARE(form->Statustext(), QString());
+        QCOMPARE(blatt()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);
+    }
+
+    void f1OpensTheGermanHelp()
+    {
+        QTest::keyClick(form, Qt::Key_F1);
+        QWidget* hilfe = form->findChild<QWidget*>(QStringLiteral("Hilfefenster"));
+        QVERIFY(hilfe);
+        QVERIFY(hilfe->isVisible());
+        QTextBrowser* browser = hilfe->findChild<QTextBrowser*>();
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Krümmungskreis")));
+    }
+};
+
+QTEST_MAIN(TestKurvenForm)
+#include "test_kurvenform.moc"
