@@ -22,5 +22,7 @@ QString Format6(Real x);
 // at most 12 characters. |x| <= 1e-6 shows as 0.
 QString ZahlText(Real x);
 
-// x rounded to n decimals, in Format6; at most 20 characters.
+// x rounded to n decimals (a half to even), in Format6; at most 20
+// characters. With "." as separator a fixed-notation text keeps at most two
+// decimals.
 QString ZahlGerundet(int n, Real x);
