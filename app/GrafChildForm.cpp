@@ -1,29 +1,48 @@
 #include "app/GrafChildForm.h"
 
+#include "app/AnaGraphBox.h"
 #include "app/Fensterplatz.h"
+#include "app/Koordinatensystemszene.h"
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
+#include "document/Dokument.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
 
 tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, QWidget* eltern)
-    : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer)
+    : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer),
+      dokument_(std::make_unique<TDokument>(fensternummer))
 {
     // The form takes the keys itself so that its controls never act on them.
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    box_ = new tAnaGraphBox(*dokument_, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box_);
+    Ansichtzuruecksetzen();
+}
+
+tGrafChildForm::~tGrafChildForm() = default;
+
+bool tGrafChildForm::Mehrfachwahl() const
+{
+    return box_->Mehrfachwahl;
 }
 
 void tGrafChildForm::FormShow()
 {
-    Dateiname = QStringLiteral("neu%1.orx").arg(haupt_.Dokumentzaehler());
-    setWindowTitle(Dateiname);
+    Darstellungsbereichanpassen();
+    Ansichteinrichten();
+    setWindowTitle(QFileInfo(dokument_->Dateiname).fileName());
+    dokument_->Markiertzahl.fill(0);
     haupt_.UpdateMenuItems();
     Platzieren();
 }
@@ -37,9 +56,95 @@ void tGrafChildForm::Platzieren()
         Fensterplatz(fensternummer_, haupt_.Beschriftungshoehe(), client.width(), client.height()));
 }
 
+void tGrafChildForm::Darstellungsbereichanpassen()
+{
+    ::Darstellungsbereichanpassen(dokument_->Koordinatensystem);
+}
+
+void tGrafChildForm::Ansichteinrichten()
+{
+    auto& ks = dokument_->Koordinatensystem;
+    if (ks.R == 0) ::Darstellungsbereichanpassen(ks);
+    const Real L = ks.R;
+    // The oblique picture of the corners (L, -L, -L) and (-L, L, L), widened
+    // by half about its centre, is the drawing's world window.
+    constexpr Real k = 0.35355339L;
+    const Real x1 = -L - k * L, y1 = -L - k * L;
+    const Real x2 = L + k * L, y2 = L + k * L;
+    const Real mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    const Real hx = (x2 - x1) * 1.5L / 2, hy = (y2 - y1) * 1.5L / 2;
+    auto& abbildung = box_->Abbildung();
+    abbildung.SetWorldWindow(TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy}, 1, 15, 20);
+    abbildung.SkalierungX = 1;
+    abbildung.SkalierungY = 1;
+    abbildung.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
+
+    const TKoord3D mitte{(ks.UntereEcke.x + ks.ObereEcke.x) / 2, (ks.UntereEcke.y + ks.ObereEcke.y) / 2,
+                         (ks.UntereEcke.z + ks.ObereEcke.z) / 2};
+    box_->Szene().SetRange(mitte, (ks.ObereEcke.x - ks.UntereEcke.x) / 2);
+
+    const TKoord3D ecken[2] = {{L, -L, -L}, {-L, L, L}};
+    auto& sphaere = box_->Sphaere();
+    sphaere.FitToPoints(ecken, 2, 1);
+    sphaere.Radius /= std::sqrt(2.0L);
+    sphaere.PlaceOnScreen(abbildung, 0, Nullvektor, 0);
+}
+
+void tGrafChildForm::Ansichtzuruecksetzen()
+{
+    auto& szene = box_->Szene();
+    szene.ResetRotation();
+    const Real w = -20.0L * std::numbers::pi_v<Real> / 180.0L;
+    TMatrix4 m = Einheitsmatrix;
+    m.m[0][0] = std::cos(w);
+    m.m[0][1] = -std::sin(w);
+    m.m[1][0] = std::sin(w);
+    m.m[1][1] = std::cos(w);
+    szene.Rotate(m);
+}
+
+void tGrafChildForm::Neuzeichnen()
+{
+    box_->Neuzeichnen();
+}
+
+void tGrafChildForm::SzeneNeuAufbauen(bool startansicht)
+{
+    auto& szene = box_->Szene();
+    const TMatrix4 drehung = szene.GetRotation();
+    szene.Clear();
+    AddCoordinateSystem(szene, dokument_->Koordinatensystem);
+    // The elements join the scene here once their conversion exists.
+    if (startansicht) {
+        Ansichtzuruecksetzen();
+    } else {
+        szene.ResetRotation();
+        szene.Rotate(drehung);
+    }
+    szene.Project(box_->Abbildung());
+    szene.Order();
+    Neuzeichnen();
+}
+
+bool tGrafChildForm::Zoomen(Real faktor)
+{
+    const Real r = box_->Szene().Halbbereich();
+    if (faktor > 1 && r > 256) return false;
+    if (faktor < 1 && r < 5) return false;
+    auto& ks = dokument_->Koordinatensystem;
+    for (auto& achse : ks.Achse) {
+        achse.Unten *= faktor;
+        achse.Oben *= faktor;
+    }
+    Darstellungsbereichanpassen();
+    Ansichteinrichten();
+    SzeneNeuAufbauen();
+    return true;
+}
+
 bool tGrafChildForm::FormCloseQuery()
 {
-    if (!Geaendert) return true;
+    if (!dokument_->Geaendert) return true;
     const QString frage =
         QStringLiteral("Möchten Sie die Änderungen in ") + windowTitle().toUpper() + QStringLiteral(" speichern?");
     switch (haupt_.Rueckfrage().JaNeinAbbrechen(this, QStringLiteral("Stereon"), frage)) {
@@ -72,14 +177,14 @@ void tGrafChildForm::closeEvent(QCloseEvent* e)
 
 void tGrafChildForm::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Control) mehrfachwahl_ = true;
+    if (e->key() == Qt::Key_Control) box_->Mehrfachwahl = true;
     if (e->key() == Qt::Key_F1) return e->ignore();
     e->accept();
 }
 
 void tGrafChildForm::keyReleaseEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Control) mehrfachwahl_ = false;
+    if (e->key() == Qt::Key_Control) box_->Mehrfachwahl = false;
     if (e->key() == Qt::Key_F1) return e->ignore();
     e->accept();
 }

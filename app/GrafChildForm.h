@@ -1,25 +1,47 @@
 #pragma once
 
-#include <QString>
+#include "kernel/Real.h"
+
 #include <QWidget>
 
-class TMainForm;
+#include <memory>
 
-// The window of one open document, a child of the frame's document area.
+class TDokument;
+class TMainForm;
+class tAnaGraphBox;
+
+// The window of one open document, a child of the frame's document area. It
+// owns the document and the graph box that draws it.
 class tGrafChildForm : public QWidget {
     Q_OBJECT
 public:
     tGrafChildForm(TMainForm& hauptfenster, int fensternummer, QWidget* eltern = nullptr);
+    ~tGrafChildForm() override;
 
     int Fensternummer() const { return fensternummer_; }
-    bool Mehrfachwahl() const { return mehrfachwahl_; }
+    bool Mehrfachwahl() const;
+    TDokument& Dokument() { return *dokument_; }
+    const TDokument& Dokument() const { return *dokument_; }
+    tAnaGraphBox& GraphBox() { return *box_; }
 
-    QString Dateiname;
-    bool Geaendert = false;
-
-    // Prepares a new, empty document and places the window; the window must
-    // already sit in the frame's document area.
+    // Sets up the view of the new document, names the window and places it;
+    // the window must already sit in the frame's document area.
     void FormShow();
+
+    // The display range follows the axis ranges.
+    void Darstellungsbereichanpassen();
+    // Fits the graph box, the scene's range and the rotation sphere to the
+    // display range.
+    void Ansichteinrichten();
+    // The start view: the scene turned by -20 degrees about the z-axis.
+    void Ansichtzuruecksetzen();
+    void Neuzeichnen();
+    // Builds the scene anew from the coordinate system and the elements and
+    // redraws it; the rotation is kept unless the start view is asked for.
+    void SzeneNeuAufbauen(bool startansicht = false);
+    // Multiplies every axis bound by the factor; false when the display range
+    // is at its limit (above 256 growing, below 5 shrinking).
+    bool Zoomen(Real faktor);
 
     // Asks whether to save a modified document; false keeps the window open.
     bool FormCloseQuery();
@@ -42,7 +64,8 @@ private:
 
     TMainForm& haupt_;
     int fensternummer_;
-    bool mehrfachwahl_ = false;
+    std::unique_ptr<TDokument> dokument_;
+    tAnaGraphBox* box_ = nullptr;
     bool abfrageErledigt_ = false;
     bool geschlossen_ = false;
 };

@@ -72,6 +72,9 @@ void TMainForm::MenueVerbinden()
     connect(m.AnordnenVertikal, &QAction::triggered, this, &TMainForm::AnordnenVertikalClick);
     connect(m.Ueberlappend, &QAction::triggered, this, &TMainForm::UeberlappendClick);
     connect(m.AlleFensterschliessen, &QAction::triggered, this, &TMainForm::AlleFensterschliessenClick);
+    connect(m.Zoomout, &QAction::triggered, this, &TMainForm::ZoomoutClick);
+    connect(m.ZoomIn, &QAction::triggered, this, &TMainForm::ZoomInClick);
+    connect(m.Ausgangszustand, &QAction::triggered, this, &TMainForm::AusgangszustandClick);
     connect(m.Fenster, &QMenu::aboutToShow, this, &TMainForm::FensterlisteAufbauen);
 }
 
@@ -139,6 +142,7 @@ void TMainForm::NeuClick()
     rahmen->show();
     flaeche_->setActiveSubWindow(rahmen);
     fenster->FormShow();
+    if (auto* aktiv = AktivesDokument()) aktiv->SzeneNeuAufbauen();
 }
 
 void TMainForm::DokumentGeschlossen(tGrafChildForm* fenster)
@@ -206,6 +210,21 @@ void TMainForm::AlleFensterschliessenClick()
 {
     const auto fenster = FensterInStapelfolge();
     for (auto it = fenster.crbegin(); it != fenster.crend(); ++it) (*it)->Schliessen();
+}
+
+void TMainForm::ZoomoutClick()
+{
+    if (auto* f = AktivesDokument()) f->Zoomen(1.189L);
+}
+
+void TMainForm::ZoomInClick()
+{
+    if (auto* f = AktivesDokument()) f->Zoomen(0.84L);
+}
+
+void TMainForm::AusgangszustandClick()
+{
+    if (auto* f = AktivesDokument()) f->SzeneNeuAufbauen(true);
 }
 
 void TMainForm::FensterlisteAufbauen()

@@ -60,6 +60,9 @@ public slots:
     void AnordnenVertikalClick();
     void UeberlappendClick();
     void AlleFensterschliessenClick();
+    void ZoomoutClick();
+    void ZoomInClick();
+    void AusgangszustandClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -3,6 +3,7 @@
 #include "app/GrafChildForm.h"
 #include "app/MainForm.h"
 #include "app/Tastennamen.h"
+#include "document/Dokument.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -130,7 +131,7 @@ private slots:
         haupt->NeuClick();
         haupt->NeuClick();
         auto* zweites = haupt->AktivesDokument();
-        zweites->Geaendert = true;
+        zweites->Dokument().Geaendert = true;
         rueckfrage->antworten = {antwort};
         haupt->SchliessenClick();
         QCOMPARE(rueckfrage->gefragt.size(), 1);
@@ -166,7 +167,7 @@ private slots:
         QFETCH(bool, beendet);
         haupt->NeuClick();
         haupt->NeuClick();
-        haupt->Dokumentfenster().first()->Geaendert = true;
+        haupt->Dokumentfenster().first()->Dokument().Geaendert = true;
         rueckfrage->antworten = antworten;
         QCOMPARE(haupt->close(), beendet);
         QCOMPARE(rueckfrage->gefragt.size(), fragen);
@@ -211,7 +212,7 @@ private slots:
     void alleFensterSchliessenFragtJedesEinzeln()
     {
         for (int i = 0; i < 3; ++i) haupt->NeuClick();
-        for (auto* f : haupt->Dokumentfenster()) f->Geaendert = true;
+        for (auto* f : haupt->Dokumentfenster()) f->Dokument().Geaendert = true;
         rueckfrage->antworten = {Antwort::Nein, Antwort::Abbrechen, Antwort::Nein};
         haupt->AlleFensterschliessenClick();
         QCOMPARE(rueckfrage->gefragt.size(), 3);

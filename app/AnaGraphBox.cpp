@@ -1,0 +1,178 @@
+#include "app/AnaGraphBox.h"
+
+#include "app/Zeichenflaeche.h"
+#include "document/Dokument.h"
+#include "elements/Element.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+bool tAnaGraphBox::MitSphaere = true;
+
+namespace {
+
+// Kinds that carry a name label in the drawing.
+bool MitBeschriftung(int art)
+{
+    return art == DfrPunkt || art == DPfeil || art == DStrecke || art == DGerade || art == DEbene;
+}
+
+int ErstesObjekt(const TDreiDBasisElement& e)
+{
+    for (int i = 1; i < static_cast<int>(e.Szenenobjekte.size()); ++i)
+        if (e.Szenenobjekte.test(i)) return i;
+    return 0;
+}
+
+QString Beschriftungstext(const TDreiDBasisElement& e)
+{
+    if (e.Elementart != DPfeil) return e.Name;
+    const auto& pfeil = static_cast<const TPfeil&>(e);
+    const TDreiDBasisElement* vektor = pfeil.Festlegung == TPfeil::fPfPP ? pfeil.Pfeilvektor : pfeil.Vektor;
+    return vektor ? vektor->Name : QString();
+}
+
+}  // namespace
+
+tAnaGraphBox::tAnaGraphBox(TDokument& dokument, QWidget* eltern)
+    : QScrollArea(eltern), dokument_(dokument), szene_(&abbildung_)
+{
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setWidgetResizable(true);
+    // Keys belong to the document window; the box must not scroll on them.
+    setFocusPolicy(Qt::NoFocus);
+    horizontalScrollBar()->setSingleStep(36);
+    verticalScrollBar()->setSingleStep(36);
+    flaeche_ = new TZeichenflaeche(*this, this);
+    setWidget(flaeche_);
+}
+
+tAnaGraphBox::~tAnaGraphBox() = default;
+
+QTransform tAnaGraphBox::Transformation() const
+{
+    return abbildung_.LogischZuGeraet(flaeche_->width(), flaeche_->height());
+}
+
+TLogPunkt tAnaGraphBox::Logisch(const QPoint& geraet) const
+{
+    const QPointF l = Transformation().inverted().map(QPointF(geraet));
+    return TLogPunkt{static_cast<std::int32_t>(std::lround(l.x())), static_cast<std::int32_t>(std::lround(l.y()))};
+}
+
+QPoint tAnaGraphBox::Geraet(const TLogPunkt& logisch) const
+{
+    return Transformation().map(QPointF(logisch.x, logisch.y)).toPoint();
+}
+
+void tAnaGraphBox::Beschriftungen()
+{
+    const TListe& liste = dokument_.Liste;
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        const TDreiDBasisElement* e = liste.Element(i);
+        if (!e || !e->sichtbar || !e->NameSichtbar || !MitBeschriftung(e->Elementart)) continue;
+        const int objekt = ErstesObjekt(*e);
+        if (objekt < 1 || objekt > szene_.Objektzahl()) continue;
+        szene_.SetLabel(objekt, Beschriftungstext(*e), 1, e->Elementart == DEbene ? 0 : e->Farbe);
+        szene_.ShowLabel(objekt, true);
+    }
+}
+
+void tAnaGraphBox::PaintContent(QPainter& p, int)
+{
+    p.save();
+    if (MitSphaere) {
+        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        sphaere_.DrawSphere(p);
+    }
+    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+    Beschriftungen();
+    if (szene_.Projiziert()) szene_.Draw(p);
+    p.restore();
+}
+
+void tAnaGraphBox::PufferZeichnen()
+{
+    const QSize groesse = flaeche_->size();
+    if (groesse.isEmpty()) return;
+    if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
+    puffer_.fill(Qt::white);
+    QPainter p(&puffer_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(Transformation());
+    PaintContent(p, 1);
+    allesNeu_ = false;
+}
+
+void tAnaGraphBox::Neuzeichnen()
+{
+    allesNeu_ = true;
+    PufferZeichnen();
+    flaeche_->update();
+}
+
+void tAnaGraphBox::Druecken(const QPoint& ort, bool doppelklick)
+{
+    bewegt_ = false;
+    if (doppelklick) doppelklick_ = true;
+    if (!ziehen_) {
+        vorher_ = Logisch(ort);
+        ziehen_ = true;
+    }
+}
+
+void tAnaGraphBox::Bewegen(const QPoint& ort)
+{
+    if (!ziehen_ || flaeche_->size().isEmpty()) return;
+    const TLogPunkt jetzt = Logisch(ort);
+    if (jetzt == vorher_) return;
+    szene_.Rotate(sphaere_.DragRotation(vorher_, jetzt));
+    szene_.Project(abbildung_);
+    szene_.Order();
+    PufferZeichnen();
+    flaeche_->update();
+    vorher_ = jetzt;
+    bewegt_ = true;
+}
+
+void tAnaGraphBox::Loslassen(const QPoint& ort)
+{
+    if (!bewegt_) Klicken(Logisch(ort));
+    ziehen_ = false;
+}
+
+void tAnaGraphBox::Klicken(const TLogPunkt& punkt)
+{
+    if (!szene_.Projiziert()) return;
+    int treffer[5] = {};
+    const int anzahl = szene_.HitTest(punkt, 5, treffer);
+    TListe& liste = dokument_.Liste;
+    int gewaehlt = 0;
+    for (int h = 0; h < anzahl; ++h) {
+        for (int i = 1; i <= liste.Anzahl; ++i) {
+            const TDreiDBasisElement* e = liste.Element(i);
+            if (!e || !e->sichtbar || treffer[h] < 1 || treffer[h] >= static_cast<int>(e->Szenenobjekte.size()) ||
+                !e->Szenenobjekte.test(treffer[h]))
+                continue;
+            // The smallest kind code wins; among equals the first candidate.
+            if (!gewaehlt || e->Elementart < liste.Element(gewaehlt)->Elementart) gewaehlt = i;
+        }
+    }
+    if (!gewaehlt) return;
+    if (doppelklick_) {
+        dokument_.AktuellesElement = static_cast<std::uint16_t>(gewaehlt);
+        emit ElementDoppelklick(gewaehlt);
+        doppelklick_ = false;
+    } else if (!Mehrfachwahl) {
+        for (int i = 1; i <= liste.Anzahl; ++i)
+            if (i != gewaehlt) liste.Element(i)->markiert = false;
+    }
+    TDreiDBasisElement* e = liste.Element(gewaehlt);
+    e->markiert = !e->markiert;
+    emit MarkierungGeaendert();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class tAnaGraphBox;
+
+// The paint area inside the graph box: shows the off-screen image and hands
+// the mouse to the box.
+class TZeichenflaeche : public QWidget {
+    Q_OBJECT
+public:
+    TZeichenflaeche(tAnaGraphBox& box, QWidget* eltern);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    tAnaGraphBox& box_;
+};
