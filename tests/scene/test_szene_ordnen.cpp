@@ -94,8 +94,10 @@ TEST_F(Ordnen, CrossingPlanesAreOrderedCorrectlyFromManyViews)
         const int b = szene.AddPlane({0.5L, 0, 0}, {1, 0, 0.3L}, {0, 0.4L, 1});
         szene.SetFill(a, farben[0], KeineSchraffur);
         szene.SetFill(b, farben[1], KeineSchraffur);
-        szene.SetPen(a, 0xFFFFFF, 1, Stiftstil::Keiner);
-        szene.SetPen(b, 0xFFFFFF, 1, Stiftstil::Keiner);
+        for (int k = 1; k <= 4; ++k) {  // the edges are not ordered against other planes
+            szene.HideObject(a + k);
+            szene.HideObject(b + k);
+        }
         int eStuecke = 0;
         for (int k = 1; k <= szene.Stueckzahl(); ++k) eStuecke += szene.Stueck(k).Art == 'E';
         ASSERT_EQ(eStuecke, 4);
@@ -146,8 +148,19 @@ TEST_F(Ordnen, CrossingPlanesAreOrderedCorrectlyFromManyViews)
                 }
                 if (unklar || bester == 0) continue;
                 ++geprueft;
-                EXPECT_EQ(bild.bild.pixel(px, py) & 0xFFFFFF, Rgb(farben[bester == a ? 0 : 1]))
-                    << "view " << ansicht << " pixel " << px << "," << py;
+                const bool ok = (bild.bild.pixel(px, py) & 0xFFFFFF) == Rgb(farben[bester == a ? 0 : 1]);
+                EXPECT_TRUE(ok) << "view " << ansicht << " pixel " << px << "," << py << " logical " << lp.x << "," << lp.y << " pixel colour " << std::hex << (bild.bild.pixel(px, py) & 0xFFFFFF) << std::dec << " expected object " << bester;
+                if (!ok && getenv("SZENE_DEBUG")) {
+                    for (int k = 1; k <= szene.Stueckzahl(); ++k) {
+                        const TSzenenStueck& s = szene.Stueck(k);
+                        std::printf("piece %d obj %d %c pos?:", k, s.Objekt, s.Art);
+                        for (int i = 0; i < s.Eckenzahl; ++i) std::printf(" (%d,%d)", s.Proj[i].x, s.Proj[i].y);
+                        std::printf("\n");
+                    }
+                    for (int k = 1; k <= szene.Stueckzahl(); ++k) std::printf("%d ", szene.Zeichenfolge(k));
+                    std::printf(" geordnet %d\n", szene.Geordnet());
+                    bild.bild.save("/tmp/szene_debug.png");
+                }
             }
         }
         EXPECT_GT(geprueft, 50);
@@ -226,13 +239,16 @@ TEST_F(Ordnen, RoundsPlacePointsThenLinesThenPolygons)
 {
     // unrelated pieces: all are free in the first round
     const int e = szene.AddPlane({0, 0, 3}, {1, 0, 0}, {0, 1, 0});
-    const int g = szene.AddSegment({-4, 0, -4}, {0, 0.5L, 0}, 1, 0);
+    const int g = szene.AddSegment({-2, 0, -3}, {0, 0.5L, 0}, 1, 0);
     const int p = szene.AddPoint({0, -4, -4});
     Fertig();
     EXPECT_EQ(szene.Geordnet(), szene.Stueckzahl());
     EXPECT_EQ(szene.Zeichenfolge(1), ErstesStueck(p));
     EXPECT_EQ(szene.Zeichenfolge(2), ErstesStueck(g));
-    EXPECT_EQ(szene.Stueck(szene.Zeichenfolge(szene.Stueckzahl())).Objekt, e);
+    EXPECT_EQ(szene.Stueck(szene.Zeichenfolge(3)).Objekt, e);
+    // the plane's edges wait for their rectangle: the next round
+    for (int k = 4; k <= 7; ++k) EXPECT_EQ(szene.Objekt(szene.Stueck(szene.Zeichenfolge(k)).Objekt).Besitzer, e);
 }
 
 }  // namespace
+

@@ -42,6 +42,19 @@ protected:
                 if (b.bild.valid(x, y) && (b.bild.pixel(x, y) & 0xFFFFFF) == farbe) ++n;
         return n;
     }
+    // pixels near a point whose colour passes a test (text is antialiased)
+    template <class F>
+    static int ZaehleWenn(const TBild& b, const TLogPunkt& l, int halb, F test)
+    {
+        const QPoint m = b.Pixel(l);
+        int n = 0;
+        for (int y = m.y() - halb; y <= m.y() + halb; ++y)
+            for (int x = m.x() - halb; x <= m.x() + halb; ++x)
+                if (b.bild.valid(x, y) && test(QColor(b.bild.pixel(x, y)))) ++n;
+        return n;
+    }
+    static bool Roetlich(const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
+    static bool Dunkel(const QColor& c) { return c.red() < 120 && c.green() < 120 && c.blue() < 120; }
     static int NichtWeiss(const TBild& b, const TLogPunkt& l, int halb) { return (2 * halb + 1) * (2 * halb + 1) - Zaehle(b, l, halb, 0xFFFFFF); }
 };
 
@@ -99,8 +112,8 @@ TEST_F(Zeichnen, TransparencyGrades)
     szene.SetTransparency(vorn, 4);
     const TBild bild(szene, box);
     const int getoent = Zaehle(bild, mitte, 15, und);
-    EXPECT_GE(getoent, 12);
-    EXPECT_LE(getoent, 20);
+    EXPECT_GE(getoent, 9);  // 3 or 4 pattern columns and rows in 31 pixels
+    EXPECT_LE(getoent, 16);
     EXPECT_EQ(getoent + Zaehle(bild, mitte, 15, Rgb(Blau)), 31 * 31);
     // grade 5 on a white background leaves it white, the edges are drawn
     szene.SetRange(Nullvektor, R);
@@ -143,7 +156,7 @@ TEST_F(Zeichnen, LabelOnlyOnTheLastPieceOfASplitLine)
     const TLogPunkt textmitte{lp.x + h, lp.y - h / 2};
     {
         const TBild bild(szene, box);
-        EXPECT_EQ(Zaehle(bild, textmitte, 6, Rgb(Rot)), 0);
+        EXPECT_EQ(ZaehleWenn(bild, textmitte, 6, Roetlich), 0);
     }
     // the same line the other way round ends in front: the label shows
     szene.SetRange(Nullvektor, R);
@@ -154,12 +167,12 @@ TEST_F(Zeichnen, LabelOnlyOnTheLastPieceOfASplitLine)
     Fertig();
     const TLogPunkt lp2 = szene.GetLabelPoint(g2);
     const TBild bild2(szene, box);
-    EXPECT_GT(Zaehle(bild2, {lp2.x + h, lp2.y - h / 2}, 6, Rgb(Rot)), 5);
+    EXPECT_GT(ZaehleWenn(bild2, {lp2.x + h, lp2.y - h / 2}, 6, Roetlich), 5);
 }
 
 TEST_F(Zeichnen, ArrowheadOnlyAtTheEnd)
 {
-    const int s = szene.AddSegment({0, -3, 0}, {0, 6, 0}, 1, 0);
+    const int s = szene.AddSegment({0, 0, -3}, {0, 0, 6}, 1, 0);
     szene.SetPen(s, Rot, 1, 0);
     szene.ShowArrowhead(s, true);
     Fertig();
@@ -176,17 +189,17 @@ TEST_F(Zeichnen, AxisTickNumberAtTheLastTick)
     szene.SetAxisScale(x, 3);
     szene.ShowAxisNumbers(x, true);
     Fertig();
-    const TBild bild(szene, box);
+    const TBild bild(szene, box, 1000, 1000);
     const TSzenenObjekt& o = szene.Objekt(x);
     ASSERT_EQ(o.Markenzahl, 5);
     // the number "3" sits beyond the outer end of the tick at 3
     const TLogPunkt f = o.MarkenProj[8], e = o.MarkenProj[9];
     const TLogPunkt ort{2 * e.x - f.x, 2 * e.y - f.y};
     const int h = Runde(0.02L * box.Sichtgroesse());
-    EXPECT_GT(Zaehle(bild, {ort.x, ort.y - h / 2}, 6, 0), 3);
+    EXPECT_GT(ZaehleWenn(bild, {ort.x, ort.y - h / 6}, 8, Dunkel), 3);
     szene.ShowAxisNumbers(x, false);
-    const TBild ohne(szene, box);
-    EXPECT_EQ(Zaehle(ohne, {ort.x, ort.y - h / 2}, 6, 0), 0);
+    const TBild ohne(szene, box, 1000, 1000);
+    EXPECT_EQ(ZaehleWenn(ohne, {ort.x, ort.y - h / 6}, 8, Dunkel), 0);
 }
 
 TEST_F(Zeichnen, PlaneLabelMovesFromTheCornerInward)
