@@ -118,6 +118,19 @@ void ElementSchreiben(TEnhIniFile& ini, const TDreiDBasisElement& e)
         ini.WriteBool(abschnitt, QStringLiteral("mit Rand"), g->mitRand);
 }
 
+// Windows-1252 when every character fits and the bytes cannot be taken for
+// UTF-8 by a reader (as "ß€" could); UTF-8 otherwise.
+QByteArray Dateiinhalt(const TEnhIniFile& ini)
+{
+    const QString text = ini.ToText();
+    if (PasstInWindows1252(text)) {
+        const QByteArray bytes = NachWindows1252(text);
+        if (TextDekodieren(bytes) == text)
+            return bytes;
+    }
+    return TextKodieren(text, TTextkodierung::Utf8);
+}
+
 }  // namespace
 
 TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateiname)
@@ -140,7 +153,7 @@ TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateina
                            dateiname + QLatin1Char(')');
         return ergebnis;
     }
-    const QByteArray bytes = ini.ToBytes();
+    const QByteArray bytes = Dateiinhalt(ini);
     if (datei.write(bytes) != bytes.size() || !datei.commit()) {
         datei.cancelWriting();
         ergebnis.Meldung = TEnhIniFile::SchreibFehlertext(dateiname);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "kernel/Zahlenausgabe.h"
+#include "persistence/Dokumentdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+template <class T>
+inline T* Neu(TDokument& d, const char* name)
+{
+    auto* e = static_cast<T*>(d.Liste.Anhaengen(T::Art));
+    e->Name = QString::fromUtf8(name);
+    return e;
+}
+
+inline TDreiDBasisElement* Element(const TDokument& d, const QString& name)
+{
+    for (int i = 1; i <= d.Liste.Anzahl; ++i)
+        if (d.Liste.Element(i)->Name == name)
+            return d.Liste.Element(i);
+    return nullptr;
+}
+
+inline QStringList Namen(const TDokument& d)
+{
+    QStringList namen;
+    for (int i = 1; i <= d.Liste.Anzahl; ++i)
+        namen.append(d.Liste.Element(i)->Name);
+    return namen;
+}
+
+
+// A temporary folder for document files and the decimal separator restored
+// after every test.
+class Dokumentdatei : public ::testing::Test {
+protected:
+    void TearDown() override { Zahlenausgabe().Dezimaltrenner = trenner; }
+
+    QString Pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    QString Schreiben(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return Pfad(name);
+    }
+
+    QByteArray Lesen(const QString& name) const
+    {
+        QFile f(Pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Opens the file in a new document; fails the test when it is unreadable.
+    std::unique_ptr<TDokument> Oeffnen(const QString& pfad) const
+    {
+        TOeffnenErgebnis e = DokumentOeffnen(pfad, 1);
+        EXPECT_NE(e.Dokument, nullptr) << e.Laden.Meldung.toStdString();
+        return std::move(e.Dokument);
+    }
+
+    QTemporaryDir ordner;
+    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
+};
