@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kernel/Typen.h"
+
+#include <QString>
+#include <QStringList>
+
+class TDokument;
+class TDreiDBasisElement;
+class TGraphBoxAbbildung;
+class TListe;
+class tGSzene;
+struct CoordinateSystemSettings;
+
+// Conversion of a document's elements into the objects of its scene.
+//
+// Nothing here shows a message: every text the user must see is appended to
+// the list handed back, in the order it arose, one warning box each. An
+// element produces at most one text per rebuild.
+
+// Clears the scene and fills it anew from the document: axes and coordinate
+// planes, then every element in list order, dependent elements recomputed
+// from their origin first (their new coordinates, cleared origins, visible
+// flags and object sets are written back into the elements). Then the scene
+// is brought to the given rotation, projected through the box and ordered.
+QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box,
+                         const TMatrix4& drehung);
+// The same, keeping the rotation the scene has now.
+QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box);
+
+// The drawn axes (x, y, z) and coordinate planes (xy, yz, zx) of a
+// coordinate system.
+void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks);
+
+// Converts the element in slot index of the list into scene objects; its
+// texts are appended to meldungen.
+void ConvertElement(TListe& liste, tGSzene& szene, int index, QStringList& meldungen);
+
+// The element becomes invisible because the scene refused it with code
+// (-1 full, 0 outside the display range); the text to show, empty for other
+// codes.
+QString ReportInvisible(int code, TDreiDBasisElement& element);
