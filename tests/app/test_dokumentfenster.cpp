@@ -1,0 +1,271 @@
+#include "Testhilfen.h"
+
+#include "app/AnaGraphBox.h"
+#include "app/GrafChildForm.h"
+#include "app/MainForm.h"
+#include "document/Dokument.h"
+#include "elements/Element.h"
+
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+// A document window with elements whose scene objects are placed by hand,
+// so that marking and rotation are tried on known positions.
+class TestDokumentfenster : public QObject {
+    Q_OBJECT
+
+    TSkriptRueckfrage* rueckfrage = nullptr;
+    TZaehlEinstellungsablage* ablage = nullptr;
+    TMainForm* haupt = nullptr;
+    tGrafChildForm* fenster = nullptr;
+
+    tAnaGraphBox& Box() { return fenster->GraphBox(); }
+    TListe& Liste() { return fenster->Dokument().Liste; }
+    QWidget* Flaeche() { return Box().widget(); }
+
+    TDreiDBasisElement* Punkt(const QString& name, TKoord3D p)
+    {
+        auto* e = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt));
+        e->Name = name;
+        e->Koord = p;
+        e->Szenenobjekte.set(Box().Szene().AddPoint(p));
+        return e;
+    }
+    TDreiDBasisElement* Gerade(const QString& name, TKoord3D p, TKoord3D v)
+    {
+        auto* e = static_cast<TGerade*>(Liste().Anhaengen(DGerade));
+        e->Name = name;
+        e->Aufpunkt = p;
+        e->Richtung = v;
+        e->Szenenobjekte.set(Box().Szene().AddLine(p, v));
+        return e;
+    }
+    void Zeigen()
+    {
+        Box().Szene().Project(Box().Abbildung());
+        Box().Szene().Order();
+        Box().Neuzeichnen();
+    }
+    // Where the first scene object of the element lies in the paint area.
+    QPoint Ort(const TDreiDBasisElement* e)
+    {
+        int objekt = 0;
+        while (!e->Szenenobjekte.test(objekt)) ++objekt;
+        const tGSzene& s = Box().Szene();
+        for (int k = 1; k <= s.Stueckzahl(); ++k)
+            if (s.Stueck(k).Objekt == objekt) return Box().Geraet(s.Stueck(k).Proj[0]);
+        return {};
+    }
+    QStringList Markiert()
+    {
+        QStringList namen;
+        for (int i = 1; i <= Liste().Anzahl; ++i)
+            if (Liste().Element(i)->markiert) namen << Liste().Element(i)->Name;
+        return namen;
+    }
+    static bool Gleich(const TMatrix4& a, const TMatrix4& b)
+    {
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                if (std::fabs(static_cast<double>(a.m[i][j] - b.m[i][j])) > 1e-9) return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        rueckfrage = new TSkriptRueckfrage;
+        ablage = new TZaehlEinstellungsablage;
+        haupt = new TMainForm(*rueckfrage, *ablage);
+        haupt->resize(1000, 800);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        haupt->NeuClick();
+        fenster = haupt->AktivesDokument();
+        QVERIFY(fenster);
+        QCoreApplication::processEvents();
+    }
+
+    void cleanup()
+    {
+        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
+        delete haupt;
+        delete ablage;
+        delete rueckfrage;
+    }
+
+    void neuesDokumentMitAchsenUndStartansicht()
+    {
+        QCOMPARE(fenster->Dokument().Dateiname, QStringLiteral("neu1.orx"));
+        QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11.0);
+        // x, y, z axis and the xy-plane of the default settings
+        QVERIFY(Box().Szene().Objektzahl() >= 4);
+        QVERIFY(Box().Szene().Projiziert());
+        const TMatrix4& d = Box().Szene().GetRotation();
+        QVERIFY(std::fabs(static_cast<double>(d.m[0][0]) - std::cos(20.0 * M_PI / 180)) < 1e-9);
+        QVERIFY(std::fabs(static_cast<double>(d.m[0][1]) - std::sin(20.0 * M_PI / 180)) < 1e-9);
+        // The sphere of a half range R has the radius R*sqrt(3/2) about the origin.
+        QVERIFY(std::fabs(static_cast<double>(Box().Sphaere().Radius) - 11 * std::sqrt(1.5)) < 1e-9);
+        QVERIFY(Box().Sphaere().Gueltig);
+    }
+
+    void pufferZeigtPunktInSeinerFarbe()
+    {
+        auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
+        p->Farbe = FarbeAusRGB(0, 0, 200);
+        const int objekt = static_cast<int>(p->Szenenobjekte._Find_first());
+        Box().Szene().SetPointForm(objekt, 0, 3);
+        Box().Szene().SetPen(objekt, p->Farbe, 3, 0);
+        Zeigen();
+        QCOMPARE(Box().Puffer().size(), Flaeche()->size());
+        const QColor c = Box().Puffer().pixelColor(Ort(p));
+        QVERIFY2(c.blue() > 150 && c.red() < 100, qPrintable(c.name()));
+    }
+
+    void zoomGrenzen()
+    {
+        const TMatrix4 drehung = Box().Szene().GetRotation();
+        for (int i = 0; i < 9; ++i) haupt->ZoomoutClick();
+        const double L = static_cast<double>(fenster->Dokument().Koordinatensystem.R);
+        QVERIFY2(std::fabs(L - 11 * std::pow(1.189, 9)) < 1e-6, qPrintable(QString::number(L)));
+        QVERIFY(Gleich(Box().Szene().GetRotation(), drehung));
+        Real vorher = 0;
+        int schritte = 0;
+        while (fenster->Zoomen(1.189L)) {
+            vorher = Box().Szene().Halbbereich();
+            ++schritte;
+            QVERIFY(schritte < 100);
+        }
+        QVERIFY(vorher > 256 && vorher / 1.189L <= 256);
+        QVERIFY(!fenster->Zoomen(1.189L));
+        QCOMPARE(Box().Szene().Halbbereich(), vorher);
+        while (fenster->Zoomen(0.84L)) QVERIFY(++schritte < 200);
+        QVERIFY(Box().Szene().Halbbereich() < 5);
+        QVERIFY(Box().Szene().Halbbereich() / 0.84L >= 5);
+        // An axis keeps its share: -0.2 L .. L
+        const auto& x = fenster->Dokument().Koordinatensystem.Achse[0];
+        QVERIFY(std::fabs(static_cast<double>(x.Unten + 0.2L * x.Oben)) < 1e-9);
+    }
+
+    void klickMarkiert_data()
+    {
+        QTest::addColumn<QStringList>("klicks");   // name, "+" prefix = with Ctrl, "-" = empty place
+        QTest::addColumn<QStringList>("markiert");
+        QTest::newRow("Punkt auf Gerade") << QStringList{"A"} << QStringList{"A"};
+        QTest::newRow("Gerade allein") << QStringList{"g"} << QStringList{"g"};
+        QTest::newRow("A dann B") << QStringList{"A", "B"} << QStringList{"B"};
+        QTest::newRow("Strg A und B") << QStringList{"+A", "+B"} << QStringList{"A", "B"};
+        QTest::newRow("Strg A zurück") << QStringList{"+A", "+B", "+A"} << QStringList{"B"};
+        QTest::newRow("daneben ändert nichts") << QStringList{"+A", "+B", "-"} << QStringList{"A", "B"};
+        QTest::newRow("zweimal A") << QStringList{"A", "A"} << QStringList{};
+    }
+
+    void klickMarkiert()
+    {
+        QFETCH(QStringList, klicks);
+        QFETCH(QStringList, markiert);
+        Gerade(QStringLiteral("g"), {0, -6, 2}, {0, 1, 0});
+        Punkt(QStringLiteral("A"), {0, 0, 2});
+        Punkt(QStringLiteral("B"), {3, 3, 6});
+        Zeigen();
+        const QPoint ortG = Box().Geraet(Box().Szene().Stueck(1).Proj[0]);
+        Q_UNUSED(ortG);
+        QSignalSpy spy(&Box(), &tAnaGraphBox::MarkierungGeaendert);
+        for (QString k : klicks) {
+            if (k == "-") {
+                QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+                continue;
+            }
+            const bool strg = k.startsWith('+');
+            if (strg) k.remove(0, 1);
+            QPoint ort = Ort(Liste().Element(Liste().IndexVon(k)));
+            // The line is hit away from the point that lies on it.
+            if (k == "g") ort = (ort + Ort(Liste().Element(Liste().IndexVon("A")))) / 2;
+            QTest::mouseClick(Flaeche(), Qt::LeftButton, strg ? Qt::ControlModifier : Qt::NoModifier, ort);
+        }
+        QCOMPARE(Markiert(), markiert);
+        QCOMPARE(spy.count(), static_cast<int>(klicks.size() - klicks.count("-")));
+    }
+
+    void ziehenDrehtOhneMarkierung()
+    {
+        auto* a = Punkt(QStringLiteral("A"), {0, 0, 2});
+        auto* b = Punkt(QStringLiteral("B"), {3, 3, 6});
+        Zeigen();
+        a->markiert = true;
+        const TMatrix4 vorher = Box().Szene().GetRotation();
+        const QPoint start = Ort(b) + QPoint(60, 60);
+        QTest::mousePress(Flaeche(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(Flaeche(), start + QPoint(40, 0));
+        QVERIFY(Box().Zieht());
+        // The drag ends on an element: still no marking.
+        QTest::mouseMove(Flaeche(), Ort(b));
+        QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, Ort(b));
+        QVERIFY(!Box().Zieht());
+        QVERIFY(!Gleich(Box().Szene().GetRotation(), vorher));
+        QCOMPARE(Markiert(), QStringList{"A"});
+
+        haupt->AusgangszustandClick();
+        fenster->Ansichtzuruecksetzen();
+        const TMatrix4 start20 = Box().Szene().GetRotation();
+        haupt->AusgangszustandClick();
+        QVERIFY(Gleich(Box().Szene().GetRotation(), start20));
+        QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11.0);
+    }
+
+    void doppelklickOeffnetUndLaesstMarke()
+    {
+        Gerade(QStringLiteral("g"), {0, -6, 2}, {0, 1, 0});
+        Punkt(QStringLiteral("A"), {3, 3, 6});
+        // A hidden point marks a place on g; hidden elements are never chosen.
+        auto* hilfe = Punkt(QStringLiteral("H"), {0, 1, 2});
+        hilfe->sichtbar = false;
+        Zeigen();
+        QSignalSpy spy(&Box(), &tAnaGraphBox::ElementDoppelklick);
+        QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::ControlModifier, Ort(Liste().Element(2)));
+        QCOMPARE(Markiert(), QStringList{"A"});
+        const QPoint aufG = Ort(hilfe);
+        QTest::mouseClick(Flaeche(), Qt::LeftButton, {}, aufG);
+        QCOMPARE(Markiert(), QStringList{"g"});
+        QTest::mouseDClick(Flaeche(), Qt::LeftButton, {}, aufG);
+        QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, aufG);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toInt(), 1);
+        QCOMPARE(fenster->Dokument().AktuellesElement, 1);
+        // First click marked g and unmarked A; the double click toggled g
+        // once more, opening the dialog.
+        QCOMPARE(Markiert(), QStringList{});
+    }
+
+    void tastenAendernNichts()
+    {
+        auto* a = Punkt(QStringLiteral("A"), {0, 0, 2});
+        Zeigen();
+        a->markiert = true;
+        fenster->Dokument().Geaendert = false;
+        fenster->setFocus();
+        const TMatrix4 drehung = Box().Szene().GetRotation();
+        const int h = Box().horizontalScrollBar()->value(), v = Box().verticalScrollBar()->value();
+        for (auto taste : {Qt::Key_A, Qt::Key_X, Qt::Key_Left, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(fenster, taste);
+        QTest::keyClicks(fenster, QStringLiteral("hallo"));
+        QVERIFY(Gleich(Box().Szene().GetRotation(), drehung));
+        QCOMPARE(Box().horizontalScrollBar()->value(), h);
+        QCOMPARE(Box().verticalScrollBar()->value(), v);
+        QCOMPARE(Markiert(), QStringList{"A"});
+        QCOMPARE(haupt->Dokumentfenster().size(), 1);
+        QVERIFY(!fenster->Dokument().Geaendert);
+
+        QTest::keyPress(fenster, Qt::Key_Control);
+        QVERIFY(fenster->Mehrfachwahl());
+        QTest::keyRelease(fenster, Qt::Key_Control);
+        QVERIFY(!fenster->Mehrfachwahl());
+    }
+};
+
+QTEST_MAIN(TestDokumentfenster)
+#include "test_dokumentfenster.moc"
