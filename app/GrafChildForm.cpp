@@ -2,10 +2,10 @@
 
 #include "app/AnaGraphBox.h"
 #include "app/Fensterplatz.h"
-#include "app/Koordinatensystemszene.h"
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
 #include "document/Dokument.h"
+#include "scene/Umwandlung.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -90,17 +90,27 @@ void tGrafChildForm::Ansichteinrichten()
     sphaere.PlaceOnScreen(abbildung, 0, Nullvektor, 0);
 }
 
-void tGrafChildForm::Ansichtzuruecksetzen()
+namespace {
+
+// The start view: turned by -20 degrees in the x-y plane.
+TMatrix4 Startdrehung()
 {
-    auto& szene = box_->Szene();
-    szene.ResetRotation();
     const Real w = -20.0L * std::numbers::pi_v<Real> / 180.0L;
     TMatrix4 m = Einheitsmatrix;
     m.m[0][0] = std::cos(w);
     m.m[0][1] = -std::sin(w);
     m.m[1][0] = std::sin(w);
     m.m[1][1] = std::cos(w);
-    szene.Rotate(m);
+    return m;
+}
+
+}  // namespace
+
+void tGrafChildForm::Ansichtzuruecksetzen()
+{
+    auto& szene = box_->Szene();
+    szene.ResetRotation();
+    szene.Rotate(Startdrehung());
 }
 
 void tGrafChildForm::Neuzeichnen()
@@ -111,19 +121,11 @@ void tGrafChildForm::Neuzeichnen()
 void tGrafChildForm::SzeneNeuAufbauen(bool startansicht)
 {
     auto& szene = box_->Szene();
-    const TMatrix4 drehung = szene.GetRotation();
-    szene.Clear();
-    AddCoordinateSystem(szene, dokument_->Koordinatensystem);
-    // The elements join the scene here once their conversion exists.
-    if (startansicht) {
-        Ansichtzuruecksetzen();
-    } else {
-        szene.ResetRotation();
-        szene.Rotate(drehung);
-    }
-    szene.Project(box_->Abbildung());
-    szene.Order();
+    const TMatrix4 drehung = startansicht ? Startdrehung() : szene.GetRotation();
+    const QStringList meldungen = RebuildScene(*dokument_, szene, box_->Abbildung(), drehung);
     Neuzeichnen();
+    if (!meldungen.isEmpty()) emit ListeGeaendert();
+    for (const QString& text : meldungen) haupt_.Rueckfrage().Warnung(this, QStringLiteral("Stereon"), text);
 }
 
 bool tGrafChildForm::Zoomen(Real faktor)

@@ -38,6 +38,7 @@ public:
     void Neuzeichnen();
     // Builds the scene anew from the coordinate system and the elements and
     // redraws it; the rotation is kept unless the start view is asked for.
+    // Elements that cannot be shown are reported one warning each.
     void SzeneNeuAufbauen(bool startansicht = false);
     // Multiplies every axis bound by the factor; false when the display range
     // is at its limit (above 256 growing, below 5 shrinking).
@@ -53,6 +54,8 @@ public:
 
 signals:
     void Geschlossen(tGrafChildForm* fenster);
+    // Elements changed their visible flag during a rebuild.
+    void ListeGeaendert();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -22,6 +22,11 @@ TRueckfrage::Antwort TDialogRueckfrage::JaNein(QWidget* eltern, const QString& t
     return knopf == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
 }
 
+void TDialogRueckfrage::Warnung(QWidget* eltern, const QString& titel, const QString& text)
+{
+    QMessageBox::warning(eltern, titel, text, QMessageBox::Ok);
+}
+
 bool TDialogRueckfrage::Druckereinstellungen(QWidget* eltern, QPrinter& drucker)
 {
     QPageSetupDialog dialog(&drucker, eltern);

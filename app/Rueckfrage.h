@@ -17,6 +17,8 @@ public:
     virtual Antwort JaNeinAbbrechen(QWidget* eltern, const QString& titel, const QString& text) = 0;
     // Warning icon, buttons "Ja" and "Nein".
     virtual Antwort JaNein(QWidget* eltern, const QString& titel, const QString& text) = 0;
+    // Warning icon, one "OK" button.
+    virtual void Warnung(QWidget* eltern, const QString& titel, const QString& text) = 0;
     // Printer set-up on the program's printer; false when cancelled.
     virtual bool Druckereinstellungen(QWidget* eltern, QPrinter& drucker) = 0;
 };
@@ -26,5 +28,6 @@ class TDialogRueckfrage : public TRueckfrage {
 public:
     Antwort JaNeinAbbrechen(QWidget* eltern, const QString& titel, const QString& text) override;
     Antwort JaNein(QWidget* eltern, const QString& titel, const QString& text) override;
+    void Warnung(QWidget* eltern, const QString& titel, const QString& text) override;
     bool Druckereinstellungen(QWidget* eltern, QPrinter& drucker) override;
 };

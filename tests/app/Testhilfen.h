@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Answers the program's questions from a script and remembers what was asked.
 class TSkriptRueckfrage : public TRueckfrage {
@@ -28,6 +29,8 @@ public:
         gefragt.append({titel, text, false});
         return naechste();
     }
+    QStringList warnungen;
+    void Warnung(QWidget*, const QString&, const QString& text) override { warnungen.append(text); }
     bool Druckereinstellungen(QWidget*, QPrinter&) override
     {
         ++druckereinstellungen;

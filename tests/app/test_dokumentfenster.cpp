@@ -126,6 +126,24 @@ private slots:
         QVERIFY2(c.blue() > 150 && c.red() < 100, qPrintable(c.name()));
     }
 
+    void neuaufbauZeichnetElementeUndMeldetUnsichtbare()
+    {
+        auto* innen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt));
+        innen->Name = QStringLiteral("P1");
+        innen->Koord = {2, 4, 6};
+        auto* aussen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt));
+        aussen->Name = QStringLiteral("P2");
+        aussen->Koord = {40, 0, 0};
+        QSignalSpy liste(fenster, &tGrafChildForm::ListeGeaendert);
+        fenster->SzeneNeuAufbauen();
+        QCOMPARE(rueckfrage->warnungen.size(), 1);
+        QVERIFY(rueckfrage->warnungen[0].startsWith(QStringLiteral("Das Objekt P2 kann nicht sichtbar gemacht werden")));
+        QVERIFY(!aussen->sichtbar);
+        QCOMPARE(liste.count(), 1);
+        QTest::mouseClick(Flaeche(), Qt::LeftButton, {}, Ort(innen));
+        QCOMPARE(Markiert(), QStringList{"P1"});
+    }
+
     void zoomGrenzen()
     {
         const TMatrix4 drehung = Box().Szene().GetRotation();
