@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class TDokument;
+
+// The listing of "stereon-cli liste": every element in list order with its
+// kind, visibility, description text and resolved value, and the messages
+// of the scene rebuild.
+
+// One line per element, fields separated by tabs, then one line per message.
+QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen);
+
+// {"elemente": [...], "meldungen": [...]} in UTF-8.
+QByteArray ListeAlsJson(const TDokument& dokument, const QStringList& meldungen);

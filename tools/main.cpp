@@ -1,0 +1,142 @@
+// stereon-cli: lists and draws stereon documents without a window.
+
+#include "kernel/Zahlenausgabe.h"
+#include "persistence/Dokumentdatei.h"
+#include "tools/Ansicht.h"
+#include "tools/Export.h"
+#include "tools/Liste.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const hilfe =
+    "Aufruf:\n"
+    "  stereon-cli liste DATEI.orx [--json]\n"
+    "  stereon-cli export DATEI.orx BILD.png|BILD.svg|BILD.pdf [--breite PIXEL] [--hoehe PIXEL]\n"
+    "  stereon-cli --help\n"
+    "\n"
+    "liste   lädt das Dokument wie \"Öffnen...\", berechnet abgeleitete Elemente neu und gibt\n"
+    "        jedes Element in Listenreihenfolge aus: Name, Art, Sichtbarkeit, Beschreibung, Wert.\n"
+    "        Mit --json als ein JSON-Objekt {\"elemente\": [...], \"meldungen\": [...]}.\n"
+    "export  zeichnet die Ausgangsansicht des Dokuments (Achsen, Koordinatenebenen, Beschriftungen,\n"
+    "        Sphärenkreis) als PNG-, SVG- oder PDF-Datei; Vorgabe 800 x 600 Pixel.\n"
+    "\n"
+    "Rückgabewert: 0 bei Erfolg, 1 bei einer fehlenden, unlesbaren oder abgelehnten Datei,\n"
+    "2 bei falschem Aufruf.\n";
+
+void Ausgeben(FILE* ziel, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel);
+}
+
+int Fehler(const QString& text)
+{
+    Ausgeben(stderr, QStringLiteral("stereon-cli: ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
+                         QLatin1Char('\n'));
+    return 1;
+}
+
+int Aufruffehler(const QString& text)
+{
+    Ausgeben(stderr, QStringLiteral("stereon-cli: ") + text + QStringLiteral("\n\n") + QString::fromUtf8(hilfe));
+    return 2;
+}
+
+// Loads as "Öffnen..." does; null with the message printed when it fails.
+std::unique_ptr<TDokument> Laden(const QString& datei, int& status)
+{
+    if (!QFileInfo(datei).isFile()) {
+        status = Fehler(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(datei));
+        return nullptr;
+    }
+    TOeffnenErgebnis e = DokumentOeffnen(datei, 1);
+    if (!e.Laden.Erfolg) {
+        status = Fehler(e.Laden.Einlesefehler ? datei + QStringLiteral(": ") + e.Laden.Meldung : e.Laden.Meldung);
+        return nullptr;
+    }
+    return std::move(e.Dokument);
+}
+
+bool Pixel(const QString& text, int& wert)
+{
+    bool ok = false;
+    wert = text.toInt(&ok);
+    return ok && wert >= 1 && wert <= 10000;
+}
+
+int Liste(const QStringList& args)
+{
+    if (args.size() < 1 || args.size() > 2 || (args.size() == 2 && args[1] != QLatin1String("--json")))
+        return Aufruffehler(QStringLiteral("liste erwartet eine Datei und höchstens --json."));
+    int status = 0;
+    auto dokument = Laden(args[0], status);
+    if (!dokument)
+        return status;
+    TAnsicht ansicht;
+    const QStringList meldungen = ansicht.Aufbauen(*dokument);
+    if (args.size() == 2) {
+        const QByteArray json = ListeAlsJson(*dokument, meldungen);
+        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    } else {
+        Ausgeben(stdout, ListeAlsText(*dokument, meldungen));
+    }
+    return 0;
+}
+
+int Export(const QStringList& args)
+{
+    if (args.size() < 2)
+        return Aufruffehler(QStringLiteral("export erwartet ein Dokument und eine Bilddatei."));
+    int breite = 800, hoehe = 600;
+    for (qsizetype i = 2; i < args.size(); i += 2) {
+        const bool istBreite = args[i] == QLatin1String("--breite");
+        if ((!istBreite && args[i] != QLatin1String("--hoehe")) || i + 1 >= args.size())
+            return Aufruffehler(QStringLiteral("Unbekannte Angabe: %1").arg(args[i]));
+        if (!Pixel(args[i + 1], istBreite ? breite : hoehe))
+            return Aufruffehler(QStringLiteral("%1 verlangt eine ganze Zahl von 1 bis 10000.").arg(args[i]));
+    }
+    int status = 0;
+    auto dokument = Laden(args[0], status);
+    if (!dokument)
+        return status;
+    TAnsicht ansicht;
+    ansicht.Aufbauen(*dokument);
+    const QString fehler = BildExportieren(*dokument, ansicht, args[1], breite, hoehe);
+    return fehler.isEmpty() ? 0 : Fehler(fehler);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const QString befehl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // Drawing needs fonts and therefore a platform; none with a screen is wanted.
+    std::unique_ptr<QCoreApplication> app;
+    if (befehl == QLatin1String("export")) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    DezimaltrennerVomSystemUebernehmen();
+
+    QStringList args = QCoreApplication::arguments().mid(2);
+    if (befehl == QLatin1String("--help") || befehl == QLatin1String("-h") || befehl == QLatin1String("hilfe")) {
+        Ausgeben(stdout, QString::fromUtf8(hilfe));
+        return 0;
+    }
+    if (befehl == QLatin1String("liste"))
+        return Liste(args);
+    if (befehl == QLatin1String("export"))
+        return Export(args);
+    return Aufruffehler(befehl.isEmpty() ? QStringLiteral("Kein Befehl angegeben.")
+                                         : QStringLiteral("Unbekannter Befehl: %1").arg(befehl));
+}
