@@ -1,0 +1,175 @@
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLauf {
+    int status = -1;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+TLauf Starten(const QStringList& argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral(STEREON_CLI), argumente);
+    TLauf lauf;
+    if (!p.waitForFinished(60000))
+        return lauf;
+    lauf.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    lauf.aus = p.readAllStandardOutput();
+    lauf.fehler = p.readAllStandardError();
+    return lauf;
+}
+
+QString Beispiel()
+{
+    return QStringLiteral(CLI_DATEN "/beispiel.orx");
+}
+
+QJsonObject ElementNamens(const QJsonArray& elemente, const QString& name)
+{
+    for (const QJsonValue& e : elemente)
+        if (e.toObject().value("name").toString() == name)
+            return e.toObject();
+    return {};
+}
+
+std::vector<double> Zahlen(const QJsonValue& v)
+{
+    std::vector<double> z;
+    for (const QJsonValue& x : v.toArray())
+        z.push_back(x.toDouble());
+    return z;
+}
+
+}  // namespace
+
+TEST(StereonCli, ListeAlsJsonZeigtNeuBerechneteWerteUndMeldungen)
+{
+    const TLauf lauf = Starten({"liste", Beispiel(), "--json"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    QJsonParseError fehler;
+    const QJsonDocument json = QJsonDocument::fromJson(lauf.aus, &fehler);
+    ASSERT_EQ(fehler.error, QJsonParseError::NoError) << fehler.errorString().toStdString();
+    const QJsonArray elemente = json.object().value("elemente").toArray();
+
+    QStringList namen;
+    for (const QJsonValue& e : elemente)
+        namen.append(e.toObject().value("name").toString());
+    EXPECT_EQ(namen, (QStringList{"A", "B", "M", "v", "g", "D", "E", "F", "S"}));
+
+    const QJsonObject b = ElementNamens(elemente, "B");
+    EXPECT_EQ(b.value("art").toInt(), 0);
+    EXPECT_TRUE(b.value("sichtbar").toBool());
+    EXPECT_EQ(Zahlen(b.value("wert").toObject().value("punkt")), (std::vector<double>{5, 0.5, -1}));
+
+    // The file holds 0|0|0 for the midpoint; the rebuild recomputes it.
+    const QJsonObject m = ElementNamens(elemente, "M");
+    EXPECT_EQ(m.value("entstehungsart").toInt(), 14);
+    EXPECT_EQ(m.value("text").toString(), QStringLiteral("M ist der Mittelpunkt von A und B"));
+    EXPECT_EQ(Zahlen(m.value("wert").toObject().value("punkt")), (std::vector<double>{3, 1.25, 1}));
+
+    const QJsonObject g = ElementNamens(elemente, "g");
+    EXPECT_EQ(g.value("festlegung").toInt(), 1);
+    EXPECT_EQ(Zahlen(g.value("wert").toObject().value("richtung")), (std::vector<double>{4, -1.5, -4}));
+
+    const QJsonObject e = ElementNamens(elemente, "E");
+    EXPECT_EQ(e.value("art").toInt(), 8);
+    EXPECT_EQ(Zahlen(e.value("wert").toObject().value("punkt")), (std::vector<double>{0, 0, 2}));
+
+    const QJsonObject d = ElementNamens(elemente, "D");
+    EXPECT_EQ(d.value("code").toInt(), 0);
+    EXPECT_FALSE(d.value("sichtbar").toBool());   // collinear corners cannot be drawn
+    EXPECT_EQ(d.value("wert").toObject().value("ecken").toArray().size(), 3);
+
+    EXPECT_FALSE(ElementNamens(elemente, "F").value("sichtbar").toBool());   // outside the range
+
+    const QJsonObject s = ElementNamens(elemente, "S");
+    EXPECT_EQ(s.value("code").toInt(), 29);
+    EXPECT_TRUE(s.value("wert").isNull());
+
+    const QJsonArray meldungen = json.object().value("meldungen").toArray();
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_TRUE(meldungen[0].toString().contains("Dreieck D"));
+    EXPECT_TRUE(meldungen[1].toString().contains("Objekt F"));
+    EXPECT_TRUE(meldungen[2].toString().contains("Strecke S"));
+}
+
+TEST(StereonCli, ListeAlsTextEineZeileJeElement)
+{
+    const TLauf lauf = Starten({"liste", Beispiel()});
+    ASSERT_EQ(lauf.status, 0);
+    const QStringList zeilen = QString::fromUtf8(lauf.aus).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 12);
+    EXPECT_TRUE(zeilen[2].startsWith("M\tPunkt\tsichtbar\tM ist der Mittelpunkt von A und B\t(3; 1"));
+    EXPECT_TRUE(zeilen[9].startsWith("Meldung: "));
+}
+
+TEST(StereonCli, FehlendeUnlesbareOderAbgelehnteDateiGibtStatusEins)
+{
+    QTemporaryDir ordner;
+    const QString fehlerhaft = ordner.filePath("fehler.orx");
+    QFile f(fehlerhaft);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[M]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=3|PSpiegelung\r\nOriginalelement=Fehlt\r\n"
+            "Entstehungselemente=M\r\n");
+    f.close();
+    const struct {
+        QStringList argumente;
+        const char* meldung;
+    } faelle[] = {
+        {{"liste", ordner.filePath("fehlt.orx")}, "nicht gefunden"},
+        {{"liste", ordner.path()}, "nicht gefunden"},
+        {{"liste", fehlerhaft, "--json"}, "Einlesefehler"},
+        {{"export", fehlerhaft, ordner.filePath("x.png")}, "Einlesefehler"},
+        {{"export", Beispiel(), ordner.filePath("x.bmp")}, "Bildformat"},
+        {{"export", Beispiel(), ordner.filePath("fehlt/x.png")}, "nicht nach"},
+    };
+    for (const auto& fall : faelle) {
+        const TLauf lauf = Starten(fall.argumente);
+        EXPECT_EQ(lauf.status, 1) << fall.argumente.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(lauf.fehler).contains(QString::fromUtf8(fall.meldung)))
+            << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.aus.isEmpty());
+    }
+    EXPECT_EQ(Starten({"--help"}).status, 0);
+    EXPECT_TRUE(Starten({"--help"}).aus.contains("Aufruf"));
+    EXPECT_EQ(Starten({"zeichnen", Beispiel()}).status, 2);
+    EXPECT_EQ(Starten({"export", Beispiel(), ordner.filePath("x.png"), "--breite", "0"}).status, 2);
+}
+
+TEST(StereonCli, ExportHatDieVerlangteGroesseUndIstNichtLeer)
+{
+    QTemporaryDir ordner;
+    const QString png = ordner.filePath("bild.png");
+    ASSERT_EQ(Starten({"export", Beispiel(), png, "--breite", "320", "--hoehe", "240"}).status, 0);
+    const QImage bild(png);
+    ASSERT_EQ(bild.size(), QSize(320, 240));
+    int farbig = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(farbig, 500);
+    EXPECT_EQ(bild.pixel(0, 0), qRgb(255, 255, 255));
+
+    const QString svg = ordner.filePath("bild.svg");
+    ASSERT_EQ(Starten({"export", Beispiel(), svg, "--hoehe", "300"}).status, 0);
+    QFile s(svg);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray text = s.readAll();
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 800 300\""));
+    EXPECT_TRUE(text.contains("<path") || text.contains("<polyline"));
+
+    const QString pdf = ordner.filePath("bild.pdf");
+    ASSERT_EQ(Starten({"export", Beispiel(), pdf}).status, 0);
+    QFile p(pdf);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(p.readAll().startsWith("%PDF"));
+}
