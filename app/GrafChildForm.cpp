@@ -17,10 +17,11 @@
 #include <cmath>
 #include <numbers>
 
-tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, QWidget* eltern)
-    : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer),
-      dokument_(std::make_unique<TDokument>(fensternummer))
+tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
+                               QWidget* eltern)
+    : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer), dokument_(std::move(dokument))
 {
+    if (!dokument_) dokument_ = std::make_unique<TDokument>(fensternummer);
     // The form takes the keys itself so that its controls never act on them.
     setFocusPolicy(Qt::StrongFocus);
     box_ = new tAnaGraphBox(*dokument_, this);

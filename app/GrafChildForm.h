@@ -15,7 +15,8 @@ class tAnaGraphBox;
 class tGrafChildForm : public QWidget {
     Q_OBJECT
 public:
-    tGrafChildForm(TMainForm& hauptfenster, int fensternummer, QWidget* eltern = nullptr);
+    tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
+                   QWidget* eltern = nullptr);
     ~tGrafChildForm() override;
 
     int Fensternummer() const { return fensternummer_; }

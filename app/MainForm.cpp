@@ -1,12 +1,18 @@
 #include "app/MainForm.h"
 
+#include "app/AnaGraphBox.h"
+#include "app/Dokumentnamen.h"
 #include "app/Einstellungsablage.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
 #include "app/Programmsymbol.h"
 #include "app/Rueckfrage.h"
+#include "document/Dokument.h"
+#include "kernel/Einstellungen.h"
+#include "persistence/Dokumentdatei.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QMdiArea>
@@ -37,7 +43,7 @@ TMainForm::TMainForm(TRueckfrage& rueckfrage, TEinstellungsablage& einstellungen
     connect(puNeu, &QAction::triggered, this, &TMainForm::NeuClick);
     auto* puOeffnen = popup_->addAction(QStringLiteral("Oeffnen..."));
     puOeffnen->setObjectName(QStringLiteral("PUOeffnen"));
-    // Opening follows when documents can be read; the item is there already.
+    connect(puOeffnen, &QAction::triggered, this, [this] { OeffnenClick(false); });
     connect(flaeche_, &QWidget::customContextMenuRequested, this, &TMainForm::PopupZeigen);
     MenueVerbinden();
 
@@ -64,8 +70,11 @@ void TMainForm::MenueVerbinden()
 {
     const auto& m = menue_;
     connect(m.Neu, &QAction::triggered, this, &TMainForm::NeuClick);
+    connect(m.Oeffnen, &QAction::triggered, this, [this] { OeffnenClick(false); });
+    connect(m.Einfuegen, &QAction::triggered, this, [this] { OeffnenClick(true); });
     connect(m.Schliessen, &QAction::triggered, this, &TMainForm::SchliessenClick);
     connect(m.Speichern, &QAction::triggered, this, &TMainForm::SpeichernClick);
+    connect(m.Speichern_unter, &QAction::triggered, this, &TMainForm::Speichern_unterClick);
     connect(m.Druckereinstellungen, &QAction::triggered, this, &TMainForm::DruckereinstellungenClick);
     connect(m.Beenden, &QAction::triggered, this, &TMainForm::BeendenClick);
     connect(m.AnordnenHorizontal, &QAction::triggered, this, &TMainForm::AnordnenHorizontalClick);
@@ -130,10 +139,11 @@ void TMainForm::UpdateMenuItems()
     m.ZoomIn->setShortcut(QKeySequence(Qt::Key_PageDown));
 }
 
-void TMainForm::NeuClick()
+tGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument)
 {
     ++dokumentzaehler_;
-    auto* fenster = new tGrafChildForm(*this, dokumentzaehler_);
+    if (!dokument) dokument = std::make_unique<TDokument>(dokumentzaehler_);
+    auto* fenster = new tGrafChildForm(*this, dokumentzaehler_, std::move(dokument));
     auto* rahmen = flaeche_->addSubWindow(fenster);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setMinimumSize(150, 100);
@@ -142,7 +152,56 @@ void TMainForm::NeuClick()
     rahmen->show();
     flaeche_->setActiveSubWindow(rahmen);
     fenster->FormShow();
+    return fenster;
+}
+
+void TMainForm::NeuClick()
+{
+    DokumentfensterErzeugen(nullptr);
     if (auto* aktiv = AktivesDokument()) aktiv->SzeneNeuAufbauen();
+}
+
+void TMainForm::OeffnenClick(bool einfuegen)
+{
+    auto& e = Einstellungen();
+    tGrafChildForm* ziel = einfuegen ? AktivesDokument() : nullptr;
+    if (einfuegen && !ziel) return;
+    if (einfuegen && e.PfadEinfuegeSzenen.isEmpty()) e.PfadEinfuegeSzenen = e.PfadSzenen;
+    bool schreibschutz = false;
+    const QString pfad = einfuegen
+        ? rueckfrage_.DokumentWaehlen(this, QStringLiteral("Elemente einfügen"), e.PfadEinfuegeSzenen, schreibschutz)
+        : rueckfrage_.DokumentWaehlen(this, QStringLiteral("Elemente laden"), e.PfadSzenen, schreibschutz);
+    if (pfad.isEmpty()) return;
+    const QString ordner = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
+
+    if (einfuegen) {
+        const TLadeErgebnis ergebnis = DokumentEinfuegen(ziel->Dokument(), pfad);
+        if (!ergebnis.Erfolg) rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Meldung);
+        e.PfadEinfuegeSzenen = ordner;
+    } else {
+        TOeffnenErgebnis ergebnis = DokumentOeffnen(pfad, dokumentzaehler_ + 1);
+        if (!ergebnis.Dokument) {
+            rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Laden.Meldung);
+            return;
+        }
+        const bool vollstaendig = ergebnis.Laden.Erfolg;
+        // A document read only in part keeps the name of a new one, so that
+        // saving it never overwrites the file it came from.
+        if (!vollstaendig)
+            ergebnis.Dokument->Dateiname = QStringLiteral("neu%1.orx").arg(dokumentzaehler_ + 1);
+        ziel = DokumentfensterErzeugen(std::move(ergebnis.Dokument));
+        if (vollstaendig) {
+            e.PfadSzenen = ordner;
+            QString titel = QFileInfo(pfad).fileName();
+            if (schreibschutz || IstSchreibgeschuetzt(pfad)) titel += SchreibschutzZusatz;
+            ziel->setWindowTitle(titel);
+        } else {
+            rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Laden.Meldung);
+        }
+    }
+    UpdateMenuItems();
+    ziel->Ansichtzuruecksetzen();
+    ziel->SzeneNeuAufbauen();
 }
 
 void TMainForm::DokumentGeschlossen(tGrafChildForm* fenster)
@@ -157,16 +216,46 @@ void TMainForm::SchliessenClick()
     if (auto* f = AktivesDokument()) f->Schliessen();
 }
 
-bool TMainForm::Speichern(tGrafChildForm&)
+bool TMainForm::Speichern(tGrafChildForm& fenster)
 {
-    // Writing documents comes with the document file; until then nothing is
-    // saved and the caller must treat the document as unsaved.
-    return false;
+    TDokument& dokument = fenster.Dokument();
+    if (GiltAlsUngespeichert(dokument.Dateiname)) return SpeichernUnter(fenster);
+    dokument.Dateiname = MitEndungOrx(dokument.Dateiname);
+    const TSpeicherErgebnis ergebnis = DokumentSpeichern(dokument, dokument.Dateiname);
+    if (ergebnis.Erfolg) return true;
+    rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Meldung);
+    return SpeichernUnter(fenster);
+}
+
+bool TMainForm::SpeichernUnter(tGrafChildForm& fenster)
+{
+    TDokument& dokument = fenster.Dokument();
+    const QString vorschlag = GiltAlsUngespeichert(dokument.Dateiname) ? QString()
+                                                                        : QFileInfo(dokument.Dateiname).fileName();
+    auto& e = Einstellungen();
+    const QString gewaehlt =
+        rueckfrage_.SpeicherortWaehlen(this, QStringLiteral("ORX-Datei speichern unter"), e.PfadSzenen, vorschlag);
+    if (gewaehlt.isEmpty()) return false;
+    const QString pfad = MitEndungOrx(gewaehlt);
+    const TSpeicherErgebnis ergebnis = DokumentSpeichern(dokument, pfad);
+    if (!ergebnis.Erfolg) {
+        rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Meldung);
+        return false;
+    }
+    fenster.setWindowTitle(QFileInfo(pfad).fileName());
+    e.PfadSzenen = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
+    UpdateMenuItems();
+    return true;
 }
 
 void TMainForm::SpeichernClick()
 {
     if (auto* f = AktivesDokument()) Speichern(*f);
+}
+
+void TMainForm::Speichern_unterClick()
+{
+    if (auto* f = AktivesDokument()) SpeichernUnter(*f);
 }
 
 void TMainForm::DruckereinstellungenClick()

@@ -12,6 +12,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class TDokument;
 class TEinstellungsablage;
 class TRueckfrage;
 class tGrafChildForm;
@@ -46,14 +47,20 @@ public:
     // it uncovered.
     void ListenfensterSetzen(QWidget* listenfenster) { listenfenster_ = listenfenster; }
 
-    // Saves the given document window; false when it was not saved.
+    // "&Speichern" and "Speichern &unter..." on the given document window;
+    // false when it was not saved (cancelled or failed).
     bool Speichern(tGrafChildForm& fenster);
+    bool SpeichernUnter(tGrafChildForm& fenster);
 
 public slots:
     void UpdateMenuItems();
     void NeuClick();
+    // Opens a document in a new window, or inserts one into the active
+    // document.
+    void OeffnenClick(bool einfuegen = false);
     void SchliessenClick();
     void SpeichernClick();
+    void Speichern_unterClick();
     void DruckereinstellungenClick();
     void BeendenClick();
     void AnordnenHorizontalClick();
@@ -71,6 +78,7 @@ protected:
 
 private:
     void MenueVerbinden();
+    tGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
     void FensterlisteAufbauen();
     void PopupZeigen(const QPoint& ort);
     void Anordnen(bool nebeneinander);

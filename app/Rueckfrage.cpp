@@ -1,5 +1,6 @@
 #include "app/Rueckfrage.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 
@@ -31,4 +32,30 @@ bool TDialogRueckfrage::Druckereinstellungen(QWidget* eltern, QPrinter& drucker)
 {
     QPageSetupDialog dialog(&drucker, eltern);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString TDialogRueckfrage::DokumentWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
+                                           bool& schreibgeschuetzt)
+{
+    // Qt's file dialog has no read-only box; write-protected files are
+    // recognised by their attributes instead.
+    schreibgeschuetzt = false;
+    QFileDialog dialog(eltern, titel, ordner, QStringLiteral("Analytische Geometrie (*.orx)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("orx"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+QString TDialogRueckfrage::SpeicherortWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
+                                              const QString& vorschlag)
+{
+    QFileDialog dialog(eltern, titel, ordner, QStringLiteral("*.orx"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("orx"));
+    if (!vorschlag.isEmpty()) dialog.selectFile(vorschlag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }

@@ -21,6 +21,15 @@ public:
     virtual void Warnung(QWidget* eltern, const QString& titel, const QString& text) = 0;
     // Printer set-up on the program's printer; false when cancelled.
     virtual bool Druckereinstellungen(QWidget* eltern, QPrinter& drucker) = 0;
+
+    // Choosing a document to read: the path, empty when cancelled.
+    // schreibgeschuetzt tells whether the user asked to open it read-only.
+    virtual QString DokumentWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
+                                    bool& schreibgeschuetzt) = 0;
+    // Choosing where to save a document: the path, empty when cancelled.
+    // Overwriting an existing file has been confirmed.
+    virtual QString SpeicherortWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
+                                       const QString& vorschlag) = 0;
 };
 
 // The real dialogs: QMessageBox and QPageSetupDialog.
@@ -30,4 +39,8 @@ public:
     Antwort JaNein(QWidget* eltern, const QString& titel, const QString& text) override;
     void Warnung(QWidget* eltern, const QString& titel, const QString& text) override;
     bool Druckereinstellungen(QWidget* eltern, QPrinter& drucker) override;
+    QString DokumentWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
+                            bool& schreibgeschuetzt) override;
+    QString SpeicherortWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
+                               const QString& vorschlag) override;
 };

@@ -37,6 +37,29 @@ public:
         return false;
     }
 
+    // Answers of the file dialogs, taken from the front; empty means cancelled.
+    QStringList dateien;
+    struct Dateidialog {
+        QString titel;
+        QString ordner;
+        QString vorschlag;
+    };
+    QList<Dateidialog> dateidialoge;
+    bool schreibschutzAnkreuzen = false;
+
+    QString DokumentWaehlen(QWidget*, const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override
+    {
+        dateidialoge.append({titel, ordner, {}});
+        schreibgeschuetzt = schreibschutzAnkreuzen;
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+    QString SpeicherortWaehlen(QWidget*, const QString& titel, const QString& ordner,
+                               const QString& vorschlag) override
+    {
+        dateidialoge.append({titel, ordner, vorschlag});
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+
 private:
     Antwort naechste() { return antworten.isEmpty() ? Antwort::Nein : antworten.takeFirst(); }
 };

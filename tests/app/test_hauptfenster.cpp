@@ -120,8 +120,8 @@ private slots:
         QTest::addColumn<bool>("geschlossen");
         QTest::newRow("Nein schließt ohne Speichern") << Antwort::Nein << true;
         QTest::newRow("Abbrechen lässt offen") << Antwort::Abbrechen << false;
-        // Nothing can be written yet, so "Ja" must not lose the changes.
-        QTest::newRow("Ja ohne Speichern lässt offen") << Antwort::Ja << false;
+        // The save-as dialog is cancelled: "Ja" must not lose the changes.
+        QTest::newRow("Ja, Speichern abgebrochen") << Antwort::Ja << false;
     }
 
     void schliessfrageNenntDenTitelGross()

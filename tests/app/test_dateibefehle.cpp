@@ -1,0 +1,229 @@
+#include "Testhilfen.h"
+
+#include "app/Dokumentnamen.h"
+#include "app/GrafChildForm.h"
+#include "app/MainForm.h"
+#include "document/Dokument.h"
+#include "elements/Element.h"
+#include "kernel/Einstellungen.h"
+#include "persistence/Dokumentdatei.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Antwort = TRueckfrage::Antwort;
+
+// The file commands of the main window on real files in a temporary folder,
+// with the file dialogs answered from a script.
+class TestDateibefehle : public QObject {
+    Q_OBJECT
+
+    TSkriptRueckfrage* rueckfrage = nullptr;
+    TZaehlEinstellungsablage* ablage = nullptr;
+    TMainForm* haupt = nullptr;
+    QTemporaryDir* ordner = nullptr;
+
+    QString Pfad(const QString& name) const { return ordner->filePath(name); }
+    QString Ordner() const { return ordner->path() + QLatin1Char('/'); }
+
+    // A file holding one point "P" (and, when asked, a second point "Q").
+    QString DateiMitPunkten(const QString& name, bool zweiPunkte = false)
+    {
+        TDokument d(1);
+        auto* p = static_cast<TfrPunkt*>(d.Liste.Anhaengen(DfrPunkt));
+        p->Name = QStringLiteral("P");
+        p->Koord = {1, 2, 3};
+        if (zweiPunkte) {
+            auto* q = static_cast<TfrPunkt*>(d.Liste.Anhaengen(DfrPunkt));
+            q->Name = QStringLiteral("Q");
+            q->Koord = {3, 2, 1};
+        }
+        const QString pfad = Pfad(name);
+        if (!SaveDocument(d, pfad).Erfolg) return {};
+        return pfad;
+    }
+
+    tGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
+
+private slots:
+    void init()
+    {
+        ordner = new QTemporaryDir;
+        QVERIFY(ordner->isValid());
+        Einstellungen().PfadSzenen.clear();
+        Einstellungen().PfadEinfuegeSzenen.clear();
+        rueckfrage = new TSkriptRueckfrage;
+        ablage = new TZaehlEinstellungsablage;
+        haupt = new TMainForm(*rueckfrage, *ablage);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        haupt->NeuClick();
+    }
+
+    void cleanup()
+    {
+        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
+        delete haupt;
+        delete ablage;
+        delete rueckfrage;
+        delete ordner;
+    }
+
+    void namensregeln_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ungespeichert");
+        QTest::newRow("leer") << "" << true;
+        QTest::newRow("neu1.orx") << "neu1.orx" << true;
+        QTest::newRow("neues Haus") << "/tmp/neues Haus.orx" << true;
+        QTest::newRow("Neues Haus") << "/tmp/Neues Haus.orx" << false;
+        QTest::newRow("Ordner neu") << "/tmp/neu/Haus.orx" << false;
+    }
+    void namensregeln()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ungespeichert);
+        QCOMPARE(GiltAlsUngespeichert(name), ungespeichert);
+    }
+
+    void endungWirdOrx()
+    {
+        QCOMPARE(MitEndungOrx("/a/b/haus"), QStringLiteral("/a/b/haus.orx"));
+        QCOMPARE(MitEndungOrx("/a/b.c/haus.txt"), QStringLiteral("/a/b.c/haus.orx"));
+        QCOMPARE(MitEndungOrx("haus.ORX"), QStringLiteral("haus.orx"));
+    }
+
+    void neuesDokumentGehtZuSpeichernUnter()
+    {
+        Aktiv()->Dokument().Geaendert = true;
+        rueckfrage->dateien = {Pfad("haus")};
+        haupt->SpeichernClick();
+        QCOMPARE(rueckfrage->dateidialoge.size(), 1);
+        QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("ORX-Datei speichern unter"));
+        QVERIFY(rueckfrage->dateidialoge[0].vorschlag.isEmpty());
+        QVERIFY(QFile::exists(Pfad("haus.orx")));
+        QCOMPARE(Aktiv()->Dokument().Dateiname, Pfad("haus.orx"));
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("haus.orx"));
+        QVERIFY(!Aktiv()->Dokument().Geaendert);
+        QCOMPARE(Einstellungen().PfadSzenen, Ordner());
+    }
+
+    void gespeichertWirdDirektGeschrieben_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("dialoge");
+        QTest::newRow("Neues Haus.orx direkt") << "Neues Haus.orx" << 0;
+        QTest::newRow("neues Haus.orx mit Dialog") << "neues Haus.orx" << 1;
+    }
+    void gespeichertWirdDirektGeschrieben()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, dialoge);
+        Aktiv()->Dokument().Dateiname = Pfad(name);
+        Aktiv()->Dokument().Geaendert = true;
+        rueckfrage->dateien = {Pfad("anders.orx")};
+        haupt->SpeichernClick();
+        QCOMPARE(rueckfrage->dateidialoge.size(), dialoge);
+        QVERIFY(!Aktiv()->Dokument().Geaendert);
+        QVERIFY(QFile::exists(Pfad(dialoge ? "anders.orx" : name)));
+    }
+
+    void fehlgeschlagenesSpeichernFuehrtZuSpeichernUnter()
+    {
+        Aktiv()->Dokument().Dateiname = Pfad("fehlt/Haus.orx");
+        Aktiv()->Dokument().Geaendert = true;
+        rueckfrage->dateien = {};
+        QVERIFY(!haupt->Speichern(*Aktiv()));
+        QCOMPARE(rueckfrage->warnungen.size(), 1);
+        QCOMPARE(rueckfrage->dateidialoge.size(), 1);
+        QCOMPARE(rueckfrage->dateidialoge[0].vorschlag, QStringLiteral("Haus.orx"));
+        QVERIFY(Aktiv()->Dokument().Geaendert);
+    }
+
+    void schliessenMitJaSpeichertUndSchliesst()
+    {
+        Aktiv()->Dokument().Geaendert = true;
+        rueckfrage->antworten = {Antwort::Ja};
+        rueckfrage->dateien = {Pfad("ende.orx")};
+        haupt->SchliessenClick();
+        QVERIFY(haupt->Dokumentfenster().isEmpty());
+        QVERIFY(QFile::exists(Pfad("ende.orx")));
+    }
+
+    void oeffnenInNeuemFenster()
+    {
+        const QString datei = DateiMitPunkten("Wuerfel.orx");
+        QVERIFY(!datei.isEmpty());
+        Einstellungen().PfadSzenen = QStringLiteral("/irgendwo/");
+        rueckfrage->dateien = {datei};
+        haupt->OeffnenClick();
+        QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("Elemente laden"));
+        QCOMPARE(rueckfrage->dateidialoge[0].ordner, QStringLiteral("/irgendwo/"));
+        QCOMPARE(haupt->Dokumentfenster().size(), 2);
+        QCOMPARE(haupt->Dokumentzaehler(), 2);
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Wuerfel.orx"));
+        QCOMPARE(Aktiv()->Dokument().Dateiname, datei);
+        QCOMPARE(Aktiv()->Dokument().Liste.Anzahl, 1);
+        QVERIFY(!Aktiv()->Dokument().Geaendert);
+        QCOMPARE(Einstellungen().PfadSzenen, Ordner());
+        QVERIFY(haupt->Menue().Speichern->isEnabled());
+    }
+
+    void abgebrochenesOeffnenAendertNichts()
+    {
+        haupt->OeffnenClick();
+        QCOMPARE(haupt->Dokumentfenster().size(), 1);
+        QCOMPARE(haupt->Dokumentzaehler(), 1);
+    }
+
+    void schreibgeschuetztOeffnen_data()
+    {
+        QTest::addColumn<bool>("attribut");
+        QTest::addColumn<bool>("angekreuzt");
+        QTest::newRow("Dateiattribut") << true << false;
+        QTest::newRow("im Dialog gewählt") << false << true;
+    }
+    void schreibgeschuetztOeffnen()
+    {
+        QFETCH(bool, attribut);
+        QFETCH(bool, angekreuzt);
+        const QString datei = DateiMitPunkten("Alt.orx");
+        if (attribut) QVERIFY(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        rueckfrage->schreibschutzAnkreuzen = angekreuzt;
+        rueckfrage->dateien = {datei};
+        haupt->OeffnenClick();
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Alt.orx (schreibgeschützt)"));
+        QVERIFY(!haupt->Menue().Speichern->isEnabled());
+        QVERIFY(haupt->Menue().Speichern_unter->isEnabled());
+    }
+
+    void einfuegenMarkiertGeaendertUndMerktOrdner()
+    {
+        const QString datei = DateiMitPunkten("Teil.orx", true);
+        Einstellungen().PfadSzenen = QStringLiteral("/dokumente/");
+        rueckfrage->dateien = {datei};
+        haupt->OeffnenClick(true);
+        QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("Elemente einfügen"));
+        // With no insert folder yet, the document folder is offered.
+        QCOMPARE(rueckfrage->dateidialoge[0].ordner, QStringLiteral("/dokumente/"));
+        QCOMPARE(haupt->Dokumentfenster().size(), 1);
+        QCOMPARE(Aktiv()->Dokument().Liste.Anzahl, 2);
+        QVERIFY(Aktiv()->Dokument().Geaendert);
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu1.orx"));
+        QCOMPARE(Einstellungen().PfadEinfuegeSzenen, Ordner());
+        QCOMPARE(Einstellungen().PfadSzenen, QStringLiteral("/dokumente/"));
+    }
+
+    void unlesbareDateiGibtWarnungOhneFenster()
+    {
+        rueckfrage->dateien = {Pfad("gibtsnicht.orx")};
+        haupt->OeffnenClick();
+        QCOMPARE(haupt->Dokumentfenster().size(), 1);
+        QCOMPARE(haupt->Dokumentzaehler(), 1);
+        QCOMPARE(rueckfrage->warnungen.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestDateibefehle)
+#include "test_dateibefehle.moc"
