@@ -85,6 +85,105 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq)
     return false;
 }
 
+bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, const TLogPunkt* q, int mq,
+                         const TLogPunkt& bezugQ)
+{
+    if (PunktImPolygon(bezugQ, p, mp, true) || PunktImPolygon(bezugP, q, mq, true)) return true;
+    // seiteP[i][j]: side of q's vertex j against p's edge i; seiteQ[j][i]:
+    // side of p's vertex i against q's edge j
+    int seiteP[MaxEcken][MaxEcken];
+    int seiteQ[MaxEcken][MaxEcken];
+    for (int i = 0; i < mp; ++i)
+        for (int j = 0; j < mq; ++j) seiteP[i][j] = Orient(p[i], p[(i + 1) % mp], q[j]);
+    for (int j = 0; j < mq; ++j)
+        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Orient(q[j], q[(j + 1) % mq], p[i]);
+    // a vertex inside the other polygon, boundary counting as outside
+    auto innen = [](const int* seiten, int anzahl, int abstand) {
+        int letzte = 0;
+        for (int k = 0; k < anzahl; ++k) {
+            const int o = seiten[k * abstand];
+            if (o == 0 || (letzte != 0 && o != letzte)) return false;
+            letzte = o;
+        }
+        return true;
+    };
+    for (int j = 0; j < mq; ++j)
+        if (innen(&seiteP[0][j], mp, MaxEcken)) return true;
+    for (int i = 0; i < mp; ++i)
+        if (innen(&seiteQ[0][i], mq, MaxEcken)) return true;
+    // edges crossing, as KantenKreuzen(p, q)
+    for (int i = 0; i < mp; ++i) {
+        for (int j = 0; j < mq; ++j) {
+            const int b1 = seiteP[i][j];
+            int b2 = seiteP[i][(j + 1) % mq];
+            const int e1 = seiteQ[j][i];
+            int e2 = seiteQ[j][(i + 1) % mp];
+            bool q2Ersetzt = false;
+            if (b2 == 0 && b1 * e1 * e2 != 0) {
+                b2 = seiteP[i][(j + 2) % mq];
+                q2Ersetzt = true;
+            }
+            if (e2 == 0 && b1 * b2 * e1 != 0) {
+                // against the line from Q1 to the (possibly replaced) Q2
+                e2 = q2Ersetzt ? Orient(q[j], q[(j + 2) % mq], p[(i + 2) % mp]) : seiteQ[j][(i + 2) % mp];
+            }
+            if (b1 * b2 < 0 && e1 * e2 < 0) return true;
+        }
+    }
+    return false;
+}
+
+bool Regulaer(const TLogPunkt* p, int m, int& innenseite)
+{
+    innenseite = 0;
+    if (m < 3) return false;
+    constexpr std::int32_t G = (1 << 30) - 1;
+    __int128 flaeche = 0;
+    for (int i = 0; i < m; ++i) {
+        if (p[i].x <= -G || p[i].x >= G || p[i].y <= -G || p[i].y >= G) return false;
+        const TLogPunkt& a = p[i];
+        const TLogPunkt& b = p[(i + 1) % m];
+        flaeche += __int128(std::int64_t(a.x) * b.y) - __int128(std::int64_t(b.x) * a.y);
+    }
+    if (flaeche == 0) return false;
+    const int s = flaeche > 0 ? 1 : -1;
+    for (int i = 0; i < m; ++i) {
+        const TLogPunkt& a = p[i];
+        const TLogPunkt& b = p[(i + 1) % m];
+        const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+        for (int j = 0; j < m; ++j) {
+            const std::int64_t c = dx * (std::int64_t(p[j].y) - a.y) - dy * (std::int64_t(p[j].x) - a.x);
+            if ((s > 0 && c < 0) || (s < 0 && c > 0)) return false;
+        }
+    }
+    innenseite = s;
+    return true;
+}
+
+namespace {
+
+// Some edge line of p has all of q and q's reference point beyond it.
+bool KanteTrennt(const TLogPunkt* p, int mp, int innenP, const TLogPunkt* q, int mq, const TLogPunkt& bezugQ)
+{
+    for (int i = 0; i < mp; ++i) {
+        const TLogPunkt& a = p[i];
+        const TLogPunkt& b = p[(i + 1) % mp];
+        if (Orient(a, b, bezugQ) != -innenP) continue;
+        int j = 0;
+        while (j < mq && Orient(a, b, q[j]) == -innenP) ++j;
+        if (j == mq) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Getrennt(const TLogPunkt* p, int mp, int innenP, const TLogPunkt& bezugP, const TLogPunkt* q, int mq, int innenQ,
+              const TLogPunkt& bezugQ)
+{
+    return KanteTrennt(p, mp, innenP, q, mq, bezugQ) || KanteTrennt(q, mq, innenQ, p, mp, bezugP);
+}
+
 bool InnenWelt(const TKoord3D& Q, const TKoord3D* ecken, int m)
 {
     const Real Dx = Q.x - ecken[0].x, Dy = Q.y - ecken[0].y;

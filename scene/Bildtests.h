@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kernel/Typen.h"
 #include "scene/SzenenTypen.h"
 
@@ -10,12 +12,42 @@
 // P lies within 20 logical units of the line (or A = B).
 inline int Orient(const TLogPunkt& A, const TLogPunkt& B, const TLogPunkt& P)
 {
+    // Within +-2^30 the test is done exactly in integers (the usual case, and
+    // the fast one); farther points fall back to extended reals.
+    constexpr std::uint32_t G = (1u << 30) - 1;
+    auto klein = [](std::int32_t v) { return std::uint32_t(v) + G < 2 * G + 1; };  // |v| <= G
+    if (klein(A.x) & klein(A.y) & klein(B.x) & klein(B.y) & klein(P.x) & klein(P.y)) {
+        const std::int64_t ix = std::int64_t(B.x) - A.x, iy = std::int64_t(B.y) - A.y;
+        const std::int64_t ic = ix * (std::int64_t(P.y) - A.y) - iy * (std::int64_t(P.x) - A.x);
+        const __int128 c2 = __int128(ic) * ic;
+        if (c2 <= 400 * (__int128(ix) * ix + __int128(iy) * iy)) return 0;
+        return ic > 0 ? 1 : -1;
+    }
     const Real dx = Real(B.x) - A.x;
     const Real dy = Real(B.y) - A.y;
     const Real c = dx * (Real(P.y) - A.y) - dy * (Real(P.x) - A.x);
     if (c * c <= 400 * (dx * dx + dy * dy)) return 0;
     return c > 0 ? 1 : -1;
 }
+
+// Overlap test of two polygons as the ordering uses it: an edge of q crosses
+// an edge of p, or a reference point or a vertex of either lies inside the
+// other (a point on an edge line counts as outside). Every side of a vertex
+// against an edge line is computed once and serves both tests.
+bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, const TLogPunkt* q, int mq,
+                         const TLogPunkt& bezugQ);
+
+// Is the polygon convex with its vertices turning one way and a non-zero
+// area (exact integer test, no tolerance)? Sets the side of its interior.
+bool Regulaer(const TLogPunkt* p, int m, int& innenseite);
+
+// For two regular polygons: is there an edge line of one with the whole other
+// polygon and its reference point more than 20 units beyond it? Then
+// PolygoneUeberlappen is false: an inside test needs a point on the inner
+// side of every edge, and a crossing in the sense of KantenKreuzen needs a
+// proper intersection or a vertex within 20 units of the other's edge.
+bool Getrennt(const TLogPunkt* p, int mp, int innenP, const TLogPunkt& bezugP, const TLogPunkt* q, int mq, int innenQ,
+              const TLogPunkt& bezugQ);
 
 // Does the segment S1-S2 cross an edge of the polygon (closing edge included)?
 bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TLogPunkt* ecken, int m);

@@ -117,6 +117,7 @@ private:
 
     // ordering (SzeneOrdnen.cpp)
     void KantenansichtBestimmen();
+    int Vergleich(int a, int b, bool abkuerzen) const;
     void Runden();
     void Schachteln(bool vollstaendig);
 
@@ -129,6 +130,9 @@ private:
     std::array<std::bitset<MaxStuecke>, MaxStuecke> relation_{};
     std::array<int, MaxStuecke> wartezahl_{};
     std::array<bool, MaxStuecke> verbleibend_{};
+    // per piece, set by Order: interior side of a regular (exactly convex)
+    // projected polygon, 0 for any other piece
+    std::array<int, MaxStuecke> innenseite_{};
     bool projiziert_ = false;
     int projektionscode_ = 0;
     TKoord3D C_{};

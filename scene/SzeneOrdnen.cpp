@@ -54,20 +54,18 @@ void Extrempunkte(const TSzenenStueck& s, TLogPunkt& A, TLogPunkt& B)
 
 // Pieces whose projected boxes, each widened by its margin, do not overlap
 // are never related by Compare. The margin covers the 20-unit tolerance of
-// Orient, which reaches farther out at sharp corners (20 / sin(angle/2),
-// at most 78 for corners of 30 degrees or more) and along edges that are
-// almost collinear with a segment (at most 32 for edges of 400 units or
-// more). Pieces outside these bounds -- polygons with short edges or sharp
-// corners, planes seen edge-on, segments of no projected length -- are
-// compared with everything.
+// Orient, which reaches farther out at sharp corners (20 / sin(angle/2), at
+// most 78 for corners of 30 degrees or more) and, in the segment test, along
+// polygon edges that are almost collinear with a segment (at most 32 for edges
+// of 400 units or more). Beyond these bounds -- polygons with sharp corners,
+// planes seen edge-on, segments of no projected length, and against line
+// pieces polygons with short edges -- a piece is compared with everything.
 constexpr Real Rand = 100;
-constexpr Real OhneGrenze = std::numeric_limits<Real>::infinity();
 
-bool KurzOderSpitz(const TSzenenStueck& s)
+bool Spitz(const TSzenenStueck& s)
 {
     const int m = s.Eckenzahl;
-    // cos of the smallest allowed interior angle (30 degrees)
-    constexpr Real CosGrenze = 0.86602540378443864676L;
+    constexpr Real CosGrenze = 0.86602540378443864676L;  // 30 degrees
     for (int i = 0; i < m; ++i) {
         const TLogPunkt& A = s.Proj[(i + m - 1) % m];
         const TLogPunkt& B = s.Proj[i];
@@ -75,15 +73,24 @@ bool KurzOderSpitz(const TSzenenStueck& s)
         const Real ux = Real(A.x) - B.x, uy = Real(A.y) - B.y;
         const Real vx = Real(C.x) - B.x, vy = Real(C.y) - B.y;
         const Real lu = ux * ux + uy * uy, lv = vx * vx + vy * vy;
-        if (lv < 400.0L * 400.0L || lu < 400.0L * 400.0L) return true;
-        const Real cosw = (ux * vx + uy * vy) / std::sqrt(lu * lv);
-        if (cosw > CosGrenze) return true;
+        if (lu == 0 || lv == 0) return true;
+        if ((ux * vx + uy * vy) / std::sqrt(lu * lv) > CosGrenze) return true;
+    }
+    return false;
+}
+
+bool KurzeKante(const TSzenenStueck& s)
+{
+    for (int i = 0; i < s.Eckenzahl; ++i) {
+        const TLogPunkt& A = s.Proj[i];
+        const TLogPunkt& B = s.Proj[(i + 1) % s.Eckenzahl];
+        const Real dx = Real(B.x) - A.x, dy = Real(B.y) - A.y;
+        if (dx * dx + dy * dy < 400.0L * 400.0L) return true;
     }
     return false;
 }
 
 }  // namespace
-
 void tGSzene::KantenansichtBestimmen()
 {
     const TKoord3D D = Blickrichtung();
@@ -96,7 +103,11 @@ void tGSzene::KantenansichtBestimmen()
     }
 }
 
-int tGSzene::Compare(int a, int b) const
+int tGSzene::Compare(int a, int b) const { return Vergleich(a, b, false); }
+
+// With abkuerzen, two regular polygons that an edge line separates are found
+// unrelated without the full overlap test; the result is the same.
+int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
 {
     const TSzenenStueck* q = &Stueck(a);
     const TSzenenStueck* p = &Stueck(b);
@@ -112,9 +123,8 @@ int tGSzene::Compare(int a, int b) const
     if (q->Objekt == p->Objekt) return 0;
     const TSzenenObjekt& oq = Objekt(q->Objekt);
     const TSzenenObjekt& op = Objekt(p->Objekt);
-    const TKoord3D D = Blickrichtung();
-
     if (q->Art == 'G' && p->Art == 'G') {
+        const TKoord3D D = Blickrichtung();
         if (oq.Art == 'R' || op.Art == 'R') return 0;
         if (!SegmenteKreuzenEcht(q->Proj[0], q->Proj[1], p->Proj[0], p->Proj[1])) return 0;
         const TKoord3D n = Vektorprodukt(op.v, oq.v);
@@ -143,18 +153,17 @@ int tGSzene::Compare(int a, int b) const
         const bool ueberlappt = SegmentKreuztKante(A, B, q->Proj.data(), q->Eckenzahl) ||
                                 PunktImPolygon(p->BezugProj, q->Proj.data(), q->Eckenzahl, false);
         if (!ueberlappt) return 0;
-        return -r * Vorz(Tiefe(p->Bezug, oq.n, oq.d, D));
+        return -r * Vorz(Tiefe(p->Bezug, oq.n, oq.d, Blickrichtung()));
     }
 
-    const Real nD = Skalarprodukt(op.n, D);
+    const TKoord3D D = Blickrichtung();
     if (q->Art == 'E') {
         const TLogPunkt* qe = q->Proj.data();
         const int qm = q->Eckenzahl;
-        // cheap point tests first; the edge test only when they find nothing
-        bool ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(p->BezugProj, qe, qm, true);
-        for (int i = 0; i < qm && !ueberlappt; ++i) ueberlappt = PunktImPolygon(qe[i], pe, pm, true);
-        for (int i = 0; i < pm && !ueberlappt; ++i) ueberlappt = PunktImPolygon(pe[i], qe, qm, true);
-        if (!ueberlappt) ueberlappt = KantenKreuzen(pe, pm, qe, qm);
+        const int ip = innenseite_[p - stuecke_.data()];
+        const int iq = innenseite_[q - stuecke_.data()];
+        if (abkuerzen && ip != 0 && iq != 0 && Getrennt(pe, pm, ip, p->BezugProj, qe, qm, iq, q->BezugProj)) return 0;
+        const bool ueberlappt = PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
         if (!ueberlappt) return 0;
         const Real t = Tiefe(q->Bezug, op.n, op.d, D);
         if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
@@ -166,7 +175,7 @@ int tGSzene::Compare(int a, int b) const
                                 SegmentKreuztKante(q->Proj[0], q->Proj[1], pe, pm);
         if (!ueberlappt) return 0;
         const Real t = Tiefe(q->Bezug, op.n, op.d, D);
-        if (t == 0 && std::fabs(nD) > Tol) {  // the line piece lies in the plane
+        if (t == 0 && std::fabs(Skalarprodukt(op.n, D)) > Tol) {  // the line piece lies in the plane
             return ZweiKantenWelt(q->Ecken[0], q->Ecken[1], p->Ecken.data(), pm) ||
                            InnenWelt(q->Bezug, p->Ecken.data(), pm)
                        ? r
@@ -177,7 +186,7 @@ int tGSzene::Compare(int a, int b) const
     // a point
     if (!PunktImPolygon(q->Proj[0], pe, pm, false)) return 0;
     const Real t = Tiefe(q->Ecken[0], op.n, op.d, D);
-    if (t == 0 && std::fabs(nD) > Tol) return InnenWelt(q->Ecken[0], p->Ecken.data(), pm) ? r : 0;
+    if (t == 0 && std::fabs(Skalarprodukt(op.n, D)) > Tol) return InnenWelt(q->Ecken[0], p->Ecken.data(), pm) ? r : 0;
     return r * Vorz(t);
 }
 
@@ -190,32 +199,45 @@ void tGSzene::Schachteln(bool vollstaendig)
     KantenansichtBestimmen();
     const int n = Stueckzahl();
 
+    // Boxes and margins in integers: the pair loop below runs for every pair.
+    constexpr std::int64_t Weit = std::int64_t(1) << 40;  // larger than any logical distance
     struct TBox {
-        Real x0, y0, x1, y1;
+        std::int64_t x0, y0, x1, y1;
+        std::int64_t rand;       // against points and polygons
+        std::int64_t randLinie;  // against line pieces
+        bool linie;
     };
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
-        TBox b{Real(s.Proj[0].x), Real(s.Proj[0].y), Real(s.Proj[0].x), Real(s.Proj[0].y)};
+        TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), s.Art == 'G'};
         for (int k = 1; k < s.Eckenzahl; ++k) {
-            b.x0 = std::min<Real>(b.x0, s.Proj[k].x);
-            b.x1 = std::max<Real>(b.x1, s.Proj[k].x);
-            b.y0 = std::min<Real>(b.y0, s.Proj[k].y);
-            b.y1 = std::max<Real>(b.y1, s.Proj[k].y);
+            b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
+            b.x1 = std::max<std::int64_t>(b.x1, s.Proj[k].x);
+            b.y0 = std::min<std::int64_t>(b.y0, s.Proj[k].y);
+            b.y1 = std::max<std::int64_t>(b.y1, s.Proj[k].y);
         }
-        Real rand = Rand;
-        if (s.Art == 'G' && s.Proj[0] == s.Proj[1]) rand = OhneGrenze;
-        if (s.Art == 'E' && (Objekt(s.Objekt).Kantenansicht || KurzOderSpitz(s))) rand = OhneGrenze;
-        box[i] = {b.x0 - rand, b.y0 - rand, b.x1 + rand, b.y1 + rand};
+        if (s.Art == 'G' && s.Proj[0] == s.Proj[1]) b.rand = b.randLinie = Weit;
+        if (s.Art == 'E') {
+            if (Objekt(s.Objekt).Kantenansicht || Spitz(s)) b.rand = b.randLinie = Weit;
+            else if (KurzeKante(s)) b.randLinie = Weit;
+        }
+        box[i] = b;
+        innenseite_[i] = 0;
+        if (s.Art == 'E' && !Regulaer(s.Proj.data(), s.Eckenzahl, innenseite_[i])) innenseite_[i] = 0;
     }
+    auto getrennt = [&](int i, int j) {
+        const TBox& a = box[i];
+        const TBox& b = box[j];
+        const std::int64_t r = (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
+        return a.x1 + r < b.x0 || b.x1 + r < a.x0 || a.y1 + r < b.y0 || b.y1 + r < a.y0;
+    };
 
     for (int i = 0; i < n; ++i) relation_[i].reset();
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            if (!vollstaendig && (box[i].x1 < box[j].x0 || box[j].x1 < box[i].x0 || box[i].y1 < box[j].y0 ||
-                                  box[j].y1 < box[i].y0))
-                continue;
-            const int c = Compare(i + 1, j + 1);
+            if (!vollstaendig && getrennt(i, j)) continue;
+            const int c = Vergleich(i + 1, j + 1, !vollstaendig);
             if (c == 1) relation_[i][j] = true;
             else if (c == -1) relation_[j][i] = true;
         }

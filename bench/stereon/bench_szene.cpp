@@ -1,0 +1,125 @@
+// Hot path of a document window: one mouse-drag step on a full scene.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+
+#include "kernel/Matrix.h"
+#include "kernel/Projektion.h"
+#include "scene/Drehsphaere.h"
+#include "scene/GraphBox.h"
+#include "scene/Szene.h"
+
+namespace {
+
+constexpr Real R = 5;
+
+void Anwendung()
+{
+    static std::unique_ptr<QGuiApplication> app;
+    if (!app && QGuiApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char* argv[] = {const_cast<char*>("stereon-bench"), nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+}
+
+struct TVolleSzene {
+    TGraphBoxAbbildung box;
+    tGSzene szene{&box};
+    TDrehSphaere sphaere;
+
+    TVolleSzene()
+    {
+        const TKoord2D a = Schraegbild({R, -R, -R});
+        const TKoord2D b = Schraegbild({-R, R, R});
+        const Real hx = std::fabs(b.x - a.x) * 0.75L, hy = std::fabs(b.y - a.y) * 0.75L;
+        box.SetWorldWindow({-hx, -hy, hx, hy});
+        const TKoord3D ecken[2] = {{R, -R, -R}, {-R, R, R}};
+        sphaere.FitToPoints(ecken, 2, 1);
+        sphaere.Radius /= std::sqrt(2.0L);
+        sphaere.PlaceOnScreen(box, 0, Nullvektor, 0);
+
+        szene.SetRange(Nullvektor, R);
+        for (char c : {'X', 'Y', 'Z'}) {
+            const int i = szene.AddAxis(c, R, -R);
+            szene.SetAxisScale(i, 3);
+            szene.ShowAxisNumbers(i, true);
+            szene.ShowLabel(i, true);
+        }
+        for (char c : {'X', 'Y', 'Z'}) szene.AddCoordinatePlane(c, R, -R, R, -R);
+        for (int i = 0; i < 16; ++i) {
+            const Real w = i * 0.39L;
+            const int e = szene.AddPlane({std::cos(w), std::sin(2 * w), 0.5L * std::sin(w)},
+                                         {std::cos(w), std::sin(w), 0.3L}, {-0.2L, std::cos(2 * w), 1});
+            szene.SetTransparency(e, i % 4);
+            szene.SetLabel(e, QStringLiteral("E%1").arg(i + 1), 1, 0);
+            szene.ShowLabel(e, true);
+        }
+        while (szene.Objektzahl() < 100) {
+            const int n = szene.Objektzahl();
+            const int p = (n % 2 == 0) ? szene.AddPoint({Real(n % 5) - 2, Real(n % 3) - 1, 1})
+                                       : szene.AddLine({0, Real(n % 4) - 2, 0}, {1, 0.5L, Real(n % 3)});
+            if (p <= 0) break;
+            szene.SetLabel(p, QStringLiteral("P"), 1, 0);
+            szene.ShowLabel(p, true);
+            if (szene.Objekt(p).Art == 'P') szene.SetPointForm(p, 0, 1);
+        }
+        szene.ResetRotation();
+        szene.Rotate(DrehmatrixZ(-0.3490658503988659154L));
+        szene.Project(box);
+        szene.Order();
+    }
+};
+
+void BM_Ziehschritt(benchmark::State& state)
+{
+    Anwendung();
+    TVolleSzene v;
+    QImage bild(1000, 800, QImage::Format_RGB32);
+    const QTransform T = v.box.LogischZuGeraet(1000, 800);
+    const TLogPunkt c = v.sphaere.Bildzentrum;
+    TLogPunkt von{c.x + 300, c.y + 200}, nach{c.x + 420, c.y + 260};
+    for (auto _ : state) {
+        const TMatrix4 M = v.sphaere.DragRotation(von, nach);
+        std::swap(von, nach);  // back and forth: the view stays in range
+        v.szene.Rotate(M);
+        v.szene.Project(v.box);
+        v.szene.Order();
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setTransform(T);
+        v.szene.Draw(p);
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Objekte"] = v.szene.Objektzahl();
+    state.counters["Stuecke"] = v.szene.Stueckzahl();
+}
+BENCHMARK(BM_Ziehschritt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Ordnen(benchmark::State& state)
+{
+    Anwendung();
+    TVolleSzene v;
+    for (auto _ : state) v.szene.Order();
+    state.counters["Stuecke"] = v.szene.Stueckzahl();
+}
+BENCHMARK(BM_Ordnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The reference order with every pair compared, to show what the pruning saves.
+void BM_OrdnenVollstaendig(benchmark::State& state)
+{
+    Anwendung();
+    TVolleSzene v;
+    for (auto _ : state) v.szene.OrderVollstaendig();
+}
+BENCHMARK(BM_OrdnenVollstaendig)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
