@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "scene/Bildtests.h"
+
+namespace {
+
+// A random convex polygon: points on an ellipse, in order, rounded to
+// logical units.
+std::vector<TLogPunkt> Vieleck(std::mt19937& z, int groesse)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    const int m = 3 + int(z() % 6);
+    const double cx = u(z) * 30000, cy = u(z) * 30000;
+    const double a = 50 + u(z) * groesse, b = 50 + u(z) * groesse, dreh = u(z) * 6.3;
+    std::vector<double> w(m);
+    for (double& x : w) x = u(z) * 6.283;
+    std::sort(w.begin(), w.end());
+    if (z() % 2) std::reverse(w.begin(), w.end());
+    std::vector<TLogPunkt> p;
+    for (double t : w) {
+        const double x = a * std::cos(t), y = b * std::sin(t);
+        p.push_back({int(std::lround(cx + x * std::cos(dreh) - y * std::sin(dreh))),
+                     int(std::lround(cy + x * std::sin(dreh) + y * std::cos(dreh)))});
+    }
+    return p;
+}
+
+TLogPunkt Bezug(const std::vector<TLogPunkt>& p)
+{
+    return {int(std::lround((p[0].x + p[1].x + p[2].x) / 3.0)), int(std::lround((p[0].y + p[1].y + p[2].y) / 3.0))};
+}
+
+TEST(Bildtests, OrientHasA20UnitTolerance)
+{
+    const TLogPunkt A{0, 0}, B{1000, 0};
+    EXPECT_EQ(Orient(A, B, {500, 20}), 0);
+    EXPECT_EQ(Orient(A, B, {500, 21}), 1);
+    EXPECT_EQ(Orient(A, B, {500, -21}), -1);
+    EXPECT_EQ(Orient(A, A, {500, 900}), 0);
+    // far points take the extended-real path and agree
+    const TLogPunkt F1{-2000000000, 0}, F2{2000000000, 0};
+    EXPECT_EQ(Orient(F1, F2, {0, 21}), 1);
+    EXPECT_EQ(Orient(F1, F2, {0, -20}), 0);
+}
+
+TEST(Bildtests, PointInPolygonBoundaryRules)
+{
+    const TLogPunkt q[4] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    EXPECT_TRUE(PunktImPolygon({500, 500}, q, 4, true));
+    EXPECT_TRUE(PunktImPolygon({500, 10}, q, 4, false));
+    EXPECT_FALSE(PunktImPolygon({500, 10}, q, 4, true));
+    EXPECT_FALSE(PunktImPolygon({500, -30}, q, 4, false));
+}
+
+TEST(Bildtests, RegularMeansExactlyConvex)
+{
+    int s = 0;
+    const TLogPunkt q[4] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    EXPECT_TRUE(Regulaer(q, 4, s));
+    EXPECT_EQ(s, 1);
+    const TLogPunkt verkehrt[4] = {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}};
+    EXPECT_TRUE(Regulaer(verkehrt, 4, s));
+    EXPECT_EQ(s, -1);
+    const TLogPunkt eingedellt[4] = {{0, 0}, {1000, 0}, {500, 100}, {0, 1000}};
+    EXPECT_FALSE(Regulaer(eingedellt, 4, s));
+    const TLogPunkt flach[3] = {{0, 0}, {500, 0}, {1000, 0}};
+    EXPECT_FALSE(Regulaer(flach, 3, s));
+}
+
+// The shortcut of the ordering may only ever say "separate" where the full
+// overlap test finds no overlap.
+TEST(Bildtests, SeparatedPolygonsNeverOverlap)
+{
+    std::mt19937 z(99);
+    int getrennt = 0, ueberlappend = 0;
+    for (int n = 0; n < 200000; ++n) {
+        const int groesse = n % 3 == 0 ? 30 : n % 3 == 1 ? 3000 : 20000;
+        auto p = Vieleck(z, groesse);
+        auto q = Vieleck(z, groesse);
+        if (n % 4 == 0) {  // move q next to p so that the two nearly touch
+            const int dx = p[0].x - q[0].x + int(z() % 81) - 40, dy = p[0].y - q[0].y + int(z() % 81) - 40;
+            for (TLogPunkt& v : q) v = {v.x + dx, v.y + dy};
+        }
+        int ip = 0, iq = 0;
+        if (!Regulaer(p.data(), int(p.size()), ip) || !Regulaer(q.data(), int(q.size()), iq)) continue;
+        const bool trennt = Getrennt(p.data(), int(p.size()), ip, Bezug(p), q.data(), int(q.size()), iq, Bezug(q));
+        const bool ueber =
+            PolygoneUeberlappen(p.data(), int(p.size()), Bezug(p), q.data(), int(q.size()), Bezug(q));
+        ASSERT_FALSE(trennt && ueber) << "case " << n;
+        getrennt += trennt;
+        ueberlappend += ueber;
+    }
+    EXPECT_GT(getrennt, 1000);
+    EXPECT_GT(ueberlappend, 1000);
+}
+
+// The shared side table gives the same answer as the separate tests.
+TEST(Bildtests, OverlapEqualsTheSeparateTests)
+{
+    std::mt19937 z(5);
+    for (int n = 0; n < 50000; ++n) {
+        const int groesse = n % 2 ? 100 : 8000;
+        auto p = Vieleck(z, groesse);
+        auto q = Vieleck(z, groesse);
+        if (n % 3 == 0) {
+            const int dx = p[1].x - q[0].x + int(z() % 61) - 30, dy = p[1].y - q[0].y + int(z() % 61) - 30;
+            for (TLogPunkt& v : q) v = {v.x + dx, v.y + dy};
+        }
+        const int mp = int(p.size()), mq = int(q.size());
+        bool einzeln = KantenKreuzen(p.data(), mp, q.data(), mq) || PunktImPolygon(Bezug(q), p.data(), mp, true) ||
+                       PunktImPolygon(Bezug(p), q.data(), mq, true);
+        for (const TLogPunkt& v : q) einzeln = einzeln || PunktImPolygon(v, p.data(), mp, true);
+        for (const TLogPunkt& v : p) einzeln = einzeln || PunktImPolygon(v, q.data(), mq, true);
+        ASSERT_EQ(PolygoneUeberlappen(p.data(), mp, Bezug(p), q.data(), mq, Bezug(q)), einzeln) << "case " << n;
+    }
+}
+
+}  // namespace
