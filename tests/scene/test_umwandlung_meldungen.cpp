@@ -249,6 +249,8 @@ struct TDreiecksfall {
     bool szeneVoll;   // else the third side lies outside the display range
 };
 
+void PrintTo(const TDreiecksfall& f, std::ostream* os) { *os << f.fall; }
+
 class DreieckSeiten : public Umwandlungstest, public ::testing::WithParamInterface<TDreiecksfall> {};
 
 TEST_P(DreieckSeiten, AFailingThirdSideLeavesNoSideVisible)
