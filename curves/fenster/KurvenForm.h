@@ -79,6 +79,7 @@ public slots:
 
 protected:
     bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private slots:
     void FormMouseDown(QPoint pos, Qt::MouseButton taste);

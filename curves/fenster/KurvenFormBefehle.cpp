@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -52,10 +53,19 @@ void TKurvenForm::SaveItemClick()
 
 void TKurvenForm::ExitItemClick()
 {
-    if (rueckfrage_->FrageJaNein(QStringLiteral("Beenden ohne zu speichern ?")))
-        close();
-    else
-        SaveItemClick();
+    close();
+}
+
+// The exit command and the window's close button ask the same question, so a
+// curve is never lost by closing from the title bar.
+void TKurvenForm::closeEvent(QCloseEvent* ereignis)
+{
+    if (rueckfrage_->FrageJaNein(QStringLiteral("Beenden ohne zu speichern ?"))) {
+        ereignis->accept();
+        return;
+    }
+    ereignis->ignore();
+    SaveItemClick();
 }
 
 void TKurvenForm::About1Click()

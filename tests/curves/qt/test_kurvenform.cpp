@@ -272,6 +272,20 @@ private slots:
         QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("kurve.kur"))));
     }
 
+    void closingFromTheTitleBarAsksLikeExit()
+    {
+        // "No" keeps the window open and offers to save (cancelled here).
+        buch->speichern.clear();
+        QVERIFY(!form->close());
+        QCOMPARE(buch->fragen, QStringList{QStringLiteral("Beenden ohne zu speichern ?")});
+        QCOMPARE(buch->speichernGefragt, 1);
+        QVERIFY(form->isVisible());
+
+        buch->antwortJa = true;
+        QVERIFY(form->close());
+        QVERIFY(!form->isVisible());
+    }
+
     void openingTakesTheCurveOrRejectsTheFile()
     {
         QTemporaryDir ordner;
