@@ -8,10 +8,12 @@
 #include "scene/Umwandlung.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -28,6 +30,7 @@ tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box_);
+    popup_.Aufbauen(this, haupt_.Menue());
     Ansichtzuruecksetzen();
 }
 
@@ -189,5 +192,11 @@ void tGrafChildForm::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Control) box_->Mehrfachwahl = false;
     if (e->key() == Qt::Key_F1) return e->ignore();
+    e->accept();
+}
+
+void tGrafChildForm::contextMenuEvent(QContextMenuEvent* e)
+{
+    popup_.Menue->popup(e->globalPos());
     e->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GrafchildPopup.h"
 #include "kernel/Real.h"
 
 #include <QWidget>
@@ -24,6 +25,7 @@ public:
     TDokument& Dokument() { return *dokument_; }
     const TDokument& Dokument() const { return *dokument_; }
     tAnaGraphBox& GraphBox() { return *box_; }
+    const TGrafchildPopup& Popup() const { return popup_; }
 
     // Sets up the view of the new document, names the window and places it;
     // the window must already sit in the frame's document area.
@@ -62,6 +64,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void Platzieren();
@@ -70,6 +73,7 @@ private:
     int fensternummer_;
     std::unique_ptr<TDokument> dokument_;
     tAnaGraphBox* box_ = nullptr;
+    TGrafchildPopup popup_;
     bool abfrageErledigt_ = false;
     bool geschlossen_ = false;
 };

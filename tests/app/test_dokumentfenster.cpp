@@ -7,6 +7,7 @@
 #include "elements/Element.h"
 
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -257,6 +258,19 @@ private slots:
         // First click marked g and unmarked A; the double click toggled g
         // once more, opening the dialog.
         QCOMPARE(Markiert(), QStringList{});
+    }
+
+    void popupOhneMarkierung()
+    {
+        QStringList sichtbar;
+        for (auto* a : fenster->Popup().Menue->actions())
+            if (a->isVisible()) sichtbar << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(sichtbar, (QStringList{"Punkt durch Neueingabe festlegen...", "Gerade durch Neueingabe festlegen...",
+                                        "Ebene durch Neueingabe festlegen..."}));
+        // The popup runs the main menu's commands.
+        QSignalSpy ebene(haupt->Menue().Ebene, &QAction::triggered);
+        fenster->Popup().PUEbenefestlegen->trigger();
+        QCOMPARE(ebene.count(), 1);
     }
 
     void tastenAendernNichts()
