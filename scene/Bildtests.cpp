@@ -86,9 +86,10 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq)
 }
 
 bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, const TLogPunkt* q, int mq,
-                         const TLogPunkt& bezugQ)
+                         const TLogPunkt& bezugQ, int innenP, int innenQ)
 {
     if (PunktImPolygon(bezugQ, p, mp, true) || PunktImPolygon(bezugP, q, mq, true)) return true;
+    if (innenP != 0 && innenQ != 0 && Getrennt(p, mp, innenP, bezugP, q, mq, innenQ, bezugQ)) return false;
     // seiteP[i][j]: side of q's vertex j against p's edge i; seiteQ[j][i]:
     // side of p's vertex i against q's edge j
     int seiteP[MaxEcken][MaxEcken];
@@ -165,12 +166,19 @@ namespace {
 // Some edge line of p has all of q and q's reference point beyond it.
 bool KanteTrennt(const TLogPunkt* p, int mp, int innenP, const TLogPunkt* q, int mq, const TLogPunkt& bezugQ)
 {
+    // Both polygons are regular, so their coordinates lie within +-2^30 and
+    // the sides of their vertices are exact in 64-bit integers.
     for (int i = 0; i < mp; ++i) {
         const TLogPunkt& a = p[i];
         const TLogPunkt& b = p[(i + 1) % mp];
         if (Orient(a, b, bezugQ) != -innenP) continue;
+        const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+        const __int128 grenze = 400 * (__int128(dx) * dx + __int128(dy) * dy);
         int j = 0;
-        while (j < mq && Orient(a, b, q[j]) == -innenP) ++j;
+        for (; j < mq; ++j) {
+            const std::int64_t c = dx * (std::int64_t(q[j].y) - a.y) - dy * (std::int64_t(q[j].x) - a.x);
+            if (__int128(c) * c <= grenze || (c > 0 ? 1 : -1) != -innenP) break;
+        }
         if (j == mq) return true;
     }
     return false;

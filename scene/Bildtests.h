@@ -33,9 +33,11 @@ inline int Orient(const TLogPunkt& A, const TLogPunkt& B, const TLogPunkt& P)
 // Overlap test of two polygons as the ordering uses it: an edge of q crosses
 // an edge of p, or a reference point or a vertex of either lies inside the
 // other (a point on an edge line counts as outside). Every side of a vertex
-// against an edge line is computed once and serves both tests.
+// against an edge line is computed once and serves both tests. With the
+// interior sides of two regular polygons (see Regulaer; 0 otherwise) a
+// separating edge line answers early (see Getrennt); the result is the same.
 bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, const TLogPunkt* q, int mq,
-                         const TLogPunkt& bezugQ);
+                         const TLogPunkt& bezugQ, int innenP = 0, int innenQ = 0);
 
 // Is the polygon convex with its vertices turning one way and a non-zero
 // area (exact integer test, no tolerance)? Sets the side of its interior.

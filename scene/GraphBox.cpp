@@ -6,12 +6,13 @@
 
 namespace {
 
+// Nearest integer (a half to the even neighbour, the default rounding mode)
+// limited to +-LogGrenze; NaN gives the upper limit.
 std::int32_t Begrenzt(Real wert)
 {
-    const Real r = std::nearbyint(wert);  // default rounding: half to even
-    if (!(r < LogGrenze)) return r > 0 ? LogGrenze : -LogGrenze;  // also catches NaN
-    if (r < -LogGrenze) return -LogGrenze;
-    return static_cast<std::int32_t>(r);
+    if (!(wert < LogGrenze)) return wert > 0 || wert != wert ? LogGrenze : -LogGrenze;
+    if (wert < -LogGrenze) return -LogGrenze;
+    return static_cast<std::int32_t>(std::llrint(wert));
 }
 
 }  // namespace

@@ -162,8 +162,9 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
         const int qm = q->Eckenzahl;
         const int ip = innenseite_[p - stuecke_.data()];
         const int iq = innenseite_[q - stuecke_.data()];
-        if (abkuerzen && ip != 0 && iq != 0 && Getrennt(pe, pm, ip, p->BezugProj, qe, qm, iq, q->BezugProj)) return 0;
-        const bool ueberlappt = PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
+        const bool ueberlappt =
+            abkuerzen ? PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj, ip, iq)
+                      : PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
         if (!ueberlappt) return 0;
         const Real t = Tiefe(q->Bezug, op.n, op.d, D);
         if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
