@@ -24,7 +24,9 @@ QRect Fensterplatz(int k, int c, int W, int H)
     int h = H - 3 * c;
     int w = 12 * h / 10;
     if (H < h + top) h = H - top;
-    if (W < left + w) w = W - top;
+    // Cut at the right edge of the client area, so that the window's own
+    // close button stays reachable.
+    if (W < left + w) w = W - left;
     return QRect(left, top, w, h);
 }
 

@@ -14,7 +14,8 @@ int RundenAufGerade(double x);
 int Arbeitshoehe(int bildschirmhoehe, int beschriftungshoehe);
 
 // Rectangle of the document window number k (1, 2, ...) in a client area of
-// width W and height H; c is caption height plus border height.
+// width W and height H; c is caption height plus border height. A window
+// that would reach beyond the right edge ends at it.
 QRect Fensterplatz(int k, int c, int W, int H);
 
 // Keeps a document window inside the client area after the frame was resized.

@@ -151,8 +151,8 @@ void THauptmenue::Aufbauen(QMenuBar* leiste)
     Fenster->addSeparator();
     AlleFensterschliessen =
         Eintrag(Fenster, "AlleFensterschliessen", QStringLiteral("&Alle Fenster schließen"), 0);
+    // A trailing separator is not drawn, so it shows only with documents open.
     FensterlisteTrenner = Fenster->addSeparator();
-    FensterlisteTrenner->setVisible(false);
 
     Hilfe = Untermenue(leiste, "Hilfe", QStringLiteral("&Hilfe"), 900);
     HilfeInhalt = Eintrag(Hilfe, "HilfeInhalt", QStringLiteral("Inhalt"), 910);

@@ -324,7 +324,6 @@ void TMainForm::FensterlisteAufbauen()
     }
     fensterliste_.clear();
     const auto fenster = Dokumentfenster();
-    menue_.FensterlisteTrenner->setVisible(!fenster.isEmpty());
     const auto* aktiv = AktivesDokument();
     for (int i = 0; i < fenster.size(); ++i) {
         tGrafChildForm* f = fenster[i];

@@ -33,7 +33,7 @@ private slots:
         QTest::newRow("drittes") << 3 << 1000 << 600 << QRect(60, 40, 648, 540);
         // H < h + top: the height shrinks to what is left below the top.
         QTest::newRow("viertes zu hoch") << 4 << 1000 << 600 << QRect(90, 60, 648, 540);
-        QTest::newRow("zu schmal") << 3 << 500 << 600 << QRect(60, 40, 460, 540);
+        QTest::newRow("zu schmal") << 3 << 500 << 600 << QRect(60, 40, 440, 540);
         QTest::newRow("tief unten") << 6 << 2000 << 600 << QRect(150, 100, 648, 500);
     }
     void fensterplatzNachNummer()
