@@ -167,8 +167,15 @@ void tGSzene::PfeilspitzeSetzen(int index)
         o.Pfeil[0] = o.B + o.tmax * o.v;
         o.Pfeil[1] = basis;
         o.Pfeil[2] = basis;
-        o.Pfeil[1].y -= 0.15L;
-        o.Pfeil[2].y += 0.15L;
+        // Barbs sit beside the shaft in y; an arrow that runs along y would get
+        // a head of zero width there, so it takes them in x like the y axis.
+        if (o.v.x == 0 && o.v.z == 0) {
+            o.Pfeil[1].x -= 0.15L;
+            o.Pfeil[2].x += 0.15L;
+        } else {
+            o.Pfeil[1].y -= 0.15L;
+            o.Pfeil[2].y += 0.15L;
+        }
     }
 }
 

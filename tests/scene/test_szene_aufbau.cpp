@@ -170,6 +170,25 @@ TEST_F(Szene, CrossingPlanesBecomeFourPieces)
     EXPECT_EQ(kantenStuecke, 6);
 }
 
+TEST_F(Szene, SegmentArrowheadsHaveWidthInEveryDirection)
+{
+    struct Fall { TKoord3D v; TKoord3D links; TKoord3D rechts; };
+    const Fall faelle[] = {
+        {{2, 0, 0}, {1.4L, -0.15L, 0}, {1.4L, 0.15L, 0}},   // barbs beside the shaft in y
+        {{0, 0, 2}, {0, -0.15L, 1.4L}, {0, 0.15L, 1.4L}},
+        {{0, 2, 0}, {-0.15L, 1.4L, 0}, {0.15L, 1.4L, 0}},   // along y: in x instead
+    };
+    for (const Fall& f : faelle) {
+        szene.Clear();
+        const int s = szene.AddSegment(Nullvektor, f.v, 1, 0);
+        ASSERT_GT(s, 0);
+        const TSzenenObjekt& o = szene.Objekt(s);
+        EXPECT_TRUE(VGleich(o.Pfeil[0], f.v));
+        EXPECT_TRUE(VGleich(o.Pfeil[1], f.links));
+        EXPECT_TRUE(VGleich(o.Pfeil[2], f.rechts));
+    }
+}
+
 TEST_F(Szene, AxisTicksAndAnchors)
 {
     const int x = szene.AddAxis('X', 4, -1);
