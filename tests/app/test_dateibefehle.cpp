@@ -215,6 +215,31 @@ private slots:
         QCOMPARE(Einstellungen().PfadSzenen, QStringLiteral("/dokumente/"));
     }
 
+    void einlesefehlerBehaeltNeuenNamen()
+    {
+        // A reference to an element the file does not hold ends the reading.
+        const QString datei = DateiMitPunkten("Kaputt.orx");
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        const qsizetype ende = text.indexOf(QLatin1Char('\n'), text.indexOf(QStringLiteral("Elementart")));
+        QVERIFY(ende > 0);
+        text.insert(ende + 1, QStringLiteral("Projektionsvektor=Gibtsnicht\r\n"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+
+        rueckfrage->dateien = {datei};
+        haupt->OeffnenClick();
+        QCOMPARE(rueckfrage->warnungen, QStringList{QStringLiteral("Einlesefehler")});
+        QCOMPARE(haupt->Dokumentfenster().size(), 2);
+        // Saving must not overwrite the file that could not be read.
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu2.orx"));
+        QVERIFY(GiltAlsUngespeichert(Aktiv()->Dokument().Dateiname));
+        QVERIFY(Einstellungen().PfadSzenen.isEmpty());
+    }
+
     void unlesbareDateiGibtWarnungOhneFenster()
     {
         rueckfrage->dateien = {Pfad("gibtsnicht.orx")};

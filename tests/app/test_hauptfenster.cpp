@@ -259,6 +259,33 @@ private slots:
         QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), kuerzel);
     }
 
+    void maximiertBleibtListenfensterFrei()
+    {
+        QWidget liste;
+        liste.move(700, 0);
+        haupt->ListenfensterSetzen(&liste);
+        haupt->setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        QVERIFY(!haupt->isMaximized());
+        QCOMPARE(haupt->geometry().x(), 0);
+        QCOMPARE(haupt->width(), 700);
+    }
+
+    void verkleinerterRahmenHaeltDokumenteInnen()
+    {
+        haupt->NeuClick();
+        haupt->NeuClick();
+        haupt->resize(500, 400);
+        QCoreApplication::processEvents();
+        const QSize client = haupt->Arbeitsflaeche()->viewport()->size();
+        for (auto* f : haupt->Dokumentfenster()) {
+            const QRect g = f->parentWidget()->geometry();
+            QVERIFY(g.left() >= 0 && g.top() >= 0);
+            QVERIFY2(g.left() + g.width() <= client.width(), qPrintable(QString::number(g.right())));
+            QVERIFY(g.top() + g.height() <= client.height());
+        }
+    }
+
     void rahmenpopupBietetNeuUndOeffnen()
     {
         QStringList texte;
