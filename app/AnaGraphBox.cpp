@@ -103,8 +103,13 @@ void tAnaGraphBox::PufferZeichnen()
     if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
     puffer_.fill(Qt::white);
     QPainter p(&puffer_);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(Transformation());
+    // The page of the drawing is outlined, as the box's frame option asks.
+    const TLogRechteck& seite = abbildung_.Seitenrechteck();
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(seite.links, seite.oben), QPointF(seite.rechts, seite.unten)).normalized());
+    p.setRenderHint(QPainter::Antialiasing);
     PaintContent(p, 1);
     allesNeu_ = false;
 }

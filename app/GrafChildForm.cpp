@@ -26,6 +26,7 @@ tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     if (!dokument_) dokument_ = std::make_unique<TDokument>(fensternummer);
     // The form takes the keys itself so that its controls never act on them.
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("Hilfekontext", 1300);
     box_ = new tAnaGraphBox(*dokument_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,25 @@ private slots:
         QTRY_VERIFY(s.isNull());
     }
 
+    void schliesstBeimZweitenAktivierungsverlust()
+    {
+        QPointer<TSplashForm> s = new TSplashForm;
+        QWidget anderes;
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        s->activateWindow();
+        QTRY_VERIFY(s->isActiveWindow());
+        // The main window coming up takes the activation the first time.
+        anderes.show();
+        anderes.activateWindow();
+        QTRY_VERIFY(anderes.isActiveWindow());
+        QVERIFY(!s.isNull() && s->isVisible());
+        s->activateWindow();
+        QTRY_VERIFY(s->isActiveWindow());
+        anderes.activateWindow();
+        QTRY_VERIFY(s.isNull());
+    }
+
     void schliesstFrueher_data()
     {
         QTest::addColumn<int>("art");
