@@ -35,7 +35,11 @@ tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     Ansichtzuruecksetzen();
 }
 
-tGrafChildForm::~tGrafChildForm() = default;
+tGrafChildForm::~tGrafChildForm()
+{
+    // The graph box refers to the document, which goes before the children.
+    delete box_;
+}
 
 bool tGrafChildForm::Mehrfachwahl() const
 {

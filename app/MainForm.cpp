@@ -57,14 +57,20 @@ TMainForm::TMainForm(TRueckfrage& rueckfrage, TEinstellungsablage& einstellungen
     resize(schirm.width() - 145, arbeitshoehe_);
     move(0, 0);
 
-    connect(flaeche_, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
+    connect(flaeche_, &QMdiArea::subWindowActivated, this, &TMainForm::FensterAktiviert);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
 
     einstellungen_.Laden();
     UpdateMenuItems();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The children go down after this object's members: no signal of theirs
+    // may reach UpdateMenuItems any more.
+    disconnect(flaeche_, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TMainForm::MenueVerbinden()
 {
@@ -204,11 +210,20 @@ void TMainForm::OeffnenClick(bool einfuegen)
     ziel->SzeneNeuAufbauen();
 }
 
+void TMainForm::FensterAktiviert(QMdiSubWindow*)
+{
+    UpdateMenuItems();
+    auto* aktiv = AktivesDokument();
+    if (aktiv && aktiv != zuletztAktiv_) emit AktivesDokumentGewechselt(aktiv);
+    zuletztAktiv_ = aktiv;
+}
+
 void TMainForm::DokumentGeschlossen(tGrafChildForm* fenster)
 {
     offen_.removeAll(fenster);
     --dokumentzaehler_;
     UpdateMenuItems();
+    if (offen_.isEmpty()) emit LetztesDokumentGeschlossen();
 }
 
 void TMainForm::SchliessenClick()

@@ -52,6 +52,12 @@ public:
     bool Speichern(tGrafChildForm& fenster);
     bool SpeichernUnter(tGrafChildForm& fenster);
 
+signals:
+    // A document window became the active one: the list window shows it.
+    void AktivesDokumentGewechselt(tGrafChildForm* fenster);
+    // The last document window closed: the list window empties itself.
+    void LetztesDokumentGeschlossen();
+
 public slots:
     void UpdateMenuItems();
     void NeuClick();
@@ -83,6 +89,7 @@ private:
     void PopupZeigen(const QPoint& ort);
     void Anordnen(bool nebeneinander);
     void DokumentGeschlossen(tGrafChildForm* fenster);
+    void FensterAktiviert(QMdiSubWindow* rahmen);
     void KinderImClientbereichHalten();
     // Child windows in the order of the platform's window list, topmost first.
     QList<tGrafChildForm*> FensterInStapelfolge() const;
@@ -98,4 +105,5 @@ private:
     QPointer<QWidget> listenfenster_;
     int dokumentzaehler_ = 0;
     int arbeitshoehe_ = 0;
+    QPointer<tGrafChildForm> zuletztAktiv_;
 };

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using Antwort = TRueckfrage::Antwort;
@@ -100,6 +101,22 @@ private slots:
         QVERIFY(!haupt->Menue().Schliessen->isEnabled());
         QVERIFY(!haupt->Menue().Ansicht->menuAction()->isEnabled());
         QVERIFY(haupt->Dokumentfenster().isEmpty());
+    }
+
+    void listenfensterErfaehrtWechselUndLetztesSchliessen()
+    {
+        QSignalSpy gewechselt(haupt, &TMainForm::AktivesDokumentGewechselt);
+        QSignalSpy leer(haupt, &TMainForm::LetztesDokumentGeschlossen);
+        haupt->NeuClick();
+        haupt->NeuClick();
+        QCOMPARE(gewechselt.count(), 2);
+        QCOMPARE(gewechselt.last().first().value<tGrafChildForm*>(), haupt->AktivesDokument());
+        haupt->SchliessenClick();
+        QCOMPARE(gewechselt.count(), 3);
+        QCOMPARE(gewechselt.last().first().value<tGrafChildForm*>(), haupt->Dokumentfenster().first());
+        QCOMPARE(leer.count(), 0);
+        haupt->SchliessenClick();
+        QCOMPARE(leer.count(), 1);
     }
 
     void neuZaehltNachOffenenDokumenten()
