@@ -95,8 +95,12 @@ QString ZahlText(Real x)
     const TZahlenausgabe& ausgabe = Zahlenausgabe();
     if (ausgabe.AlsBrueche) {
         const TBruch b = Bruch(x);
-        if (b.gefunden && b.Nenner != 1)
-            return (QString::number(b.Zaehler) + QLatin1Char('/') + QString::number(b.Nenner)).left(12);
+        if (b.gefunden && b.Nenner != 1) {
+            const QString bruch = QString::number(b.Zaehler) + QLatin1Char('/') + QString::number(b.Nenner);
+            // A cut fraction reads as another number ("200000000000" for
+            // 2000000000000001/2), so a long one gives way to the decimal form.
+            if (bruch.size() <= 12) return bruch;
+        }
     }
     return FormatG(ausgabe.Stellen, x).left(12);
 }

@@ -18,8 +18,8 @@ QString FormatG(int p, Real x);
 QString Format6(Real x);
 
 // Display form of a coordinate or component: a fraction such as -5/2 when
-// fractions are on and one is found, else FormatG with the display precision;
-// at most 12 characters. |x| <= 1e-6 shows as 0.
+// fractions are on and one is found that fits 12 characters, else FormatG
+// with the display precision; at most 12 characters. |x| <= 1e-6 shows as 0.
 QString ZahlText(Real x);
 
 // x rounded to n decimals (a half to even), in Format6; at most 20

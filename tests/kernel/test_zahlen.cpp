@@ -66,7 +66,12 @@ TEST_P(Zahlformat, ZahlTextMitBruechen)
         {0.1L, "1/10"},      {1.0L / 3, "1/3"}, {0.333333L, "1/3"}, {7.0L / 3, "7/3"},
         {0.0099L, "0.0099"}, // only the denominator 101 fits
         {1e-7L, "0"},        {-1e-6L, "0"},    {1.999999L, "2"},
-        {-123456789.5L, "-246913579/2"},
+        {-123456789.5L, "-246913579/2"},   // exactly 12 characters: still a fraction
+        {1234567890.25L, "4938271561/4"},
+        // Longer fractions would be cut into another number; the decimal form stays right.
+        {-1234567890.5L, "-1.235E09"},
+        {1e15L + 0.5L, "1E15"},
+        {12345678901.25L, "1.235E10"},
     };
     for (const auto& f : faelle) EXPECT_EQ(ZahlText(f.x), Mit(f.text)) << f.text;
 }
