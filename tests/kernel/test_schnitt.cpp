@@ -149,3 +149,20 @@ TEST(SchnittGeradeEbene, ParameterbereichDerStrecke)
             << double(f.ebeneX);
     EXPECT_EQ(SchnittGeradeEbene(Nullvektor, E1, {5, 0, 0}, E2, E3, false).Code, scGefunden);
 }
+
+TEST(Schneide, ParameterbereichDerStreckeBeiGeraden)
+{
+    // The segment (0,0,0)-(1,0,0) against the line x = c along y, in both
+    // orders: the segment's range has 1e-6 of slack at either end.
+    struct BFall { Real c; TSchnittCode code; };
+    const BFall faelle[] = {{0, scGefunden},         {1, scGefunden},          {1 + 5e-7L, scGefunden},
+                            {-5e-7L, scGefunden},    {1 + 1e-5L, scAusserhalbStrecke},
+                            {-1e-5L, scAusserhalbStrecke}};
+    for (const BFall& f : faelle) {
+        const TGeometrie gerade = Geradengeometrie({f.c, -1, 0}, E2);
+        EXPECT_EQ(Schneide(StreckeX, gerade).Code, f.code) << double(f.c);
+        EXPECT_EQ(Schneide(gerade, StreckeX).Code, f.code) << double(f.c);
+        // pruefeB alone checks the second line's range the same way
+        EXPECT_EQ(SchnittGeradeGerade(gerade.A, gerade.u, Nullvektor, E1, true).Code, f.code) << double(f.c);
+    }
+}
