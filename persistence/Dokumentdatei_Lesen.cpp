@@ -33,6 +33,28 @@ int RolleDerAbbildung(int entstehungsart)
     }
 }
 
+// The sections in file order, found like TEnhIniFile::ReadSections finds them
+// but with the blanks inside a name kept: the line and plane dialogs accept
+// names such as "g 1", and with the blank removed the section would not be
+// found again, so the element and everything that refers to it would be lost.
+QStringList Abschnittsnamen(const TEnhIniFile& ini)
+{
+    QStringList namen;
+    const QString text = ini.ToText();
+    for (QStringView zeile : QStringView(text).split(QLatin1Char('\n'))) {
+        const qsizetype auf = zeile.indexOf(QLatin1Char('['));
+        if (auf < 0)
+            continue;
+        const qsizetype zu = zeile.indexOf(QLatin1Char(']'), auf + 1);
+        if (zu <= auf + 1)
+            continue;
+        const QString name = zeile.mid(auf + 1, zu - auf - 1).trimmed().toString();
+        if (!name.isEmpty())
+            namen.append(name);
+    }
+    return namen;
+}
+
 // Thrown inside the reader only, at a reference that names no element in
 // the steps that end the whole reading.
 struct TEinlesefehler {};
@@ -112,9 +134,7 @@ TDreiDBasisElement* TDokumentleser::Aufloesen(const QString& name) const
 
 void TDokumentleser::ElementeAnlegen()
 {
-    QStringList sektionen;
-    ini.ReadSections(sektionen);
-    for (const QString& abschnitt : sektionen) {
+    for (const QString& abschnitt : Abschnittsnamen(ini)) {
         const auto art = CodeLesen(ini, abschnitt, QStringLiteral("Elementart"), -1);
         if (!art || *art < 0)
             continue;

@@ -58,6 +58,44 @@ TEST_F(Dokumentdatei, AbschnitteKleinUndGrossBleibenZweiElemente)
     EXPECT_EQ(Als<TfrPunkt>(Element(*gelesen, "A"))->Koord.x, 2);
 }
 
+// The line and plane dialogs keep blanks in names; such an element, and
+// whatever refers to it by origin or definition, must come back from a file.
+TEST_F(Dokumentdatei, NamenMitLeerzeichenUeberstehenSpeichernUndOeffnen)
+{
+    const struct {
+        const char* gerade;
+        const char* ebene;
+    } faelle[] = {{"g 1", "E 1"}, {"Gerade a b", "die Ebene"}, {" g", "E "}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gerade);
+        TDokument d;
+        auto* g = Neu<TGerade>(d, fall.gerade);
+        g->Richtung = {1, 0, 0};
+        auto* v = Neu<TVektor>(d, "v");
+        v->Komponenten = {0, 1, 0};
+        auto* eb = Neu<TEbene>(d, fall.ebene);
+        eb->Festlegung = TEbene::fEGV;
+        eb->Gerade1 = g;
+        eb->Vektor1 = v;
+        auto* p = Neu<TfrPunkt>(d, "P");
+        auto* q = Neu<TfrPunkt>(d, "Q");
+        q->Entstehung.Entstehungsart = eaASpiegelung;
+        q->Entstehung.Originalelement = p;
+        q->Entstehung.Entstehungselemente[0] = g;
+        ASSERT_TRUE(SaveDocument(d, Pfad("leer.orx")).Erfolg);
+
+        auto gelesen = Oeffnen(Pfad("leer.orx"));
+        ASSERT_TRUE(gelesen);
+        const QString gName = QString::fromUtf8(fall.gerade).trimmed();
+        const QString eName = QString::fromUtf8(fall.ebene).trimmed();
+        EXPECT_EQ(Namen(*gelesen), (QStringList{gName, "v", eName, "P", "Q"}));
+        const auto* ebene = Als<TEbene>(Element(*gelesen, eName));
+        ASSERT_TRUE(ebene);
+        EXPECT_EQ(ebene->Gerade1, Element(*gelesen, gName));
+        EXPECT_EQ(Element(*gelesen, "Q")->Entstehung.Entstehungselemente[0], Element(*gelesen, gName));
+    }
+}
+
 TEST_F(Dokumentdatei, OhneKoordinatenabschnitteGeltenDieVorgaben)
 {
     // The document's own defaults differ, so each value below comes from the reader.
