@@ -1,5 +1,6 @@
 #include "scene/Bildtests.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -237,6 +238,155 @@ bool ZweiKantenWelt(const TKoord3D& S0, const TKoord3D& S1, const TKoord3D* ecke
         const Real mm = (ay * cx - ax * cy) / det;
         if (1e-6L < mm && mm <= 1 + 1e-10L && -1e-10L <= l && l <= 1 + 1e-10L)
             if (++zahl >= 2) return true;
+    }
+    return false;
+}
+
+namespace {
+
+TKante KanteAus(const TLogPunkt& A, const TLogPunkt& B)
+{
+    TKante k;
+    k.ax = A.x;
+    k.ay = A.y;
+    k.dx = std::int64_t(B.x) - A.x;
+    k.dy = std::int64_t(B.y) - A.y;
+    k.grenze = 400 * (__int128(k.dx) * k.dx + __int128(k.dy) * k.dy);
+    return k;
+}
+
+// KanteTrennt with the edge constants of p taken from its table.
+bool KanteTrenntT(const TPolygonKanten& p, const TLogPunkt* q, int mq, const TLogPunkt& bezugQ)
+{
+    const int aussen = -p.innenseite;
+    const bool bezugGanz = ImGanzzahlbereich(bezugQ);
+    for (int i = 0; i < p.m; ++i) {
+        const TKante& k = p.k[i];
+        const int ob = bezugGanz ? Seite(k, bezugQ) : Orient(p.ecken[i], p.ecken[(i + 1) % p.m], bezugQ);
+        if (ob != aussen) continue;
+        int j = 0;
+        for (; j < mq; ++j)
+            if (Seite(k, q[j]) != aussen) break;
+        if (j == mq) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m)
+{
+    t.ecken = ecken;
+    t.m = m;
+    t.ganz = true;
+    t.innenseite = 0;
+    if (m <= 0) return;
+    t.x0 = t.x1 = ecken[0].x;
+    t.y0 = t.y1 = ecken[0].y;
+    for (int i = 0; i < m; ++i) {
+        t.ganz = t.ganz && ImGanzzahlbereich(ecken[i]);
+        t.x0 = std::min(t.x0, ecken[i].x);
+        t.x1 = std::max(t.x1, ecken[i].x);
+        t.y0 = std::min(t.y0, ecken[i].y);
+        t.y1 = std::max(t.y1, ecken[i].y);
+    }
+    if (!t.ganz) return;  // differences could leave 64 bits; the plain tests serve
+    for (int i = 0; i < m; ++i) t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
+    if (!Regulaer(ecken, m, t.innenseite)) t.innenseite = 0;
+}
+
+bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen)
+{
+    // A point strictly inside every edge of a regular polygon lies inside
+    // it, hence inside its box: a point outside the box is never inside.
+    if (randAussen && t.innenseite != 0 && (P.x < t.x0 || P.x > t.x1 || P.y < t.y0 || P.y > t.y1)) return false;
+    if (!t.ganz || !ImGanzzahlbereich(P)) return PunktImPolygon(P, t.ecken, t.m, randAussen);
+    int letzte = 0;
+    for (int i = 0; i < t.m; ++i) {
+        const int o = Seite(t.k[i], P);
+        if (o == 0) {
+            if (randAussen) return false;
+            continue;
+        }
+        if (letzte != 0 && o != letzte) return false;
+        letzte = o;
+    }
+    return true;
+}
+
+bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygonKanten& t)
+{
+    if (!t.ganz || !ImGanzzahlbereich(S1) || !ImGanzzahlbereich(S2)) return SegmentKreuztKante(S1, S2, t.ecken, t.m);
+    const TKante s = KanteAus(S1, S2);
+    const int m = t.m;
+    for (int i = 0; i < m; ++i) {
+        const TLogPunkt& E1 = t.ecken[i];
+        TLogPunkt E2 = t.ecken[(i + 1) % m];
+        const int o1 = Seite(t.k[i], S1);
+        const int o2 = Seite(t.k[i], S2);
+        const int o3 = Seite(s, E1);
+        int o4 = Seite(s, E2);
+        if (o4 == 0 && o1 * o2 * o3 != 0) {
+            E2 = t.ecken[(i + 2) % m];
+            o4 = Seite(s, E2);
+        }
+        if (o1 * o2 < 0 && o3 * o4 < 0) return true;
+        if ((o1 == 0 && o2 == 0) || (o3 == 0 && o4 == 0)) {
+            if (E1 == E2) continue;
+            const Lage l1 = LageAufKante(E1, E2, S1);
+            const Lage l2 = LageAufKante(E1, E2, S2);
+            if (l1 == Lage::Innen || l2 == Lage::Innen || l1 != l2) return true;
+        }
+    }
+    return false;
+}
+
+bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,
+                         const TLogPunkt& bezugQ, bool abkuerzen)
+{
+    if (!p.ganz || !q.ganz)
+        return PolygoneUeberlappen(p.ecken, p.m, bezugP, q.ecken, q.m, bezugQ, abkuerzen ? p.innenseite : 0,
+                                   abkuerzen ? q.innenseite : 0);
+    if (PunktImPolygon(bezugQ, p, true) || PunktImPolygon(bezugP, q, true)) return true;
+    if (abkuerzen && p.innenseite != 0 && q.innenseite != 0 &&
+        (KanteTrenntT(p, q.ecken, q.m, bezugQ) || KanteTrenntT(q, p.ecken, p.m, bezugP)))
+        return false;
+    const int mp = p.m, mq = q.m;
+    int seiteP[MaxEcken][MaxEcken];
+    int seiteQ[MaxEcken][MaxEcken];
+    for (int i = 0; i < mp; ++i)
+        for (int j = 0; j < mq; ++j) seiteP[i][j] = Seite(p.k[i], q.ecken[j]);
+    for (int j = 0; j < mq; ++j)
+        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Seite(q.k[j], p.ecken[i]);
+    auto innen = [](const int* seiten, int anzahl, int abstand) {
+        int letzte = 0;
+        for (int k = 0; k < anzahl; ++k) {
+            const int o = seiten[k * abstand];
+            if (o == 0 || (letzte != 0 && o != letzte)) return false;
+            letzte = o;
+        }
+        return true;
+    };
+    for (int j = 0; j < mq; ++j)
+        if (innen(&seiteP[0][j], mp, MaxEcken)) return true;
+    for (int i = 0; i < mp; ++i)
+        if (innen(&seiteQ[0][i], mq, MaxEcken)) return true;
+    for (int i = 0; i < mp; ++i) {
+        for (int j = 0; j < mq; ++j) {
+            const int b1 = seiteP[i][j];
+            int b2 = seiteP[i][(j + 1) % mq];
+            const int e1 = seiteQ[j][i];
+            int e2 = seiteQ[j][(i + 1) % mp];
+            bool q2Ersetzt = false;
+            if (b2 == 0 && b1 * e1 * e2 != 0) {
+                b2 = seiteP[i][(j + 2) % mq];
+                q2Ersetzt = true;
+            }
+            if (e2 == 0 && b1 * b2 * e1 != 0)
+                e2 = q2Ersetzt ? Orient(q.ecken[j], q.ecken[(j + 2) % mq], p.ecken[(i + 2) % mp])
+                               : seiteQ[j][(i + 2) % mp];
+            if (b1 * b2 < 0 && e1 * e2 < 0) return true;
+        }
     }
     return false;
 }

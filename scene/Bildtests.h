@@ -61,6 +61,49 @@ bool PunktImPolygon(const TLogPunkt& P, const TLogPunkt* ecken, int m, bool rand
 // Does an edge of polygon p cross an edge of polygon q?
 bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq);
 
+// The edge lines of a projected polygon with the constants Orient needs,
+// computed once per ordering: a polygon piece meets every other piece, and
+// each meeting takes many sides against the same edges. Orient's integer
+// path is only exact within +-(2^30 - 1), so the table is used only when
+// all vertices (and the point tested) lie in that range; the functions below
+// fall back to the plain tests otherwise and always give the same answers.
+struct TKante {
+    std::int64_t ax, ay, dx, dy;
+    __int128 grenze;  // 400 * |B - A|^2
+};
+
+struct TPolygonKanten {
+    const TLogPunkt* ecken = nullptr;
+    int m = 0;
+    bool ganz = false;   // every vertex within +-(2^30 - 1)
+    int innenseite = 0;  // see Regulaer; 0 for a polygon that is not regular
+    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounding box
+    TKante k[MaxEcken];
+};
+
+void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m);
+
+inline bool ImGanzzahlbereich(const TLogPunkt& P)
+{
+    constexpr std::uint32_t G = (1u << 30) - 1;
+    return (std::uint32_t(P.x) + G < 2 * G + 1) & (std::uint32_t(P.y) + G < 2 * G + 1);
+}
+
+// Orient(A, B, P) for the edge A->B of a table, P in the integer range.
+inline int Seite(const TKante& k, const TLogPunkt& P)
+{
+    const std::int64_t c = k.dx * (std::int64_t(P.y) - k.ay) - k.dy * (std::int64_t(P.x) - k.ax);
+    if (__int128(c) * c <= k.grenze) return 0;
+    return c > 0 ? 1 : -1;
+}
+
+bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen);
+bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygonKanten& t);
+// As PolygoneUeberlappen; with abkuerzen the interior sides of the tables
+// allow the early answer of Getrennt.
+bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,
+                         const TLogPunkt& bezugQ, bool abkuerzen);
+
 // Tie-breaks in world x and y: Q inside the polygon (or on an edge not ending
 // at its first vertex), and whether the segment S0-S1 meets two of its edges.
 bool InnenWelt(const TKoord3D& Q, const TKoord3D* ecken, int m);

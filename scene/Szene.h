@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "kernel/Typen.h"
+#include "scene/Bildtests.h"
 #include "scene/SzenenTypen.h"
 
 class QPainter;
@@ -118,6 +119,7 @@ private:
     // ordering (SzeneOrdnen.cpp)
     void KantenansichtBestimmen();
     int Vergleich(int a, int b, bool abkuerzen) const;
+    const TPolygonKanten& Kanten(const TSzenenStueck* s) const { return kanten_[s - stuecke_.data()]; }
     void Runden();
     void Schachteln(bool vollstaendig);
 
@@ -130,9 +132,9 @@ private:
     std::array<std::bitset<MaxStuecke>, MaxStuecke> relation_{};
     std::array<int, MaxStuecke> wartezahl_{};
     std::array<bool, MaxStuecke> verbleibend_{};
-    // per piece, set by Order: interior side of a regular (exactly convex)
-    // projected polygon, 0 for any other piece
-    std::array<int, MaxStuecke> innenseite_{};
+    // per polygon piece, set by Order: its projected edges (Bildtests.h);
+    // sized once so that Order allocates nothing
+    std::vector<TPolygonKanten> kanten_ = std::vector<TPolygonKanten>(MaxStuecke);
     bool projiziert_ = false;
     int projektionscode_ = 0;
     TKoord3D C_{};

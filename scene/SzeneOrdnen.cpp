@@ -105,8 +105,9 @@ void tGSzene::KantenansichtBestimmen()
 
 int tGSzene::Compare(int a, int b) const { return Vergleich(a, b, false); }
 
-// With abkuerzen, two regular polygons that an edge line separates are found
-// unrelated without the full overlap test; the result is the same.
+// With abkuerzen (Order), the projected edges come from the tables set up
+// once per ordering, and two regular polygons that an edge line separates are
+// found unrelated without the full overlap test; the result is the same.
 int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
 {
     const TSzenenStueck* q = &Stueck(a);
@@ -150,8 +151,10 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
         if (q->Art != 'E' || oq.Kantenansicht) return 0;
         TLogPunkt A, B;
         Extrempunkte(*p, A, B);
-        const bool ueberlappt = SegmentKreuztKante(A, B, q->Proj.data(), q->Eckenzahl) ||
-                                PunktImPolygon(p->BezugProj, q->Proj.data(), q->Eckenzahl, false);
+        const bool ueberlappt =
+            abkuerzen ? SegmentKreuztKante(A, B, Kanten(q)) || PunktImPolygon(p->BezugProj, Kanten(q), false)
+                      : SegmentKreuztKante(A, B, q->Proj.data(), q->Eckenzahl) ||
+                            PunktImPolygon(p->BezugProj, q->Proj.data(), q->Eckenzahl, false);
         if (!ueberlappt) return 0;
         return -r * Vorz(Tiefe(p->Bezug, oq.n, oq.d, Blickrichtung()));
     }
@@ -160,20 +163,24 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     if (q->Art == 'E') {
         const TLogPunkt* qe = q->Proj.data();
         const int qm = q->Eckenzahl;
-        const int ip = innenseite_[p - stuecke_.data()];
-        const int iq = innenseite_[q - stuecke_.data()];
-        const bool ueberlappt =
-            abkuerzen ? PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj, ip, iq)
-                      : PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
+        const bool ueberlappt = abkuerzen
+                                    ? PolygoneUeberlappen(Kanten(p), p->BezugProj, Kanten(q), q->BezugProj, true)
+                                    : PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
         if (!ueberlappt) return 0;
         const Real t = Tiefe(q->Bezug, op.n, op.d, D);
         if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
         return r * Vorz(t);
     }
     if (q->Art == 'G') {
-        const bool ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(q->Proj[0], pe, pm, true) ||
-                                PunktImPolygon(q->Proj[1], pe, pm, true) ||
-                                SegmentKreuztKante(q->Proj[0], q->Proj[1], pe, pm);
+        bool ueberlappt;
+        if (abkuerzen) {
+            const TPolygonKanten& t = Kanten(p);
+            ueberlappt = PunktImPolygon(q->BezugProj, t, true) || PunktImPolygon(q->Proj[0], t, true) ||
+                         PunktImPolygon(q->Proj[1], t, true) || SegmentKreuztKante(q->Proj[0], q->Proj[1], t);
+        } else {
+            ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(q->Proj[0], pe, pm, true) ||
+                         PunktImPolygon(q->Proj[1], pe, pm, true) || SegmentKreuztKante(q->Proj[0], q->Proj[1], pe, pm);
+        }
         if (!ueberlappt) return 0;
         const Real t = Tiefe(q->Bezug, op.n, op.d, D);
         if (t == 0 && std::fabs(Skalarprodukt(op.n, D)) > Tol) {  // the line piece lies in the plane
@@ -185,7 +192,8 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
         return r * Vorz(t);
     }
     // a point
-    if (!PunktImPolygon(q->Proj[0], pe, pm, false)) return 0;
+    if (!(abkuerzen ? PunktImPolygon(q->Proj[0], Kanten(p), false) : PunktImPolygon(q->Proj[0], pe, pm, false)))
+        return 0;
     const Real t = Tiefe(q->Ecken[0], op.n, op.d, D);
     if (t == 0 && std::fabs(Skalarprodukt(op.n, D)) > Tol) return InnenWelt(q->Ecken[0], p->Ecken.data(), pm) ? r : 0;
     return r * Vorz(t);
@@ -224,8 +232,7 @@ void tGSzene::Schachteln(bool vollstaendig)
             else if (KurzeKante(s)) b.randLinie = Weit;
         }
         box[i] = b;
-        innenseite_[i] = 0;
-        if (s.Art == 'E' && !Regulaer(s.Proj.data(), s.Eckenzahl, innenseite_[i])) innenseite_[i] = 0;
+        if (s.Art == 'E') KantenSetzen(kanten_[i], s.Proj.data(), s.Eckenzahl);
     }
     auto getrennt = [&](int i, int j) {
         const TBox& a = box[i];
@@ -235,12 +242,46 @@ void tGSzene::Schachteln(bool vollstaendig)
     };
 
     for (int i = 0; i < n; ++i) relation_[i].reset();
+    auto paar = [&](int i, int j) {  // i < j
+        const int c = Vergleich(i + 1, j + 1, !vollstaendig);
+        if (c == 1) relation_[i][j] = true;
+        else if (c == -1) relation_[j][i] = true;
+    };
+    if (vollstaendig) {
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) paar(i, j);
+        Runden();
+        return;
+    }
+
+    // A piece of a plane edge is related to nothing but the polygon pieces
+    // of its own plane (Vergleich answers 0 for every other partner), and
+    // the edges make about half of all pieces: they only meet those.
+    std::array<int, MaxStuecke> sonstige;  // pieces that are not plane edges, ascending
+    std::array<int, MaxStuecke> kanten;    // pieces of plane edges
+    std::array<int, MaxStuecke> polygone;  // polygon pieces
+    int ns = 0, nk = 0, np = 0;
     for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            if (!vollstaendig && getrennt(i, j)) continue;
-            const int c = Vergleich(i + 1, j + 1, !vollstaendig);
-            if (c == 1) relation_[i][j] = true;
-            else if (c == -1) relation_[j][i] = true;
+        const TSzenenStueck& s = stuecke_[i];
+        if (s.Art == 'E') polygone[np++] = i;
+        if (s.Art == 'G' && Objekt(s.Objekt).Art == 'R') kanten[nk++] = i;
+        else sonstige[ns++] = i;
+    }
+    for (int a = 0; a < ns; ++a) {
+        const int i = sonstige[a];
+        for (int b = a + 1; b < ns; ++b) {
+            const int j = sonstige[b];
+            if (!getrennt(i, j)) paar(i, j);
+        }
+    }
+    for (int a = 0; a < nk; ++a) {
+        const int i = kanten[a];
+        const int besitzer = Objekt(stuecke_[i].Objekt).Besitzer;
+        for (int b = 0; b < np; ++b) {
+            const int j = polygone[b];
+            if (stuecke_[j].Objekt != besitzer || getrennt(i, j)) continue;
+            if (i < j) paar(i, j);
+            else paar(j, i);
         }
     }
     Runden();
