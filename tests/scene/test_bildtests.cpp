@@ -119,4 +119,56 @@ TEST(Bildtests, OverlapEqualsTheSeparateTests)
     }
 }
 
+// The edge tables of the ordering answer exactly as the plain tests, for
+// convex and dented polygons, near and far from the origin (beyond 2^30 the
+// tables hand over to the plain tests).
+TEST(Bildtests, EdgeTablesGiveThePlainAnswers)
+{
+    std::mt19937 z(2024);
+    int tabelle = 0, weit = 0, ueber = 0, punkteInnen = 0, kreuzend = 0;
+    for (int n = 0; n < 40000; ++n) {
+        const int groesse = n % 3 == 0 ? 40 : n % 3 == 1 ? 2000 : 15000;
+        auto p = Vieleck(z, groesse);
+        auto q = Vieleck(z, groesse);
+        if (n % 3 == 0) {  // q next to p
+            const int dx = p[0].x - q[0].x + int(z() % 81) - 40, dy = p[0].y - q[0].y + int(z() % 81) - 40;
+            for (TLogPunkt& v : q) v = {v.x + dx, v.y + dy};
+        }
+        if (n % 5 == 1) p[z() % p.size()] = {p[0].x + int(z() % 4001) - 2000, p[0].y + int(z() % 4001) - 2000};
+        if (n % 7 == 2) p.insert(p.begin() + 1, p[1]);  // an edge of no length
+        const int verschiebung = n % 11 == 3 ? 1100000000 : n % 13 == 4 ? -1073741800 : 0;
+        for (TLogPunkt& v : p) v.x += verschiebung;
+        for (TLogPunkt& v : q) v.x += verschiebung;
+        const int mp = int(p.size()), mq = int(q.size());
+        TPolygonKanten tp, tq;
+        KantenSetzen(tp, p.data(), mp);
+        KantenSetzen(tq, q.data(), mq);
+        (tp.ganz && tq.ganz ? tabelle : weit)++;
+        for (bool abkuerzen : {false, true}) {
+            const bool erwartet = PolygoneUeberlappen(p.data(), mp, Bezug(p), q.data(), mq, Bezug(q));
+            ASSERT_EQ(PolygoneUeberlappen(tp, Bezug(p), tq, Bezug(q), abkuerzen), erwartet) << "case " << n;
+            ueber += erwartet;
+        }
+        for (const TLogPunkt& v : q) {
+            for (bool rand : {false, true}) {
+                const bool erwartet = PunktImPolygon(v, p.data(), mp, rand);
+                ASSERT_EQ(PunktImPolygon(v, tp, rand), erwartet) << "case " << n;
+                punkteInnen += erwartet;
+            }
+        }
+        for (int j = 0; j < mq; ++j) {
+            const TLogPunkt& S1 = q[j];
+            const TLogPunkt& S2 = j + 1 < mq ? q[j + 1] : Bezug(p);
+            const bool erwartet = SegmentKreuztKante(S1, S2, p.data(), mp);
+            ASSERT_EQ(SegmentKreuztKante(S1, S2, tp), erwartet) << "case " << n << " edge " << j;
+            kreuzend += erwartet;
+        }
+    }
+    EXPECT_GT(tabelle, 20000);
+    EXPECT_GT(weit, 3000);
+    EXPECT_GT(ueber, 5000);
+    EXPECT_GT(punkteInnen, 5000);
+    EXPECT_GT(kreuzend, 5000);
+}
+
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(Ordnen, EdgeOnPlaneIsOrderedByItsSegment)
 }
 
 // A full scene of planes, lines, segments and points in a random view.
-void ZufallsSzene(tGSzene& s, std::mt19937& z)
+void ZufallsSzene(tGSzene& s, std::mt19937& z, int minEbenen = 2, int maxEbenen = 7)
 {
     std::uniform_real_distribution<double> w(-1, 1);
     auto v = [&] { return TKoord3D{w(z), w(z), w(z)}; };
@@ -196,7 +196,7 @@ void ZufallsSzene(tGSzene& s, std::mt19937& z)
     s.AddAxis('Y', 4, -4);
     s.AddAxis('Z', 4, -4);
     s.AddCoordinatePlane('X', 4, -4, 4, -4);
-    const int ebenen = 2 + int(z() % 6);
+    const int ebenen = minEbenen + int(z() % unsigned(maxEbenen - minEbenen + 1));
     for (int i = 0; i < ebenen; ++i) s.AddPlane(3 * v(), v(), v());
     for (int i = 0; i < 6; ++i) s.AddLine(2 * v(), v());
     for (int i = 0; i < 6; ++i) s.AddSegment(3 * v(), 2 * v(), 1, 0);
@@ -207,31 +207,39 @@ void ZufallsSzene(tGSzene& s, std::mt19937& z)
 
 TEST_F(Ordnen, PrunedOrderEqualsTheFullPairwiseComparison)
 {
-    std::mt19937 zufall(12345);
-    tGSzene voll;
-    for (int n = 0; n < 150; ++n) {
-        const auto start = zufall;
-        ZufallsSzene(szene, zufall);
-        auto kopie = start;
-        ZufallsSzene(voll, kopie);
-        szene.Project(box);
-        voll.Project(box);
-        szene.Order();
-        voll.OrderVollstaendig();
-        ASSERT_EQ(szene.Stueckzahl(), voll.Stueckzahl());
-        const int m = szene.Stueckzahl();
-        for (int i = 1; i <= m; ++i)
-            for (int j = 1; j <= m; ++j)
-                ASSERT_EQ(szene.Relation(i, j), voll.Relation(i, j)) << "scene " << n << " pair " << i << "," << j;
-        std::set<int> gesehen;
-        for (int k = 1; k <= m; ++k) {
-            ASSERT_EQ(szene.Zeichenfolge(k), voll.Zeichenfolge(k));
-            gesehen.insert(szene.Zeichenfolge(k));
+    struct TFall {
+        unsigned saat;
+        int szenen, minEbenen, maxEbenen;
+    };
+    // few planes; many planes, whose edges and crossings make most pieces
+    const TFall faelle[] = {{12345, 150, 2, 7}, {777, 40, 10, 16}};
+    for (const TFall& f : faelle) {
+        std::mt19937 zufall(f.saat);
+        tGSzene voll;
+        for (int n = 0; n < f.szenen; ++n) {
+            const auto start = zufall;
+            ZufallsSzene(szene, zufall, f.minEbenen, f.maxEbenen);
+            auto kopie = start;
+            ZufallsSzene(voll, kopie, f.minEbenen, f.maxEbenen);
+            szene.Project(box);
+            voll.Project(box);
+            szene.Order();
+            voll.OrderVollstaendig();
+            ASSERT_EQ(szene.Stueckzahl(), voll.Stueckzahl());
+            const int m = szene.Stueckzahl();
+            for (int i = 1; i <= m; ++i)
+                for (int j = 1; j <= m; ++j)
+                    ASSERT_EQ(szene.Relation(i, j), voll.Relation(i, j)) << "seed " << f.saat << " scene " << n << " pair " << i << "," << j;
+            std::set<int> gesehen;
+            for (int k = 1; k <= m; ++k) {
+                ASSERT_EQ(szene.Zeichenfolge(k), voll.Zeichenfolge(k));
+                gesehen.insert(szene.Zeichenfolge(k));
+            }
+            // every piece once, also when a cycle leaves some unplaced
+            EXPECT_EQ(int(gesehen.size()), m);
+            EXPECT_EQ(*gesehen.begin(), 1);
+            EXPECT_EQ(*gesehen.rbegin(), m);
         }
-        // every piece once, also when a cycle leaves some unplaced
-        EXPECT_EQ(int(gesehen.size()), m);
-        EXPECT_EQ(*gesehen.begin(), 1);
-        EXPECT_EQ(*gesehen.rbegin(), m);
     }
 }
 
