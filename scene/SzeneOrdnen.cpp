@@ -290,9 +290,15 @@ void tGSzene::Schachteln(bool vollstaendig)
 void tGSzene::Runden()
 {
     const int n = Stueckzahl();
+    // wartend[k]: the pieces i with relation(i, k), found from the few set
+    // bits instead of a scan of all pieces for every placed one
+    std::array<std::bitset<MaxStuecke>, MaxStuecke> wartend;
+    for (int i = 0; i < n; ++i) wartend[i].reset();
     for (int i = 0; i < n; ++i) {
         wartezahl_[i] = static_cast<int>(relation_[i].count());
         verbleibend_[i] = true;
+        for (std::size_t k = relation_[i]._Find_first(); k < MaxStuecke; k = relation_[i]._Find_next(k))
+            wartend[k][i] = true;
     }
     geordnet_ = 0;
     static constexpr char Arten[3] = {'P', 'G', 'E'};
@@ -306,8 +312,8 @@ void tGSzene::Runden()
         for (int k = rundenbeginn; k < geordnet_; ++k) {
             const int platziert = folge_[k] - 1;
             verbleibend_[platziert] = false;
-            for (int i = 0; i < n; ++i)
-                if (relation_[i][platziert]) --wartezahl_[i];
+            const auto& w = wartend[platziert];
+            for (std::size_t i = w._Find_first(); i < MaxStuecke; i = w._Find_next(i)) --wartezahl_[i];
         }
     }
     // The pieces of a cycle follow in index order, so every piece is drawn once.
