@@ -62,6 +62,18 @@ void Extrempunkte(const TSzenenStueck& s, TLogPunkt& A, TLogPunkt& B)
 // pieces polygons with short edges -- a piece is compared with everything.
 constexpr Real Rand = 100;
 
+// Two regular polygons, neither seen edge-on, meet in Vergleich only through
+// PolygoneUeberlappen, and each of its positive answers puts the two within
+// 20 units of each other: a point strictly inside every edge of a regular
+// polygon lies inside it; two edges whose end points lie beyond 20 units on
+// opposite sides of each other's lines cross; where an end point within 20
+// units of the other edge's line is replaced by the vertex after it, the
+// point of that line nearest to it lies on the other edge (its end points
+// are more than 20 units on either side), and only one end point is ever
+// replaced. A reference point lies within one unit of its polygon's box
+// (rounding after the projection of the mean of three vertices).
+constexpr std::int64_t RandEng = 24;
+
 bool Spitz(const TSzenenStueck& s)
 {
     const int m = s.Eckenzahl;
@@ -215,11 +227,13 @@ void tGSzene::Schachteln(bool vollstaendig)
         std::int64_t rand;       // against points and polygons
         std::int64_t randLinie;  // against line pieces
         bool linie;
+        bool eng;  // a regular polygon not seen edge-on: see RandEng
     };
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
-        TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), s.Art == 'G'};
+        TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), s.Art == 'G',
+               false};
         for (int k = 1; k < s.Eckenzahl; ++k) {
             b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
             b.x1 = std::max<std::int64_t>(b.x1, s.Proj[k].x);
@@ -231,13 +245,17 @@ void tGSzene::Schachteln(bool vollstaendig)
             if (Objekt(s.Objekt).Kantenansicht || Spitz(s)) b.rand = b.randLinie = Weit;
             else if (KurzeKante(s)) b.randLinie = Weit;
         }
+        if (s.Art == 'E') {
+            KantenSetzen(kanten_[i], s.Proj.data(), s.Eckenzahl);
+            b.eng = kanten_[i].innenseite != 0 && !Objekt(s.Objekt).Kantenansicht;
+        }
         box[i] = b;
-        if (s.Art == 'E') KantenSetzen(kanten_[i], s.Proj.data(), s.Eckenzahl);
     }
     auto getrennt = [&](int i, int j) {
         const TBox& a = box[i];
         const TBox& b = box[j];
-        const std::int64_t r = (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
+        const std::int64_t r =
+            a.eng && b.eng ? std::int64_t(RandEng) : (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
         return a.x1 + r < b.x0 || b.x1 + r < a.x0 || a.y1 + r < b.y0 || b.y1 + r < a.y0;
     };
 

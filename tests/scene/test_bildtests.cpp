@@ -171,4 +171,49 @@ TEST(Bildtests, EdgeTablesGiveThePlainAnswers)
     EXPECT_GT(kreuzend, 5000);
 }
 
+// Two regular polygons that overlap come within 20 units of each other: the
+// ordering skips pairs whose boxes lie farther apart. Thin polygons have sharp
+// corners, where the 20-unit bands of two edges reach farthest.
+TEST(Bildtests, OverlappingRegularPolygonsComeWithin20Units)
+{
+    std::mt19937 z(31);
+    int ueberlappend = 0, grenznah = 0;
+    std::int64_t groessterAbstand = 0;
+    for (int n = 0; n < 200000; ++n) {
+        auto p = Vieleck(z, n % 2 ? 300 : 5000);
+        auto q = Vieleck(z, n % 3 ? 300 : 5000);
+        if (n % 4 == 0)  // thin: flattened along x
+            for (TLogPunkt& v : p) v.y = p[0].y + (v.y - p[0].y) / 40;
+        // q just beside p
+        const int dx = p[n % p.size()].x - q[0].x + int(z() % 121) - 60;
+        const int dy = p[n % p.size()].y - q[0].y + int(z() % 121) - 60;
+        for (TLogPunkt& v : q) v = {v.x + dx, v.y + dy};
+        int ip = 0, iq = 0;
+        if (!Regulaer(p.data(), int(p.size()), ip) || !Regulaer(q.data(), int(q.size()), iq)) continue;
+        if (!PolygoneUeberlappen(p.data(), int(p.size()), Bezug(p), q.data(), int(q.size()), Bezug(q))) continue;
+        ++ueberlappend;
+        auto box = [](const std::vector<TLogPunkt>& v, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1,
+                      std::int64_t& y1) {
+            x0 = x1 = v[0].x;
+            y0 = y1 = v[0].y;
+            for (const TLogPunkt& w : v) {
+                x0 = std::min<std::int64_t>(x0, w.x);
+                x1 = std::max<std::int64_t>(x1, w.x);
+                y0 = std::min<std::int64_t>(y0, w.y);
+                y1 = std::max<std::int64_t>(y1, w.y);
+            }
+        };
+        std::int64_t px0, py0, px1, py1, qx0, qy0, qx1, qy1;
+        box(p, px0, py0, px1, py1);
+        box(q, qx0, qy0, qx1, qy1);
+        const std::int64_t abstand = std::max({qx0 - px1, px0 - qx1, qy0 - py1, py0 - qy1, std::int64_t(0)});
+        ASSERT_LE(abstand, 20) << "case " << n;
+        groessterAbstand = std::max(groessterAbstand, abstand);
+        grenznah += abstand > 0;
+    }
+    EXPECT_GT(ueberlappend, 20000);
+    EXPECT_GT(grenznah, 10) << groessterAbstand;  // pairs that overlap without touching boxes
+    EXPECT_GT(groessterAbstand, 10);
+}
+
 }  // namespace
