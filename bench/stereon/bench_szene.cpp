@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <memory>
 
 #include "kernel/Matrix.h"
 #include "kernel/Projektion.h"
@@ -21,12 +20,14 @@ constexpr Real R = 5;
 
 void Anwendung()
 {
-    static std::unique_ptr<QGuiApplication> app;
+    // Never destroyed: at exit, after main, Qt's own static data may already
+    // be gone and the application's destructor would crash the program.
+    static QGuiApplication* app = nullptr;
     if (!app && QGuiApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char* argv[] = {const_cast<char*>("stereon-bench"), nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = new QGuiApplication(argc, argv);
     }
 }
 
