@@ -1,6 +1,5 @@
 #include "app/MainForm.h"
 
-#include "app/AnaGraphBox.h"
 #include "app/Dokumentnamen.h"
 #include "app/Einstellungsablage.h"
 #include "app/Fensterplatz.h"
