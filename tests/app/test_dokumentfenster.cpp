@@ -170,6 +170,18 @@ private slots:
         QVERIFY(std::fabs(static_cast<double>(x.Unten + 0.2L * x.Oben)) < 1e-9);
     }
 
+    void bildtastenZoomenTrotzFokusImFenster()
+    {
+        haupt->activateWindow();
+        fenster->setFocus();
+        QTRY_VERIFY(fenster->hasFocus());
+        for (int i = 0; i < 9; ++i) QTest::keyClick(fenster, Qt::Key_PageUp);
+        const double L = static_cast<double>(Box().Szene().Halbbereich());
+        QVERIFY2(std::fabs(L - 11 * std::pow(1.189, 9)) < 1e-6, qPrintable(QString::number(L)));
+        QTest::keyClick(fenster, Qt::Key_PageDown);
+        QVERIFY(std::fabs(static_cast<double>(Box().Szene().Halbbereich()) - L * 0.84) < 1e-6);
+    }
+
     void klickMarkiert_data()
     {
         QTest::addColumn<QStringList>("klicks");   // name, "+" prefix = with Ctrl, "-" = empty place
