@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <array>
 #include <cmath>
 
 #include "kernel/Zahlenausgabe.h"
@@ -145,6 +146,24 @@ void tGSzene::Draw(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
+    // Pattern brushes made once per grade and colour: the pieces of one
+    // plane share them, and an unchanged brush costs the painter nothing.
+    const QTransform geraetZuLogisch = T.inverted();
+    struct TMusterpinsel {
+        int grad = 0;
+        TFarbe farbe = 0;
+        QBrush pinsel;
+    };
+    std::array<TMusterpinsel, 16> musterpinsel;
+    int musterzahl = 0;
+    auto musterpinselFuer = [&](int grad, TFarbe farbe) {
+        for (int i = 0; i < musterzahl; ++i)
+            if (musterpinsel[i].grad == grad && musterpinsel[i].farbe == farbe) return musterpinsel[i].pinsel;
+        QBrush pinsel(Muster(grad, farbe));
+        pinsel.setTransform(geraetZuLogisch);  // pattern in device pixels
+        if (musterzahl < int(musterpinsel.size())) musterpinsel[musterzahl++] = {grad, farbe, pinsel};
+        return pinsel;
+    };
     const int n = Stueckzahl();
     for (int k = 0; k < n; ++k) {
         const TSzenenStueck& s = Stueck(folge_[k]);
@@ -165,8 +184,7 @@ void tGSzene::Draw(QPainter& painter) const
             } else if (grad == 1) {
                 pinsel = QBrush(AlsQColor(o.Fuellfarbe));
             } else {
-                pinsel = QBrush(Muster(grad, o.Fuellfarbe));
-                pinsel.setTransform(T.inverted());  // pattern in device pixels
+                pinsel = musterpinselFuer(grad, o.Fuellfarbe);
             }
             if (grad >= 1) MaskeEin(painter);
             painter.setPen(Qt::NoPen);
