@@ -233,7 +233,10 @@ void TMainForm::SchliessenClick()
 bool TMainForm::Speichern(tGrafChildForm& fenster)
 {
     TDokument& dokument = fenster.Dokument();
-    if (GiltAlsUngespeichert(dokument.Dateiname)) return SpeichernUnter(fenster);
+    // A write-protected document is never written over, even where the
+    // file system would let this user do it.
+    if (GiltAlsUngespeichert(dokument.Dateiname) || fenster.windowTitle().endsWith(SchreibschutzZusatz))
+        return SpeichernUnter(fenster);
     dokument.Dateiname = MitEndungOrx(dokument.Dateiname);
     const TSpeicherErgebnis ergebnis = DokumentSpeichern(dokument, dokument.Dateiname);
     if (ergebnis.Erfolg) return true;

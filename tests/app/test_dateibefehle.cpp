@@ -196,6 +196,17 @@ private slots:
         QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Alt.orx (schreibgeschützt)"));
         QVERIFY(!haupt->Menue().Speichern->isEnabled());
         QVERIFY(haupt->Menue().Speichern_unter->isEnabled());
+        // Saving on closing asks for a new name instead of writing over it.
+        const QByteArray vorher = [&] { QFile f(datei); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        Aktiv()->Dokument().Geaendert = true;
+        rueckfrage->antworten = {Antwort::Ja};
+        rueckfrage->dateien = {Pfad("Kopie.orx")};
+        QVERIFY(Aktiv()->Schliessen());
+        QCOMPARE(rueckfrage->dateidialoge.last().titel, QStringLiteral("ORX-Datei speichern unter"));
+        QVERIFY(QFile::exists(Pfad("Kopie.orx")));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
     }
 
     void einfuegenMarkiertGeaendertUndMerktOrdner()
