@@ -74,6 +74,18 @@ constexpr Real Rand = 100;
 // (rounding after the projection of the mean of three vertices).
 constexpr std::int64_t RandEng = 24;
 
+// A line piece of some projected length and a regular polygon not seen
+// edge-on, without edges shorter than 400 units: a plane edge only meets the
+// edges of its own polygon, any other line piece overlaps when a point of it
+// lies strictly inside (then inside the polygon) or when SegmentKreuztKante
+// finds a crossing: a proper one, one with a replaced vertex (as above,
+// within 20 units), or, with the segment within 20 units of an edge line, a
+// position inside the edge's range in its longer extent (within 20 / cos 45
+// units), or with both ends of a long edge within 20 units of the segment's
+// line (the two lines then differ by at most asin(0.1) in direction, within
+// 20 / cos 51 < 32 units in the edge's shorter extent).
+constexpr std::int64_t RandLinieEng = 36;
+
 bool Spitz(const TSzenenStueck& s)
 {
     const int m = s.Eckenzahl;
@@ -227,13 +239,15 @@ void tGSzene::Schachteln(bool vollstaendig)
         std::int64_t rand;       // against points and polygons
         std::int64_t randLinie;  // against line pieces
         bool linie;
-        bool eng;  // a regular polygon not seen edge-on: see RandEng
+        bool eng;         // a regular polygon not seen edge-on: see RandEng
+        bool engKanten;   // such a polygon without short edges: see RandLinieEng
+        bool engLinie;    // a line piece of some projected length
     };
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
         TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), s.Art == 'G',
-               false};
+               false, false, false};
         for (int k = 1; k < s.Eckenzahl; ++k) {
             b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
             b.x1 = std::max<std::int64_t>(b.x1, s.Proj[k].x);
@@ -241,6 +255,7 @@ void tGSzene::Schachteln(bool vollstaendig)
             b.y1 = std::max<std::int64_t>(b.y1, s.Proj[k].y);
         }
         if (s.Art == 'G' && s.Proj[0] == s.Proj[1]) b.rand = b.randLinie = Weit;
+        b.engLinie = s.Art == 'G' && s.Proj[0] != s.Proj[1];
         if (s.Art == 'E') {
             if (Objekt(s.Objekt).Kantenansicht || Spitz(s)) b.rand = b.randLinie = Weit;
             else if (KurzeKante(s)) b.randLinie = Weit;
@@ -248,14 +263,17 @@ void tGSzene::Schachteln(bool vollstaendig)
         if (s.Art == 'E') {
             KantenSetzen(kanten_[i], s.Proj.data(), s.Eckenzahl);
             b.eng = kanten_[i].innenseite != 0 && !Objekt(s.Objekt).Kantenansicht;
+            b.engKanten = b.eng && b.randLinie != Weit;
         }
         box[i] = b;
     }
     auto getrennt = [&](int i, int j) {
         const TBox& a = box[i];
         const TBox& b = box[j];
-        const std::int64_t r =
-            a.eng && b.eng ? std::int64_t(RandEng) : (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
+        std::int64_t r;
+        if (a.eng && b.eng) r = RandEng;
+        else if ((a.engLinie && b.engKanten) || (b.engLinie && a.engKanten)) r = RandLinieEng;
+        else r = (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
         return a.x1 + r < b.x0 || b.x1 + r < a.x0 || a.y1 + r < b.y0 || b.y1 + r < a.y0;
     };
 

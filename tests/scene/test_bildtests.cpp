@@ -216,4 +216,64 @@ TEST(Bildtests, OverlappingRegularPolygonsComeWithin20Units)
     EXPECT_GT(groessterAbstand, 10);
 }
 
+// A line piece that overlaps a regular polygon without short edges (a point
+// strictly inside, or a crossing in the sense of SegmentKreuztKante) comes
+// within 32 units of it: the ordering skips pairs whose boxes lie farther
+// apart. Segments along an edge, slightly tilted, come nearest to the bound.
+TEST(Bildtests, LinePiecesOverlappingARegularPolygonComeWithin32Units)
+{
+    std::mt19937 z(8);
+    std::uniform_real_distribution<double> u(0, 1);
+    int ueberlappend = 0, grenznah = 0;
+    std::int64_t groessterAbstand = 0;
+    for (int n = 0; n < 300000; ++n) {
+        auto p = Vieleck(z, 6000);
+        const int m = int(p.size());
+        int innen = 0;
+        if (!Regulaer(p.data(), m, innen)) continue;
+        bool kurz = false;
+        for (int i = 0; i < m; ++i) {
+            const double dx = p[(i + 1) % m].x - p[i].x, dy = p[(i + 1) % m].y - p[i].y;
+            kurz = kurz || dx * dx + dy * dy < 400.0 * 400;
+        }
+        if (kurz) continue;
+        TLogPunkt S1, S2;
+        const TLogPunkt& E1 = p[n % m];
+        const TLogPunkt& E2 = p[(n + 1) % m];
+        if (n % 2) {  // along an edge, both ends within about 25 units of the edge's ends
+            const double a1 = E1.x + u(z) * 50 - 25, b1 = E1.y + u(z) * 50 - 25;
+            const double a2 = E2.x + u(z) * 50 - 25, b2 = E2.y + u(z) * 50 - 25;
+            const double t1 = u(z) * 2 - 0.5, t2 = u(z) * 2 - 0.5;
+            S1 = {int(std::lround(a1 + (a2 - a1) * t1)), int(std::lround(b1 + (b2 - b1) * t1))};
+            S2 = {int(std::lround(a1 + (a2 - a1) * t2)), int(std::lround(b1 + (b2 - b1) * t2))};
+        } else {  // near a vertex, any direction
+            const double w = u(z) * 6.283, l = 10 + u(z) * 3000;
+            S1 = {E1.x + int(z() % 161) - 80, E1.y + int(z() % 161) - 80};
+            S2 = {S1.x + int(std::lround(l * std::cos(w))), S1.y + int(std::lround(l * std::sin(w)))};
+        }
+        if (S1 == S2) continue;
+        const TLogPunkt mitte{int(std::lround((S1.x + S2.x) / 2.0)), int(std::lround((S1.y + S2.y) / 2.0))};
+        const bool ueber = PunktImPolygon(mitte, p.data(), m, true) || PunktImPolygon(S1, p.data(), m, true) ||
+                           PunktImPolygon(S2, p.data(), m, true) || SegmentKreuztKante(S1, S2, p.data(), m);
+        if (!ueber) continue;
+        ++ueberlappend;
+        std::int64_t x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const TLogPunkt& v : p) {
+            x0 = std::min<std::int64_t>(x0, v.x);
+            x1 = std::max<std::int64_t>(x1, v.x);
+            y0 = std::min<std::int64_t>(y0, v.y);
+            y1 = std::max<std::int64_t>(y1, v.y);
+        }
+        const std::int64_t sx0 = std::min(S1.x, S2.x), sx1 = std::max(S1.x, S2.x);
+        const std::int64_t sy0 = std::min(S1.y, S2.y), sy1 = std::max(S1.y, S2.y);
+        const std::int64_t abstand = std::max({sx0 - x1, x0 - sx1, sy0 - y1, y0 - sy1, std::int64_t(0)});
+        ASSERT_LE(abstand, 32) << "case " << n;
+        groessterAbstand = std::max(groessterAbstand, abstand);
+        grenznah += abstand > 0;
+    }
+    EXPECT_GT(ueberlappend, 20000);
+    EXPECT_GT(grenznah, 100) << groessterAbstand;
+    EXPECT_GT(groessterAbstand, 15);
+}
+
 }  // namespace
