@@ -354,10 +354,6 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     const int mp = p.m, mq = q.m;
     int seiteP[MaxEcken][MaxEcken];
     int seiteQ[MaxEcken][MaxEcken];
-    for (int i = 0; i < mp; ++i)
-        for (int j = 0; j < mq; ++j) seiteP[i][j] = Seite(p.k[i], q.ecken[j]);
-    for (int j = 0; j < mq; ++j)
-        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Seite(q.k[j], p.ecken[i]);
     auto innen = [](const int* seiten, int anzahl, int abstand) {
         int letzte = 0;
         for (int k = 0; k < anzahl; ++k) {
@@ -367,8 +363,13 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
         }
         return true;
     };
+    // a vertex of q inside p answers before the second table is needed
+    for (int i = 0; i < mp; ++i)
+        for (int j = 0; j < mq; ++j) seiteP[i][j] = Seite(p.k[i], q.ecken[j]);
     for (int j = 0; j < mq; ++j)
         if (innen(&seiteP[0][j], mp, MaxEcken)) return true;
+    for (int j = 0; j < mq; ++j)
+        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Seite(q.k[j], p.ecken[i]);
     for (int i = 0; i < mp; ++i)
         if (innen(&seiteQ[0][i], mq, MaxEcken)) return true;
     for (int i = 0; i < mp; ++i) {
