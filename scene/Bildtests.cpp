@@ -251,7 +251,11 @@ TKante KanteAus(const TLogPunkt& A, const TLogPunkt& B)
     k.ay = A.y;
     k.dx = std::int64_t(B.x) - A.x;
     k.dy = std::int64_t(B.y) - A.y;
-    k.grenze = 400 * (__int128(k.dx) * k.dx + __int128(k.dy) * k.dy);
+    const __int128 grenze = 400 * (__int128(k.dx) * k.dx + __int128(k.dy) * k.dy);
+    std::int64_t r = std::int64_t(std::sqrt(static_cast<long double>(grenze)));
+    while (__int128(r) * r > grenze) --r;
+    while (__int128(r + 1) * (r + 1) <= grenze) ++r;
+    k.schranke = r;
     return k;
 }
 

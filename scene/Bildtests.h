@@ -69,7 +69,9 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq);
 // fall back to the plain tests otherwise and always give the same answers.
 struct TKante {
     std::int64_t ax, ay, dx, dy;
-    __int128 grenze;  // 400 * |B - A|^2
+    // floor(sqrt(400 * |B - A|^2)): for the integer c of Orient, c^2 <= 400 *
+    // |B - A|^2 exactly when |c| <= schranke
+    std::int64_t schranke;
 };
 
 struct TPolygonKanten {
@@ -93,8 +95,7 @@ inline bool ImGanzzahlbereich(const TLogPunkt& P)
 inline int Seite(const TKante& k, const TLogPunkt& P)
 {
     const std::int64_t c = k.dx * (std::int64_t(P.y) - k.ay) - k.dy * (std::int64_t(P.x) - k.ax);
-    if (__int128(c) * c <= k.grenze) return 0;
-    return c > 0 ? 1 : -1;
+    return c > k.schranke ? 1 : c < -k.schranke ? -1 : 0;
 }
 
 bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen);

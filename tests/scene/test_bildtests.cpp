@@ -276,4 +276,37 @@ TEST(Bildtests, LinePiecesOverlappingARegularPolygonComeWithin32Units)
     EXPECT_GT(groessterAbstand, 15);
 }
 
+// The side against a table edge is Orient's side, also right at the 20-unit
+// tolerance and for the longest edges of the integer range.
+TEST(Bildtests, TableSideEqualsOrientAtTheTolerance)
+{
+    std::mt19937 z(77);
+    const std::int32_t G = (1 << 30) - 1;
+    int null = 0, nichtNull = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const bool lang = n % 2 == 0;
+        const std::int32_t w = lang ? G : 30000;
+        auto koord = [&] { return std::int32_t(std::int64_t(z() % (2 * std::uint64_t(w) + 1)) - w); };
+        TLogPunkt ecken[3] = {{koord(), koord()}, {koord(), koord()}, {koord(), koord()}};
+        TPolygonKanten t;
+        KantenSetzen(t, ecken, 3);
+        ASSERT_TRUE(t.ganz);
+        // points about 20 units off the edge line, on either side
+        const double dx = double(ecken[1].x) - ecken[0].x, dy = double(ecken[1].y) - ecken[0].y;
+        const double l = std::sqrt(dx * dx + dy * dy);
+        if (l == 0) continue;
+        for (int k = 0; k < 8; ++k) {
+            const double a = double(z() % 1000) / 1000, d = (k % 2 ? 1 : -1) * (19 + double(z() % 2000) / 1000);
+            const double px = ecken[0].x + a * dx - d * dy / l, py = ecken[0].y + a * dy + d * dx / l;
+            if (std::fabs(px) > G || std::fabs(py) > G) continue;
+            const TLogPunkt P{int(std::lround(px)), int(std::lround(py))};
+            const int o = Orient(ecken[0], ecken[1], P);
+            ASSERT_EQ(Seite(t.k[0], P), o) << "case " << n;
+            (o == 0 ? null : nichtNull)++;
+        }
+    }
+    EXPECT_GT(null, 10000);
+    EXPECT_GT(nichtNull, 10000);
+}
+
 }  // namespace
