@@ -17,6 +17,13 @@ constexpr Real Tol = 1e-6L;
 
 int Vorz(Real t) { return t > 0 ? 1 : t < 0 ? -1 : 0; }
 
+// The view direction, fetched once: Vergleich needs it for thousands of pairs.
+const TKoord3D& Sicht()
+{
+    static const TKoord3D D = Blickrichtung();
+    return D;
+}
+
 // Parameter t at which Q + t*D meets the plane n.X = d (D the view
 // direction); 0 when the view runs parallel to the plane or Q lies in it.
 // Positive: Q lies in front of the plane.
@@ -149,7 +156,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     const TSzenenObjekt& oq = Objekt(q->Objekt);
     const TSzenenObjekt& op = Objekt(p->Objekt);
     if (q->Art == 'G' && p->Art == 'G') {
-        const TKoord3D D = Blickrichtung();
+        const TKoord3D D = Sicht();
         if (oq.Art == 'R' || op.Art == 'R') return 0;
         if (!SegmenteKreuzenEcht(q->Proj[0], q->Proj[1], p->Proj[0], p->Proj[1])) return 0;
         const TKoord3D n = Vektorprodukt(op.v, oq.v);
@@ -180,10 +187,10 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
                       : SegmentKreuztKante(A, B, q->Proj.data(), q->Eckenzahl) ||
                             PunktImPolygon(p->BezugProj, q->Proj.data(), q->Eckenzahl, false);
         if (!ueberlappt) return 0;
-        return -r * Vorz(Tiefe(p->Bezug, oq.n, oq.d, Blickrichtung()));
+        return -r * Vorz(Tiefe(p->Bezug, oq.n, oq.d, Sicht()));
     }
 
-    const TKoord3D D = Blickrichtung();
+    const TKoord3D D = Sicht();
     if (q->Art == 'E') {
         const TLogPunkt* qe = q->Proj.data();
         const int qm = q->Eckenzahl;
