@@ -395,3 +395,20 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     }
     return false;
 }
+
+int LinienAbstandsschranke(const TLogPunkt* ecken, int m, int innenseite)
+{
+    if (innenseite == 0 || m < 3) return -1;
+    long double kuerzeste2 = -1;
+    for (int i = 0; i < m; ++i) {
+        const long double dx = (long double)ecken[(i + 1) % m].x - ecken[i].x;
+        const long double dy = (long double)ecken[(i + 1) % m].y - ecken[i].y;
+        const long double l2 = dx * dx + dy * dy;
+        if (kuerzeste2 < 0 || l2 < kuerzeste2) kuerzeste2 = l2;
+    }
+    if (kuerzeste2 < 80.0L * 80) return -1;
+    constexpr long double Viertel = 0.78539816339744830962L;  // 45 degrees
+    const long double a = std::asin(40 / std::sqrt(kuerzeste2));
+    const long double schranke = std::max(20 / std::cos(Viertel), 20 / std::cos(Viertel + a));
+    return int(std::ceil(schranke)) + 1;  // one more against rounding in the bound itself
+}

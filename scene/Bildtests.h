@@ -105,6 +105,18 @@ bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygon
 bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,
                          const TLogPunkt& bezugQ, bool abkuerzen);
 
+// How near a line piece comes to the polygon when SegmentKreuztKante finds a
+// crossing or a point of the piece lies strictly inside (randAussen): a
+// bound in logical units, from the polygon's shortest edge, for a regular
+// polygon whose edges are all 80 units or longer; -1 for any other polygon.
+// A segment within 20 units of an edge line at a position inside the edge's
+// range (in the edge's longer extent) lies within 20 / cos 45 units of it;
+// an edge of length L with both ends within 20 units of the segment's line
+// differs from it in direction by at most a = asin(40 / L), so the line lies
+// within 20 / cos(45 + a) units of the edge across the edge's range; a
+// proper crossing or one with a replaced vertex comes within 20 units.
+int LinienAbstandsschranke(const TLogPunkt* ecken, int m, int innenseite);
+
 // Tie-breaks in world x and y: Q inside the polygon (or on an edge not ending
 // at its first vertex), and whether the segment S0-S1 meets two of its edges.
 bool InnenWelt(const TKoord3D& Q, const TKoord3D* ecken, int m);

@@ -82,16 +82,10 @@ constexpr Real Rand = 100;
 constexpr std::int64_t RandEng = 24;
 
 // A line piece of some projected length and a regular polygon not seen
-// edge-on, without edges shorter than 400 units: a plane edge only meets the
-// edges of its own polygon, any other line piece overlaps when a point of it
-// lies strictly inside (then inside the polygon) or when SegmentKreuztKante
-// finds a crossing: a proper one, one with a replaced vertex (as above,
-// within 20 units), or, with the segment within 20 units of an edge line, a
-// position inside the edge's range in its longer extent (within 20 / cos 45
-// units), or with both ends of a long edge within 20 units of the segment's
-// line (the two lines then differ by at most asin(0.1) in direction, within
-// 20 / cos 51 < 32 units in the edge's shorter extent).
-constexpr std::int64_t RandLinieEng = 36;
+// edge-on: a plane edge only meets the edges of its own polygon, any other
+// line piece comes within LinienAbstandsschranke of the polygon when they
+// overlap; its reference point lies within one unit of its box (rounding),
+// and one more unit covers the rounding of the bound.
 
 bool Spitz(const TSzenenStueck& s)
 {
@@ -247,14 +241,14 @@ void tGSzene::Schachteln(bool vollstaendig)
         std::int64_t randLinie;  // against line pieces
         bool linie;
         bool eng;         // a regular polygon not seen edge-on: see RandEng
-        bool engKanten;   // such a polygon without short edges: see RandLinieEng
-        bool engLinie;    // a line piece of some projected length
+        std::int64_t randEngLinie;  // such a polygon against line pieces of some length, else Weit
+        bool engLinie;              // a line piece of some projected length
     };
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
         TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), s.Art == 'G',
-               false, false, false};
+               false, Weit, false};
         for (int k = 1; k < s.Eckenzahl; ++k) {
             b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
             b.x1 = std::max<std::int64_t>(b.x1, s.Proj[k].x);
@@ -270,7 +264,8 @@ void tGSzene::Schachteln(bool vollstaendig)
         if (s.Art == 'E') {
             KantenSetzen(kanten_[i], s.Proj.data(), s.Eckenzahl);
             b.eng = kanten_[i].innenseite != 0 && !Objekt(s.Objekt).Kantenansicht;
-            b.engKanten = b.eng && b.randLinie != Weit;
+            const int schranke = b.eng ? LinienAbstandsschranke(s.Proj.data(), s.Eckenzahl, kanten_[i].innenseite) : -1;
+            if (schranke >= 0) b.randEngLinie = schranke + 2;
         }
         box[i] = b;
     }
@@ -279,7 +274,8 @@ void tGSzene::Schachteln(bool vollstaendig)
         const TBox& b = box[j];
         std::int64_t r;
         if (a.eng && b.eng) r = RandEng;
-        else if ((a.engLinie && b.engKanten) || (b.engLinie && a.engKanten)) r = RandLinieEng;
+        else if (a.engLinie && b.randEngLinie != Weit) r = b.randEngLinie;
+        else if (b.engLinie && a.randEngLinie != Weit) r = a.randEngLinie;
         else r = (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
         return a.x1 + r < b.x0 || b.x1 + r < a.x0 || a.y1 + r < b.y0 || b.y1 + r < a.y0;
     };

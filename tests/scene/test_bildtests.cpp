@@ -216,27 +216,25 @@ TEST(Bildtests, OverlappingRegularPolygonsComeWithin20Units)
     EXPECT_GT(groessterAbstand, 10);
 }
 
-// A line piece that overlaps a regular polygon without short edges (a point
-// strictly inside, or a crossing in the sense of SegmentKreuztKante) comes
-// within 32 units of it: the ordering skips pairs whose boxes lie farther
-// apart. Segments along an edge, slightly tilted, come nearest to the bound.
-TEST(Bildtests, LinePiecesOverlappingARegularPolygonComeWithin32Units)
+// A line piece that overlaps a regular polygon (a point strictly inside, or a
+// crossing in the sense of SegmentKreuztKante) comes within
+// LinienAbstandsschranke of it: the ordering skips pairs whose boxes lie
+// farther apart. Segments along an edge, slightly tilted, come nearest to the
+// bound.
+TEST(Bildtests, LinePiecesOverlappingARegularPolygonComeWithinTheBound)
 {
     std::mt19937 z(8);
     std::uniform_real_distribution<double> u(0, 1);
     int ueberlappend = 0, grenznah = 0;
     std::int64_t groessterAbstand = 0;
     for (int n = 0; n < 300000; ++n) {
-        auto p = Vieleck(z, 6000);
+        auto p = Vieleck(z, n % 3 == 0 ? 250 : 6000);
         const int m = int(p.size());
         int innen = 0;
         if (!Regulaer(p.data(), m, innen)) continue;
-        bool kurz = false;
-        for (int i = 0; i < m; ++i) {
-            const double dx = p[(i + 1) % m].x - p[i].x, dy = p[(i + 1) % m].y - p[i].y;
-            kurz = kurz || dx * dx + dy * dy < 400.0 * 400;
-        }
-        if (kurz) continue;
+        const int schranke = LinienAbstandsschranke(p.data(), m, innen);
+        if (schranke < 0) continue;
+        ASSERT_GE(schranke, 29);
         TLogPunkt S1, S2;
         const TLogPunkt& E1 = p[n % m];
         const TLogPunkt& E2 = p[(n + 1) % m];
@@ -267,7 +265,7 @@ TEST(Bildtests, LinePiecesOverlappingARegularPolygonComeWithin32Units)
         const std::int64_t sx0 = std::min(S1.x, S2.x), sx1 = std::max(S1.x, S2.x);
         const std::int64_t sy0 = std::min(S1.y, S2.y), sy1 = std::max(S1.y, S2.y);
         const std::int64_t abstand = std::max({sx0 - x1, x0 - sx1, sy0 - y1, y0 - sy1, std::int64_t(0)});
-        ASSERT_LE(abstand, 32) << "case " << n;
+        ASSERT_LE(abstand, schranke) << "case " << n;
         groessterAbstand = std::max(groessterAbstand, abstand);
         grenznah += abstand > 0;
     }
