@@ -84,8 +84,8 @@ constexpr std::int64_t RandEng = 24;
 // A line piece of some projected length and a regular polygon not seen
 // edge-on: a plane edge only meets the edges of its own polygon, any other
 // line piece comes within LinienAbstandsschranke of the polygon when they
-// overlap; its reference point lies within one unit of its box (rounding),
-// and one more unit covers the rounding of the bound.
+// overlap. Two units are added: the piece's reference point lies within one
+// unit of its box (rounding), and one unit to spare.
 
 bool Spitz(const TSzenenStueck& s)
 {
@@ -237,10 +237,10 @@ void tGSzene::Schachteln(bool vollstaendig)
     constexpr std::int64_t Weit = std::int64_t(1) << 40;  // larger than any logical distance
     struct TBox {
         std::int64_t x0, y0, x1, y1;
-        std::int64_t rand;       // against points and polygons
-        std::int64_t randLinie;  // against line pieces
+        std::int64_t rand;          // against points and polygons
+        std::int64_t randLinie;     // against line pieces
         bool linie;
-        bool eng;         // a regular polygon not seen edge-on: see RandEng
+        bool eng;                   // a regular polygon not seen edge-on: see RandEng
         std::int64_t randEngLinie;  // such a polygon against line pieces of some length, else Weit
         bool engLinie;              // a line piece of some projected length
     };
