@@ -2,7 +2,7 @@
 
 #include "app/Zeichenflaeche.h"
 #include "document/Dokument.h"
-#include "elements/Element.h"
+#include "scene/Dokumentansicht.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -10,31 +10,6 @@
 #include <cmath>
 
 bool tAnaGraphBox::MitSphaere = true;
-
-namespace {
-
-// Kinds that carry a name label in the drawing.
-bool MitBeschriftung(int art)
-{
-    return art == DfrPunkt || art == DPfeil || art == DStrecke || art == DGerade || art == DEbene;
-}
-
-int ErstesObjekt(const TDreiDBasisElement& e)
-{
-    for (int i = 1; i < static_cast<int>(e.Szenenobjekte.size()); ++i)
-        if (e.Szenenobjekte.test(i)) return i;
-    return 0;
-}
-
-QString Beschriftungstext(const TDreiDBasisElement& e)
-{
-    if (e.Elementart != DPfeil) return e.Name;
-    const auto& pfeil = static_cast<const TPfeil&>(e);
-    const TDreiDBasisElement* vektor = pfeil.Festlegung == TPfeil::fPfPP ? pfeil.Pfeilvektor : pfeil.Vektor;
-    return vektor ? vektor->Name : QString();
-}
-
-}  // namespace
 
 tAnaGraphBox::tAnaGraphBox(TDokument& dokument, QWidget* eltern)
     : QScrollArea(eltern), dokument_(dokument), szene_(&abbildung_)
@@ -69,31 +44,9 @@ QPoint tAnaGraphBox::Geraet(const TLogPunkt& logisch) const
     return Transformation().map(QPointF(logisch.x, logisch.y)).toPoint();
 }
 
-void tAnaGraphBox::Beschriftungen()
-{
-    const TListe& liste = dokument_.Liste;
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        const TDreiDBasisElement* e = liste.Element(i);
-        if (!e || !e->sichtbar || !e->NameSichtbar || !MitBeschriftung(e->Elementart)) continue;
-        const int objekt = ErstesObjekt(*e);
-        if (objekt < 1 || objekt > szene_.Objektzahl()) continue;
-        szene_.SetLabel(objekt, Beschriftungstext(*e), 1, e->Elementart == DEbene ? 0 : e->Farbe);
-        szene_.ShowLabel(objekt, true);
-    }
-}
-
 void tAnaGraphBox::PaintContent(QPainter& p, int)
 {
-    p.save();
-    if (MitSphaere) {
-        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        sphaere_.DrawSphere(p);
-    }
-    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-    Beschriftungen();
-    if (szene_.Projiziert()) szene_.Draw(p);
-    p.restore();
+    DokumentZeichnen(p, dokument_.Liste, szene_, sphaere_, MitSphaere);
 }
 
 void tAnaGraphBox::PufferZeichnen()

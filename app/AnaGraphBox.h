@@ -59,7 +59,6 @@ private:
     void Loslassen(const QPoint& ort);
     void Klicken(const TLogPunkt& punkt);
     void PufferZeichnen();
-    void Beschriftungen();
 
     TDokument& dokument_;
     TGraphBoxAbbildung abbildung_;

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
 #include "document/Dokument.h"
+#include "scene/Dokumentansicht.h"
 #include "scene/Umwandlung.h"
 
 #include <QCloseEvent>
@@ -16,8 +17,6 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <numbers>
 
 tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
                                QWidget* eltern)
@@ -72,48 +71,8 @@ void tGrafChildForm::Darstellungsbereichanpassen()
 
 void tGrafChildForm::Ansichteinrichten()
 {
-    auto& ks = dokument_->Koordinatensystem;
-    if (ks.R == 0) ::Darstellungsbereichanpassen(ks);
-    const Real L = ks.R;
-    // The oblique picture of the corners (L, -L, -L) and (-L, L, L), widened
-    // by half about its centre, is the drawing's world window.
-    constexpr Real k = 0.35355339L;
-    const Real x1 = -L - k * L, y1 = -L - k * L;
-    const Real x2 = L + k * L, y2 = L + k * L;
-    const Real mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const Real hx = (x2 - x1) * 1.5L / 2, hy = (y2 - y1) * 1.5L / 2;
-    auto& abbildung = box_->Abbildung();
-    abbildung.SetWorldWindow(TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy}, 1, 15, 20);
-    abbildung.SkalierungX = 1;
-    abbildung.SkalierungY = 1;
-    abbildung.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
-
-    const TKoord3D mitte{(ks.UntereEcke.x + ks.ObereEcke.x) / 2, (ks.UntereEcke.y + ks.ObereEcke.y) / 2,
-                         (ks.UntereEcke.z + ks.ObereEcke.z) / 2};
-    box_->Szene().SetRange(mitte, (ks.ObereEcke.x - ks.UntereEcke.x) / 2);
-
-    const TKoord3D ecken[2] = {{L, -L, -L}, {-L, L, L}};
-    auto& sphaere = box_->Sphaere();
-    sphaere.FitToPoints(ecken, 2, 1);
-    sphaere.Radius /= std::sqrt(2.0L);
-    sphaere.PlaceOnScreen(abbildung, 0, Nullvektor, 0);
+    AnsichtEinrichten(dokument_->Koordinatensystem, box_->Abbildung(), box_->Szene(), box_->Sphaere());
 }
-
-namespace {
-
-// The start view: turned by -20 degrees in the x-y plane.
-TMatrix4 Startdrehung()
-{
-    const Real w = -20.0L * std::numbers::pi_v<Real> / 180.0L;
-    TMatrix4 m = Einheitsmatrix;
-    m.m[0][0] = std::cos(w);
-    m.m[0][1] = -std::sin(w);
-    m.m[1][0] = std::sin(w);
-    m.m[1][1] = std::cos(w);
-    return m;
-}
-
-}  // namespace
 
 void tGrafChildForm::Ansichtzuruecksetzen()
 {

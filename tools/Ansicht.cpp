@@ -1,80 +1,16 @@
 #include "tools/Ansicht.h"
 
 #include "document/Dokument.h"
+#include "scene/Dokumentansicht.h"
 #include "scene/Umwandlung.h"
 
 #include <QPainter>
 
-#include <cmath>
-#include <numbers>
-
-namespace {
-
-// Kinds that carry a name label in the drawing.
-bool MitBeschriftung(int art)
-{
-    return art == DfrPunkt || art == DPfeil || art == DStrecke || art == DGerade || art == DEbene;
-}
-
-int ErstesObjekt(const TDreiDBasisElement& e)
-{
-    for (int i = 1; i < static_cast<int>(e.Szenenobjekte.size()); ++i)
-        if (e.Szenenobjekte.test(static_cast<std::size_t>(i)))
-            return i;
-    return 0;
-}
-
-// An arrow is labelled with the name of its vector.
-QString Beschriftungstext(const TDreiDBasisElement& e)
-{
-    const auto* pfeil = Als<TPfeil>(&e);
-    if (!pfeil)
-        return e.Name;
-    const TDreiDBasisElement* vektor = pfeil->Festlegung == TPfeil::fPfPP ? pfeil->Pfeilvektor : pfeil->Vektor;
-    return vektor ? vektor->Name : QString();
-}
-
-}  // namespace
-
-void TAnsicht::Einrichten(TDokument& dokument)
-{
-    CoordinateSystemSettings& ks = dokument.Koordinatensystem;
-    if (ks.R == 0)
-        Darstellungsbereichanpassen(ks);
-    const Real L = ks.R;
-    // The oblique picture of the corners (L, -L, -L) and (-L, L, L), widened
-    // by half about its centre, is the drawing's world window.
-    constexpr Real k = 0.35355339L;
-    const Real x1 = -L - k * L, y1 = -L - k * L;
-    const Real x2 = L + k * L, y2 = L + k * L;
-    const Real mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const Real hx = (x2 - x1) * 1.5L / 2, hy = (y2 - y1) * 1.5L / 2;
-    abbildung.SetWorldWindow(TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy}, 1, 15, 20);
-    abbildung.SkalierungX = 1;
-    abbildung.SkalierungY = 1;
-    abbildung.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
-
-    const TKoord3D mitte{(ks.UntereEcke.x + ks.ObereEcke.x) / 2, (ks.UntereEcke.y + ks.ObereEcke.y) / 2,
-                         (ks.UntereEcke.z + ks.ObereEcke.z) / 2};
-    szene.SetRange(mitte, (ks.ObereEcke.x - ks.UntereEcke.x) / 2);
-
-    const TKoord3D ecken[2] = {{L, -L, -L}, {-L, L, L}};
-    sphaere.FitToPoints(ecken, 2, 1);
-    sphaere.Radius /= std::sqrt(2.0L);
-    sphaere.PlaceOnScreen(abbildung, 0, Nullvektor, 0);
-}
-
 QStringList TAnsicht::Aufbauen(TDokument& dokument)
 {
-    Einrichten(dokument);
+    AnsichtEinrichten(dokument.Koordinatensystem, abbildung, szene, sphaere);
     szene.ResetRotation();
-    const Real w = -20.0L * std::numbers::pi_v<Real> / 180.0L;
-    TMatrix4 m = Einheitsmatrix;
-    m.m[0][0] = std::cos(w);
-    m.m[0][1] = -std::sin(w);
-    m.m[1][0] = std::sin(w);
-    m.m[1][1] = std::cos(w);
-    szene.Rotate(m);
+    szene.Rotate(Startdrehung());
     return RebuildScene(dokument, szene, abbildung);
 }
 
@@ -82,22 +18,6 @@ void TAnsicht::Zeichnen(QPainter& p, const TDokument& dokument, int breite, int 
 {
     p.save();
     p.setTransform(abbildung.LogischZuGeraet(breite, hoehe));
-    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    sphaere.DrawSphere(p);
-    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-    const TListe& liste = dokument.Liste;
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        const TDreiDBasisElement* e = liste.Element(i);
-        if (!e->sichtbar || !e->NameSichtbar || !MitBeschriftung(e->Elementart))
-            continue;
-        const int objekt = ErstesObjekt(*e);
-        if (objekt < 1 || objekt > szene.Objektzahl())
-            continue;
-        szene.SetLabel(objekt, Beschriftungstext(*e), 1, e->Elementart == DEbene ? 0 : e->Farbe);
-        szene.ShowLabel(objekt, true);
-    }
-    if (szene.Projiziert())
-        szene.Draw(p);
+    DokumentZeichnen(p, dokument.Liste, szene, sphaere, true);
     p.restore();
 }

@@ -29,7 +29,4 @@ public:
     TGraphBoxAbbildung abbildung;
     tGSzene szene;
     TDrehSphaere sphaere;
-
-private:
-    void Einrichten(TDokument& dokument);
 };
