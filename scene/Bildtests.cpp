@@ -86,34 +86,30 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq)
     return false;
 }
 
-bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, const TLogPunkt* q, int mq,
-                         const TLogPunkt& bezugQ, int innenP, int innenQ)
+namespace {
+
+using TSeitentabelle = int[MaxEcken][MaxEcken];
+
+// A vertex lies inside a convex polygon when its side numbers against all
+// edges (read with the given stride) agree and none is 0: the boundary
+// counts as outside.
+bool EckeInnen(const int* seiten, int anzahl, int abstand)
 {
-    if (PunktImPolygon(bezugQ, p, mp, true) || PunktImPolygon(bezugP, q, mq, true)) return true;
-    if (innenP != 0 && innenQ != 0 && Getrennt(p, mp, innenP, bezugP, q, mq, innenQ, bezugQ)) return false;
-    // seiteP[i][j]: side of q's vertex j against p's edge i; seiteQ[j][i]:
-    // side of p's vertex i against q's edge j
-    int seiteP[MaxEcken][MaxEcken];
-    int seiteQ[MaxEcken][MaxEcken];
-    for (int i = 0; i < mp; ++i)
-        for (int j = 0; j < mq; ++j) seiteP[i][j] = Orient(p[i], p[(i + 1) % mp], q[j]);
-    for (int j = 0; j < mq; ++j)
-        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Orient(q[j], q[(j + 1) % mq], p[i]);
-    // a vertex inside the other polygon, boundary counting as outside
-    auto innen = [](const int* seiten, int anzahl, int abstand) {
-        int letzte = 0;
-        for (int k = 0; k < anzahl; ++k) {
-            const int o = seiten[k * abstand];
-            if (o == 0 || (letzte != 0 && o != letzte)) return false;
-            letzte = o;
-        }
-        return true;
-    };
-    for (int j = 0; j < mq; ++j)
-        if (innen(&seiteP[0][j], mp, MaxEcken)) return true;
-    for (int i = 0; i < mp; ++i)
-        if (innen(&seiteQ[0][i], mq, MaxEcken)) return true;
-    // edges crossing, as KantenKreuzen(p, q)
+    int letzte = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        const int o = seiten[k * abstand];
+        if (o == 0 || (letzte != 0 && o != letzte)) return false;
+        letzte = o;
+    }
+    return true;
+}
+
+// Edges of p and q crossing, as KantenKreuzen decides it, read from the side
+// tables: seiteP[i][j] is the side of q's vertex j against p's edge i,
+// seiteQ[j][i] the side of p's vertex i against q's edge j.
+bool KantenKreuzenAusTabellen(const TSeitentabelle& seiteP, const TSeitentabelle& seiteQ, const TLogPunkt* p,
+                              int mp, const TLogPunkt* q, int mq)
+{
     for (int i = 0; i < mp; ++i) {
         for (int j = 0; j < mq; ++j) {
             const int b1 = seiteP[i][j];
@@ -133,6 +129,29 @@ bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, co
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool PolygoneUeberlappen(const TLogPunkt* p, int mp, const TLogPunkt& bezugP, const TLogPunkt* q, int mq,
+                         const TLogPunkt& bezugQ, int innenP, int innenQ)
+{
+    if (PunktImPolygon(bezugQ, p, mp, true) || PunktImPolygon(bezugP, q, mq, true)) return true;
+    if (innenP != 0 && innenQ != 0 && Getrennt(p, mp, innenP, bezugP, q, mq, innenQ, bezugQ)) return false;
+    // seiteP[i][j]: side of q's vertex j against p's edge i; seiteQ[j][i]:
+    // side of p's vertex i against q's edge j
+    int seiteP[MaxEcken][MaxEcken];
+    int seiteQ[MaxEcken][MaxEcken];
+    for (int i = 0; i < mp; ++i)
+        for (int j = 0; j < mq; ++j) seiteP[i][j] = Orient(p[i], p[(i + 1) % mp], q[j]);
+    for (int j = 0; j < mq; ++j)
+        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Orient(q[j], q[(j + 1) % mq], p[i]);
+    // a vertex inside the other polygon, then edges crossing
+    for (int j = 0; j < mq; ++j)
+        if (EckeInnen(&seiteP[0][j], mp, MaxEcken)) return true;
+    for (int i = 0; i < mp; ++i)
+        if (EckeInnen(&seiteQ[0][i], mq, MaxEcken)) return true;
+    return KantenKreuzenAusTabellen(seiteP, seiteQ, p, mp, q, mq);
 }
 
 bool Regulaer(const TLogPunkt* p, int m, int& innenseite)
@@ -358,42 +377,16 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     const int mp = p.m, mq = q.m;
     int seiteP[MaxEcken][MaxEcken];
     int seiteQ[MaxEcken][MaxEcken];
-    auto innen = [](const int* seiten, int anzahl, int abstand) {
-        int letzte = 0;
-        for (int k = 0; k < anzahl; ++k) {
-            const int o = seiten[k * abstand];
-            if (o == 0 || (letzte != 0 && o != letzte)) return false;
-            letzte = o;
-        }
-        return true;
-    };
     // a vertex of q inside p answers before the second table is needed
     for (int i = 0; i < mp; ++i)
         for (int j = 0; j < mq; ++j) seiteP[i][j] = Seite(p.k[i], q.ecken[j]);
     for (int j = 0; j < mq; ++j)
-        if (innen(&seiteP[0][j], mp, MaxEcken)) return true;
+        if (EckeInnen(&seiteP[0][j], mp, MaxEcken)) return true;
     for (int j = 0; j < mq; ++j)
         for (int i = 0; i < mp; ++i) seiteQ[j][i] = Seite(q.k[j], p.ecken[i]);
     for (int i = 0; i < mp; ++i)
-        if (innen(&seiteQ[0][i], mq, MaxEcken)) return true;
-    for (int i = 0; i < mp; ++i) {
-        for (int j = 0; j < mq; ++j) {
-            const int b1 = seiteP[i][j];
-            int b2 = seiteP[i][(j + 1) % mq];
-            const int e1 = seiteQ[j][i];
-            int e2 = seiteQ[j][(i + 1) % mp];
-            bool q2Ersetzt = false;
-            if (b2 == 0 && b1 * e1 * e2 != 0) {
-                b2 = seiteP[i][(j + 2) % mq];
-                q2Ersetzt = true;
-            }
-            if (e2 == 0 && b1 * b2 * e1 != 0)
-                e2 = q2Ersetzt ? Orient(q.ecken[j], q.ecken[(j + 2) % mq], p.ecken[(i + 2) % mp])
-                               : seiteQ[j][(i + 2) % mp];
-            if (b1 * b2 < 0 && e1 * e2 < 0) return true;
-        }
-    }
-    return false;
+        if (EckeInnen(&seiteQ[0][i], mq, MaxEcken)) return true;
+    return KantenKreuzenAusTabellen(seiteP, seiteQ, p.ecken, mp, q.ecken, mq);
 }
 
 int LinienAbstandsschranke(const TLogPunkt* ecken, int m, int innenseite)
