@@ -148,6 +148,14 @@ void TDokumentleser::ElementeAnlegen()
             continue;
         }
         e->Name = NameDekodieren(abschnitt).left(12);
+        // A repeated section would give a second element of the same name;
+        // the INI lookup finds only the first section's keys anyway.
+        for (int j = w; j < liste.Anzahl; ++j) {
+            if (liste.Element(j)->Name == e->Name) {
+                Entfernen(liste.Anzahl);
+                break;
+            }
+        }
     }
 }
 

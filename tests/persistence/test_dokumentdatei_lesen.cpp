@@ -212,6 +212,10 @@ TEST_F(Dokumentdatei, BeschaedigteDateienVerlierenNurDieBetroffenenElemente)
          "[W]\r\nElementart=2|DVektor\r\nFestlegung=4\r\nVPf=Pf\r\n",
          {"Pf", "Q", "W"}},
         {"Muell", "\x01\x02[\xFF\xFE]\r\n=\r\n[[]]\r\nElementart==\r\n\x00\x00", {}},
+        {"wiederholter Abschnitt", "[Q]\r\nElementart=0|DfrPunkt\r\n[P]\r\nElementart=0|DfrPunkt\r\n[Q]\r\n", {"Q"}},
+        {"gleicher Name nach dem Kuerzen",
+         "[ABCDEFGHIJKLx]\r\nElementart=0|DfrPunkt\r\n[ABCDEFGHIJKLy]\r\nElementart=2|DVektor\r\nV=1|0|0\r\n",
+         {"ABCDEFGHIJKL"}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
