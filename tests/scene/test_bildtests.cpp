@@ -31,7 +31,9 @@ std::vector<TLogPunkt> Vieleck(std::mt19937& z, int groesse)
 
 TLogPunkt Bezug(const std::vector<TLogPunkt>& p)
 {
-    return {int(std::lround((p[0].x + p[1].x + p[2].x) / 3.0)), int(std::lround((p[0].y + p[1].y + p[2].y) / 3.0))};
+    // summed in doubles: the corners may lie near the 32-bit limit
+    return {int(std::lround((double(p[0].x) + p[1].x + p[2].x) / 3.0)),
+            int(std::lround((double(p[0].y) + p[1].y + p[2].y) / 3.0))};
 }
 
 TEST(Bildtests, OrientHasA20UnitTolerance)
