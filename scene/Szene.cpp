@@ -206,21 +206,27 @@ int tGSzene::AddPoint(const TKoord3D& P)
     return index;
 }
 
+int tGSzene::Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real tmin, Real tmax)
+{
+    const int index = NeuesObjekt(art);
+    TSzenenObjekt& o = Obj(index);
+    o.B = B;
+    o.v = v;
+    o.tmin = tmin;
+    o.tmax = tmax;
+    if (const int s = NeuesStueck(index, 'G')) {
+        LinienstueckSetzen(Stk(s), tmin, tmax);
+        LinieAnAllenEbenenTeilen(index, s);
+    }
+    return index;
+}
+
 int tGSzene::AddLine(const TKoord3D& P, const TKoord3D& v)
 {
     if (Objektzahl() > 99) return -1;
     Real t1, t2;
     if (!AufKugelKappen(P, v, t1, t2)) return 0;
-    const int index = NeuesObjekt('G');
-    TSzenenObjekt& o = Obj(index);
-    o.B = P;
-    o.v = v;
-    o.tmin = t1;
-    o.tmax = t2;
-    if (const int s = NeuesStueck(index, 'G')) {
-        LinienstueckSetzen(Stk(s), t1, t2);
-        LinieAnAllenEbenenTeilen(index, s);
-    }
+    const int index = Linienobjekt('G', P, v, t1, t2);
     BeschriftungsankerSetzen(index);
     return index;
 }
@@ -233,16 +239,7 @@ int tGSzene::AddSegment(const TKoord3D& P, const TKoord3D& v, Real tmax, Real tm
     const Real a = std::max(tmin, t1);
     const Real b = std::min(tmax, t2);
     if (a > b) return 0;
-    const int index = NeuesObjekt('S');
-    TSzenenObjekt& o = Obj(index);
-    o.B = P;
-    o.v = v;
-    o.tmin = a;
-    o.tmax = b;
-    if (const int s = NeuesStueck(index, 'G')) {
-        LinienstueckSetzen(Stk(s), a, b);
-        LinieAnAllenEbenenTeilen(index, s);
-    }
+    const int index = Linienobjekt('S', P, v, a, b);
     PfeilspitzeSetzen(index);
     BeschriftungsankerSetzen(index);
     return index;
@@ -251,17 +248,8 @@ int tGSzene::AddSegment(const TKoord3D& P, const TKoord3D& v, Real tmax, Real tm
 int tGSzene::AddBoundedLine(const TKoord3D& P, const TKoord3D& Q, char art)
 {
     if (Objektzahl() >= MaxObjekte || (art != 'G' && art != 'R')) return 0;
-    const int index = NeuesObjekt(art);
-    TSzenenObjekt& o = Obj(index);
-    o.B = P;
-    o.v = Q - P;
-    o.tmin = 0;
-    o.tmax = 1;
-    o.Pickbar = false;
-    if (const int s = NeuesStueck(index, 'G')) {
-        LinienstueckSetzen(Stk(s), 0, 1);
-        LinieAnAllenEbenenTeilen(index, s);
-    }
+    const int index = Linienobjekt(art, P, Q - P, 0, 1);
+    Obj(index).Pickbar = false;
     return index;
 }
 
@@ -339,21 +327,13 @@ int tGSzene::AddAxis(char buchstabe, Real max, Real min)
 {
     const TKoord3D v = Achsrichtung(buchstabe);
     if (Objektzahl() >= MaxObjekte || max <= min || IstExaktNullvektor(v)) return -1;
-    const int index = NeuesObjekt('A');
+    const int index = Linienobjekt('A', Nullvektor, v, min, max);
     TSzenenObjekt& o = Obj(index);
-    o.B = Nullvektor;
-    o.v = v;
-    o.tmin = min;
-    o.tmax = max;
     o.Stiftfarbe = FarbeAusRGB(255, 0, 0);
     o.Beschriftungsfarbe = FarbeAusRGB(255, 0, 0);
     o.Beschriftung = QString(QChar(buchstabe).toLower());
     o.Beschriftungsgroesse = 0.025L;
     o.Pfeilspitze = true;
-    if (const int s = NeuesStueck(index, 'G')) {
-        LinienstueckSetzen(Stk(s), min, max);
-        LinieAnAllenEbenenTeilen(index, s);
-    }
     PfeilspitzeSetzen(index);
     BeschriftungsankerSetzen(index);
     return index;

@@ -97,6 +97,9 @@ private:
     TSzenenObjekt& Obj(int index) { return objekte_[index - 1]; }
     TSzenenStueck& Stk(int index) { return stuecke_[index - 1]; }
     int NeuesObjekt(char art);
+    // A new line-like object B + t*v, tmin <= t <= tmax, with its one line
+    // piece already split at every plane of the scene.
+    int Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real tmin, Real tmax);
     void LetztesObjektVerwerfen();
     int NeuesStueck(int objekt, char art);
     void LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const;
