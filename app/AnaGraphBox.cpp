@@ -2,6 +2,7 @@
 
 #include "app/Zeichenflaeche.h"
 #include "document/Dokument.h"
+#include "document/Markierung.h"
 #include "scene/Dokumentansicht.h"
 
 #include <QPainter>
@@ -106,31 +107,16 @@ void tAnaGraphBox::Loslassen(const QPoint& ort)
 
 void tAnaGraphBox::Klicken(const TLogPunkt& punkt)
 {
-    if (!szene_.Projiziert()) return;
-    int treffer[5] = {};
-    const int anzahl = szene_.HitTest(punkt, 5, treffer);
-    TListe& liste = dokument_.Liste;
-    int gewaehlt = 0;
-    for (int h = 0; h < anzahl; ++h) {
-        for (int i = 1; i <= liste.Anzahl; ++i) {
-            const TDreiDBasisElement* e = liste.Element(i);
-            if (!e || !e->sichtbar || treffer[h] < 1 || treffer[h] >= static_cast<int>(e->Szenenobjekte.size()) ||
-                !e->Szenenobjekte.test(treffer[h]))
-                continue;
-            // The smallest kind code wins; among equals the first candidate.
-            if (!gewaehlt || e->Elementart < liste.Element(gewaehlt)->Elementart) gewaehlt = i;
-        }
-    }
+    const int gewaehlt = ElementAmPunkt(dokument_.Liste, szene_, punkt);
     if (!gewaehlt) return;
-    if (doppelklick_) {
+    const bool doppelklick = doppelklick_;
+    if (doppelklick) {
         dokument_.AktuellesElement = static_cast<std::uint16_t>(gewaehlt);
         emit ElementDoppelklick(gewaehlt);
         doppelklick_ = false;
-    } else if (!Mehrfachwahl) {
-        for (int i = 1; i <= liste.Anzahl; ++i)
-            if (i != gewaehlt) liste.Element(i)->markiert = false;
     }
-    TDreiDBasisElement* e = liste.Element(gewaehlt);
-    e->markiert = !e->markiert;
+    // The double click's own toggle undoes the first click's and leaves the
+    // other marks alone, so the marks stay as they were before it.
+    Anklicken(dokument_.Liste, gewaehlt, Mehrfachwahl || doppelklick);
     emit MarkierungGeaendert();
 }

@@ -102,3 +102,22 @@ void DokumentZeichnen(QPainter& p, const TListe& liste, tGSzene& szene, const TD
     if (szene.Projiziert()) szene.Draw(p);
     p.restore();
 }
+
+int ElementAmPunkt(const TListe& liste, const tGSzene& szene, const TLogPunkt& punkt)
+{
+    if (!szene.Projiziert()) return 0;
+    int treffer[5] = {};
+    const int anzahl = szene.HitTest(punkt, 5, treffer);
+    int gewaehlt = 0;
+    for (int h = 0; h < anzahl; ++h) {
+        const int objekt = treffer[h];
+        for (int i = 1; i <= liste.Anzahl; ++i) {
+            const TDreiDBasisElement* e = liste.Element(i);
+            if (!e || !e->sichtbar || objekt < 1 || objekt >= static_cast<int>(e->Szenenobjekte.size()) ||
+                !e->Szenenobjekte.test(static_cast<std::size_t>(objekt)))
+                continue;
+            if (!gewaehlt || e->Elementart < liste.Element(gewaehlt)->Elementart) gewaehlt = i;
+        }
+    }
+    return gewaehlt;
+}

@@ -8,6 +8,7 @@ class TDrehSphaere;
 class TGraphBoxAbbildung;
 class TListe;
 class tGSzene;
+struct TLogPunkt;
 
 // The view of a document as its window shows it. The document window, the
 // printout and every exported picture go through these, so that they all
@@ -27,3 +28,8 @@ void BeschriftungenSetzen(const TListe& liste, tGSzene& szene);
 // painter's transform must map logical units onto its device.
 void DokumentZeichnen(QPainter& p, const TListe& liste, tGSzene& szene, const TDrehSphaere& sphaere,
                       bool mitSphaere);
+
+// The element under a logical point of the drawing: among the visible
+// elements that a picked scene object draws, the one of the smallest kind
+// code (the first of equals); 0 when there is none.
+int ElementAmPunkt(const TListe& liste, const tGSzene& szene, const TLogPunkt& punkt);
