@@ -98,15 +98,7 @@ void tGrafChildForm::SzeneNeuAufbauen(bool startansicht)
 
 bool tGrafChildForm::Zoomen(Real faktor)
 {
-    const Real r = box_->Szene().Halbbereich();
-    if (faktor > 1 && r > 256) return false;
-    if (faktor < 1 && r < 5) return false;
-    auto& ks = dokument_->Koordinatensystem;
-    for (auto& achse : ks.Achse) {
-        achse.Unten *= faktor;
-        achse.Oben *= faktor;
-    }
-    Darstellungsbereichanpassen();
+    if (!AchsenSkalieren(dokument_->Koordinatensystem, faktor)) return false;
     Ansichteinrichten();
     SzeneNeuAufbauen();
     return true;

@@ -103,3 +103,15 @@ bool CorrectAxisRange(Real& unten, Real& oben)
     }
     return korrigiert;
 }
+
+bool AchsenSkalieren(CoordinateSystemSettings& ks, Real faktor)
+{
+    if (faktor > 1 && ks.R > 256) return false;
+    if (faktor < 1 && ks.R < 5) return false;
+    for (TAchse& achse : ks.Achse) {
+        achse.Unten *= faktor;
+        achse.Oben *= faktor;
+    }
+    Darstellungsbereichanpassen(ks);
+    return true;
+}

@@ -61,6 +61,11 @@ void AchsenAufVorgabe(CoordinateSystemSettings& ks, int achsenLaenge);
 // The coordinate system of a new document from the program settings.
 CoordinateSystemSettings NeuesDokumentKoordinatensystem(const TEinstellungen& einstellungen);
 
+// Zooming: every axis end times the factor, then the derived values.
+// Enlarging stops once the half range is above 256, shrinking once it is
+// below 5; false when the axes stay as they were.
+bool AchsenSkalieren(CoordinateSystemSettings& ks, Real faktor);
+
 // Brings an axis range into -256..256 with a span of at least 4 around 0;
 // true when anything had to be changed.
 bool CorrectAxisRange(Real& unten, Real& oben);

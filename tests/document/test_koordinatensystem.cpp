@@ -108,3 +108,29 @@ TEST(NeuesDokumentKoordinatensystem, UebernimmtDieEinstellungen)
     EXPECT_TRUE(eigen.Ebene[EbeneZX].Zeichnen);
     EXPECT_EQ(eigen.Ebene[EbeneZX].Transparenz, 3);
 }
+
+TEST(AchsenSkalieren, ZoomenHaeltBeiDenGrenzenDesHalbbereichs)
+{
+    struct Fall { Real oben; Real faktor; bool geaendert; Real neuesR; };
+    const Fall faelle[] = {
+        {11, 1.189L, true, 11 * 1.189L},
+        {256, 1.189L, true, 256 * 1.189L},   // at 256 one more step is allowed
+        {257, 1.189L, false, 257},
+        {257, 0.84L, true, 257 * 0.84L},
+        {5, 0.84L, true, 5 * 0.84L},
+        {4.9L, 0.84L, false, 4.9L},
+        {4.9L, 1.189L, true, 4.9L * 1.189L},
+    };
+    for (const Fall& f : faelle) {
+        CoordinateSystemSettings ks;
+        for (TAchse& a : ks.Achse) {
+            a.Unten = -f.oben / 5;
+            a.Oben = f.oben;
+        }
+        Darstellungsbereichanpassen(ks);
+        EXPECT_EQ(AchsenSkalieren(ks, f.faktor), f.geaendert) << static_cast<double>(f.oben);
+        EXPECT_NEAR(static_cast<double>(ks.R), static_cast<double>(f.neuesR), 1e-12);
+        EXPECT_NEAR(static_cast<double>(ks.Achse[1].Unten), static_cast<double>(-f.neuesR / 5), 1e-12);
+        EXPECT_EQ(ks.ObereEcke.z, ks.R);
+    }
+}
