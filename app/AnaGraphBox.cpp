@@ -2,18 +2,15 @@
 
 #include "app/Zeichenflaeche.h"
 #include "document/Dokument.h"
-#include "document/Markierung.h"
-#include "scene/Dokumentansicht.h"
 
 #include <QPainter>
 #include <QScrollBar>
 
 #include <cmath>
 
-bool tAnaGraphBox::MitSphaere = true;
-
-tAnaGraphBox::tAnaGraphBox(TDokument& dokument, QWidget* eltern)
-    : QScrollArea(eltern), dokument_(dokument), szene_(&abbildung_)
+tAnaGraphBox::tAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const TAusgabeoptionen& optionen,
+                           QWidget* eltern)
+    : QScrollArea(eltern), dokument_(dokument), ansicht_(ansicht), optionen_(optionen)
 {
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
@@ -31,7 +28,7 @@ tAnaGraphBox::~tAnaGraphBox() = default;
 
 QTransform tAnaGraphBox::Transformation() const
 {
-    return abbildung_.LogischZuGeraet(flaeche_->width(), flaeche_->height());
+    return ansicht_.Transformation(flaeche_->rect());
 }
 
 TLogPunkt tAnaGraphBox::Logisch(const QPoint& geraet) const
@@ -45,26 +42,25 @@ QPoint tAnaGraphBox::Geraet(const TLogPunkt& logisch) const
     return Transformation().map(QPointF(logisch.x, logisch.y)).toPoint();
 }
 
-void tAnaGraphBox::PaintContent(QPainter& p, int)
+bool tAnaGraphBox::PufferPasst() const
 {
-    DokumentZeichnen(p, dokument_.Liste, szene_, sphaere_, MitSphaere);
+    return puffer_.deviceIndependentSize().toSize() == flaeche_->size() &&
+           puffer_.devicePixelRatio() == flaeche_->devicePixelRatioF();
 }
 
 void tAnaGraphBox::PufferZeichnen()
 {
     const QSize groesse = flaeche_->size();
     if (groesse.isEmpty()) return;
-    if (puffer_.size() != groesse) puffer_ = QImage(groesse, QImage::Format_RGB32);
-    puffer_.fill(Qt::white);
+    if (!PufferPasst()) {
+        // One buffer pixel per device pixel keeps lines and text sharp on
+        // screens of high density.
+        const qreal dichte = flaeche_->devicePixelRatioF();
+        puffer_ = QImage(groesse * dichte, QImage::Format_RGB32);
+        puffer_.setDevicePixelRatio(dichte);
+    }
     QPainter p(&puffer_);
-    p.setTransform(Transformation());
-    // The page of the drawing is outlined, as the box's frame option asks.
-    const TLogRechteck& seite = abbildung_.Seitenrechteck();
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(QPointF(seite.links, seite.oben), QPointF(seite.rechts, seite.unten)).normalized());
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintContent(p, 1);
+    ansicht_.Zeichnen(p, QRect(QPoint(0, 0), groesse), TAusgabemedium::Bildschirm, true, optionen_.MitSphaere);
     allesNeu_ = false;
 }
 
@@ -90,9 +86,7 @@ void tAnaGraphBox::Bewegen(const QPoint& ort)
     if (!ziehen_ || flaeche_->size().isEmpty()) return;
     const TLogPunkt jetzt = Logisch(ort);
     if (jetzt == vorher_) return;
-    szene_.Rotate(sphaere_.DragRotation(vorher_, jetzt));
-    szene_.Project(abbildung_);
-    szene_.Order();
+    ansicht_.Drehen(ansicht_.Sphaere().DragRotation(vorher_, jetzt));
     PufferZeichnen();
     flaeche_->update();
     vorher_ = jetzt;
@@ -107,7 +101,7 @@ void tAnaGraphBox::Loslassen(const QPoint& ort)
 
 void tAnaGraphBox::Klicken(const TLogPunkt& punkt)
 {
-    const int gewaehlt = ElementAmPunkt(dokument_.Liste, szene_, punkt);
+    const int gewaehlt = ElementAmPunkt(dokument_.Liste(), ansicht_.Szene(), punkt);
     if (!gewaehlt) return;
     const bool doppelklick = doppelklick_;
     if (doppelklick) {
@@ -117,6 +111,5 @@ void tAnaGraphBox::Klicken(const TLogPunkt& punkt)
     }
     // The double click's own toggle undoes the first click's and leaves the
     // other marks alone, so the marks stay as they were before it.
-    Anklicken(dokument_.Liste, gewaehlt, Mehrfachwahl || doppelklick);
-    emit MarkierungGeaendert();
+    dokument_.Anklicken(gewaehlt, Mehrfachwahl || doppelklick);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "scene/Drehsphaere.h"
-#include "scene/GraphBox.h"
-#include "scene/Szene.h"
+#include "scene/Dokumentansicht.h"
 
 #include <QImage>
 #include <QScrollArea>
@@ -12,28 +10,21 @@ class TDokument;
 class TZeichenflaeche;
 
 // The drawing area of a document window: a scroll box whose paint area shows
-// the scene in the logical coordinates of the graph box mapping, through an
-// off-screen image of the visible part. Dragging with the left button turns
-// the view; a click marks the element under the mouse.
+// the document's view through an off-screen image of the visible part, made
+// at the screen's pixel density. Dragging with the left button turns the
+// view; a click marks the element under the mouse.
 class tAnaGraphBox : public QScrollArea {
     Q_OBJECT
 public:
-    tAnaGraphBox(TDokument& dokument, QWidget* eltern = nullptr);
+    tAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const TAusgabeoptionen& optionen,
+                 QWidget* eltern = nullptr);
     ~tAnaGraphBox() override;
 
-    // Program-wide output option "Mit Sphäre zeichnen".
-    static bool MitSphaere;
-
-    TGraphBoxAbbildung& Abbildung() { return abbildung_; }
-    tGSzene& Szene() { return szene_; }
-    TDrehSphaere& Sphaere() { return sphaere_; }
+    TGraphBoxAbbildung& Abbildung() { return ansicht_.Abbildung(); }
+    tGSzene& Szene() { return ansicht_.Szene(); }
+    TDrehSphaere& Sphaere() { return ansicht_.Sphaere(); }
     const QImage& Puffer() const { return puffer_; }
     bool Zieht() const { return ziehen_; }
-
-    // The paint routine shared by every output: sphere circle, labels of the
-    // visible elements, the scene. The painter's transform must map logical
-    // units onto its device.
-    void PaintContent(QPainter& p, int modus);
 
     // Redraws the whole visible part through the off-screen image.
     void Neuzeichnen();
@@ -47,8 +38,6 @@ public:
     bool Mehrfachwahl = false;
 
 signals:
-    // The marks of the document changed (the list window shows them).
-    void MarkierungGeaendert();
     // A double click found this element: its dialog is to be opened.
     void ElementDoppelklick(int slot);
 
@@ -59,11 +48,11 @@ private:
     void Loslassen(const QPoint& ort);
     void Klicken(const TLogPunkt& punkt);
     void PufferZeichnen();
+    bool PufferPasst() const;
 
     TDokument& dokument_;
-    TGraphBoxAbbildung abbildung_;
-    tGSzene szene_;
-    TDrehSphaere sphaere_;
+    TDokumentansicht& ansicht_;
+    const TAusgabeoptionen& optionen_;
     TZeichenflaeche* flaeche_ = nullptr;
     QImage puffer_;
     bool ziehen_ = false;

@@ -5,38 +5,40 @@
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
 #include "document/Dokument.h"
-#include "scene/Dokumentansicht.h"
-#include "scene/Umwandlung.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
 
-
 tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
                                QWidget* eltern)
     : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer), dokument_(std::move(dokument))
 {
-    if (!dokument_) dokument_ = std::make_unique<TDokument>(fensternummer);
+    if (!dokument_) dokument_ = std::make_unique<TDokument>(TEinstellungen{}, fensternummer);
     // The form takes the keys itself so that its controls never act on them.
     setFocusPolicy(Qt::StrongFocus);
     setProperty("Hilfekontext", 1300);
-    box_ = new tAnaGraphBox(*dokument_, this);
+    box_ = new tAnaGraphBox(*dokument_, ansicht_, haupt_.Ausgabeoptionen(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box_);
     popup_.Aufbauen(this, haupt_.Menue());
     Ansichtzuruecksetzen();
+
+    connect(dokument_.get(), &TDokument::ElementeGeaendert, this, [this] { SzeneNeuAufbauen(); });
+    connect(dokument_.get(), &TDokument::AnsichtGeaendert, this, &tGrafChildForm::AnsichtGeaendert);
+    connect(dokument_.get(), &TDokument::TitelGeaendert, this, &tGrafChildForm::TitelSetzen);
+    connect(dokument_.get(), &TDokument::GeaendertGewechselt, this, &QWidget::setWindowModified);
 }
 
 tGrafChildForm::~tGrafChildForm()
 {
-    // The graph box refers to the document, which goes before the children.
+    // The graph box refers to the document and the view, which go before
+    // the children.
     delete box_;
 }
 
@@ -47,12 +49,18 @@ bool tGrafChildForm::Mehrfachwahl() const
 
 void tGrafChildForm::FormShow()
 {
-    Darstellungsbereichanpassen();
+    dokument_->DarstellungsbereichAnpassen();
     Ansichteinrichten();
-    setWindowTitle(QFileInfo(dokument_->Dateiname).fileName());
-    dokument_->Markiertzahl.fill(0);
+    TitelSetzen();
+    setWindowModified(dokument_->Geaendert());
     haupt_.UpdateMenuItems();
     Platzieren();
+}
+
+void tGrafChildForm::TitelSetzen()
+{
+    setWindowTitle(dokument_->Titel() + QStringLiteral("[*]"));
+    haupt_.UpdateMenuItems();
 }
 
 void tGrafChildForm::Platzieren()
@@ -64,21 +72,21 @@ void tGrafChildForm::Platzieren()
         Fensterplatz(fensternummer_, haupt_.Beschriftungshoehe(), client.width(), client.height()));
 }
 
-void tGrafChildForm::Darstellungsbereichanpassen()
-{
-    ::Darstellungsbereichanpassen(dokument_->Koordinatensystem);
-}
-
 void tGrafChildForm::Ansichteinrichten()
 {
-    AnsichtEinrichten(dokument_->Koordinatensystem, box_->Abbildung(), box_->Szene(), box_->Sphaere());
+    ansicht_.Einrichten(dokument_->Koordinatensystem());
+}
+
+void tGrafChildForm::AnsichtGeaendert()
+{
+    Ansichteinrichten();
+    SzeneNeuAufbauen();
 }
 
 void tGrafChildForm::Ansichtzuruecksetzen()
 {
-    auto& szene = box_->Szene();
-    szene.ResetRotation();
-    szene.Rotate(Startdrehung());
+    ansicht_.Startansicht();
+    if (ansicht_.Szene().Projiziert()) Neuzeichnen();
 }
 
 void tGrafChildForm::Neuzeichnen()
@@ -88,38 +96,16 @@ void tGrafChildForm::Neuzeichnen()
 
 void tGrafChildForm::SzeneNeuAufbauen(bool startansicht)
 {
-    auto& szene = box_->Szene();
-    const TMatrix4 drehung = startansicht ? Startdrehung() : szene.GetRotation();
-    const QStringList meldungen = RebuildScene(*dokument_, szene, box_->Abbildung(), drehung);
+    const TMatrix4 drehung = startansicht ? Startdrehung() : ansicht_.Szene().GetRotation();
+    const QStringList meldungen = ansicht_.Neuaufbau(*dokument_, drehung);
     Neuzeichnen();
     if (!meldungen.isEmpty()) emit ListeGeaendert();
-    for (const QString& text : meldungen) haupt_.Rueckfrage().Warnung(this, QStringLiteral("Stereon"), text);
-}
-
-bool tGrafChildForm::Zoomen(Real faktor)
-{
-    if (!AchsenSkalieren(dokument_->Koordinatensystem, faktor)) return false;
-    Ansichteinrichten();
-    SzeneNeuAufbauen();
-    return true;
+    for (const QString& text : meldungen) haupt_.Rueckfrage().Warnung(QStringLiteral("Stereon"), text);
 }
 
 bool tGrafChildForm::FormCloseQuery()
 {
-    if (!dokument_->Geaendert) return true;
-    const QString frage =
-        QStringLiteral("Möchten Sie die Änderungen in ") + windowTitle().toUpper() + QStringLiteral(" speichern?");
-    switch (haupt_.Rueckfrage().JaNeinAbbrechen(this, QStringLiteral("Stereon"), frage)) {
-    case TRueckfrage::Antwort::Ja:
-        // A save that did not happen (cancelled or failed) must not throw
-        // the changes away, so the window then stays open.
-        return haupt_.Speichern(*this);
-    case TRueckfrage::Antwort::Nein:
-        return true;
-    case TRueckfrage::Antwort::Abbrechen:
-        break;
-    }
-    return false;
+    return haupt_.Dateibefehle().SchliessenErlaubt(*dokument_);
 }
 
 bool tGrafChildForm::Schliessen()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GrafchildPopup.h"
-#include "kernel/Real.h"
+#include "scene/Dokumentansicht.h"
 
 #include <QWidget>
 
@@ -12,7 +12,9 @@ class TMainForm;
 class tAnaGraphBox;
 
 // The window of one open document, a child of the frame's document area. It
-// owns the document and the graph box that draws it.
+// owns the document and its view and shows them: it listens to the
+// document's signals and rebuilds, redraws and retitles itself; it changes
+// nothing in the document but through the document's own operations.
 class tGrafChildForm : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
     bool Mehrfachwahl() const;
     TDokument& Dokument() { return *dokument_; }
     const TDokument& Dokument() const { return *dokument_; }
+    TDokumentansicht& Ansicht() { return ansicht_; }
     tAnaGraphBox& GraphBox() { return *box_; }
     const TGrafchildPopup& Popup() const { return popup_; }
 
@@ -31,10 +34,8 @@ public:
     // the window must already sit in the frame's document area.
     void FormShow();
 
-    // The display range follows the axis ranges.
-    void Darstellungsbereichanpassen();
     // Fits the graph box, the scene's range and the rotation sphere to the
-    // display range.
+    // document's display range.
     void Ansichteinrichten();
     // The start view: the scene turned by -20 degrees about the z-axis.
     void Ansichtzuruecksetzen();
@@ -43,9 +44,6 @@ public:
     // redraws it; the rotation is kept unless the start view is asked for.
     // Elements that cannot be shown are reported one warning each.
     void SzeneNeuAufbauen(bool startansicht = false);
-    // Multiplies every axis bound by the factor; false when the display range
-    // is at its limit (above 256 growing, below 5 shrinking).
-    bool Zoomen(Real faktor);
 
     // Asks whether to save a modified document; false keeps the window open.
     bool FormCloseQuery();
@@ -68,10 +66,13 @@ protected:
 
 private:
     void Platzieren();
+    void TitelSetzen();
+    void AnsichtGeaendert();
 
     TMainForm& haupt_;
     int fensternummer_;
     std::unique_ptr<TDokument> dokument_;
+    TDokumentansicht ansicht_;
     tAnaGraphBox* box_ = nullptr;
     TGrafchildPopup popup_;
     bool abfrageErledigt_ = false;

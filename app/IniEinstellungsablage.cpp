@@ -8,8 +8,8 @@
 void TIniEinstellungsablage::Laden()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LocateIniFile(programmverzeichnis_);
-    LoadSettings();
+    LocateIniFile(einstellungen_, programmverzeichnis_);
+    LoadSettings(einstellungen_, Zahlenausgabe());
     QApplication::restoreOverrideCursor();
 }
 
@@ -17,6 +17,6 @@ void TIniEinstellungsablage::Speichern()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Write errors are not reported: the program closes all the same.
-    SaveSettings();
+    SaveSettings(einstellungen_, Zahlenausgabe());
     QApplication::restoreOverrideCursor();
 }

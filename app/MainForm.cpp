@@ -1,6 +1,5 @@
 #include "app/MainForm.h"
 
-#include "app/Dokumentnamen.h"
 #include "app/Einstellungsablage.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
@@ -8,10 +7,8 @@
 #include "app/Rueckfrage.h"
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
-#include "persistence/Dokumentdatei.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QMdiArea>
@@ -22,9 +19,10 @@
 #include <QScreen>
 #include <QStyle>
 
-TMainForm::TMainForm(TRueckfrage& rueckfrage, TEinstellungsablage& einstellungen, QWidget* eltern)
-    : QMainWindow(eltern), rueckfrage_(rueckfrage), einstellungen_(einstellungen),
-      drucker_(std::make_unique<QPrinter>())
+TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage, TEinstellungen& einstellungen,
+                     QWidget* eltern)
+    : QMainWindow(eltern), rueckfrage_(rueckfrage), ablage_(ablage), einstellungen_(einstellungen),
+      dateibefehle_(rueckfrage, einstellungen), drucker_(std::make_unique<QPrinter>())
 {
     setWindowTitle(QStringLiteral("Stereon - Analytische Geometrie"));
     setWindowIcon(Programmsymbol());
@@ -59,7 +57,7 @@ TMainForm::TMainForm(TRueckfrage& rueckfrage, TEinstellungsablage& einstellungen
     connect(flaeche_, &QMdiArea::subWindowActivated, this, &TMainForm::FensterAktiviert);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
 
-    einstellungen_.Laden();
+    ablage_.Laden();
     UpdateMenuItems();
 }
 
@@ -137,7 +135,7 @@ void TMainForm::UpdateMenuItems()
                        m.Fenster->menuAction()})
         a->setEnabled(offen);
     const auto* aktiv = AktivesDokument();
-    m.Speichern->setEnabled(offen && !(aktiv && aktiv->windowTitle().contains(QStringLiteral("schreibgeschützt"))));
+    m.Speichern->setEnabled(offen && !(aktiv && aktiv->Dokument().Schreibgeschuetzt()));
     m.Druckereinstellungen->setEnabled(true);
     for (QAction* a : {m.AnordnenHorizontal, m.AnordnenVertikal, m.Ueberlappend}) a->setEnabled(n > 1);
     m.Zoomout->setShortcut(QKeySequence(Qt::Key_PageUp));
@@ -147,7 +145,7 @@ void TMainForm::UpdateMenuItems()
 tGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument)
 {
     ++dokumentzaehler_;
-    if (!dokument) dokument = std::make_unique<TDokument>(dokumentzaehler_);
+    if (!dokument) dokument = dateibefehle_.Neu(dokumentzaehler_);
     auto* fenster = new tGrafChildForm(*this, dokumentzaehler_, std::move(dokument));
     auto* rahmen = flaeche_->addSubWindow(fenster);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
@@ -168,45 +166,19 @@ void TMainForm::NeuClick()
 
 void TMainForm::OeffnenClick(bool einfuegen)
 {
-    auto& e = Einstellungen();
-    tGrafChildForm* ziel = einfuegen ? AktivesDokument() : nullptr;
-    if (einfuegen && !ziel) return;
-    if (einfuegen && e.PfadEinfuegeSzenen.isEmpty()) e.PfadEinfuegeSzenen = e.PfadSzenen;
-    bool schreibschutz = false;
-    const QString pfad = einfuegen
-        ? rueckfrage_.DokumentWaehlen(this, QStringLiteral("Elemente einfügen"), e.PfadEinfuegeSzenen, schreibschutz)
-        : rueckfrage_.DokumentWaehlen(this, QStringLiteral("Elemente laden"), e.PfadSzenen, schreibschutz);
-    if (pfad.isEmpty()) return;
-    const QString ordner = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
-
     if (einfuegen) {
-        const TLadeErgebnis ergebnis = DokumentEinfuegen(ziel->Dokument(), pfad);
-        if (!ergebnis.Erfolg) rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Meldung);
-        e.PfadEinfuegeSzenen = ordner;
-    } else {
-        TOeffnenErgebnis ergebnis = DokumentOeffnen(pfad, dokumentzaehler_ + 1);
-        if (!ergebnis.Dokument) {
-            rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Laden.Meldung);
-            return;
-        }
-        const bool vollstaendig = ergebnis.Laden.Erfolg;
-        // A document read only in part keeps the name of a new one, so that
-        // saving it never overwrites the file it came from.
-        if (!vollstaendig)
-            ergebnis.Dokument->Dateiname = QStringLiteral("neu%1.orx").arg(dokumentzaehler_ + 1);
-        ziel = DokumentfensterErzeugen(std::move(ergebnis.Dokument));
-        if (vollstaendig) {
-            e.PfadSzenen = ordner;
-            QString titel = QFileInfo(pfad).fileName();
-            if (schreibschutz || IstSchreibgeschuetzt(pfad)) titel += SchreibschutzZusatz;
-            ziel->setWindowTitle(titel);
-        } else {
-            rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Laden.Meldung);
-        }
+        tGrafChildForm* ziel = AktivesDokument();
+        if (!ziel || !dateibefehle_.Einfuegen(ziel->Dokument())) return;
+        // The document has told its window about the new elements.
+        ziel->Ansichtzuruecksetzen();
+        UpdateMenuItems();
+        return;
     }
+    std::unique_ptr<TDokument> dokument = dateibefehle_.Oeffnen(dokumentzaehler_ + 1);
+    if (!dokument) return;
+    tGrafChildForm* ziel = DokumentfensterErzeugen(std::move(dokument));
     UpdateMenuItems();
-    ziel->Ansichtzuruecksetzen();
-    ziel->SzeneNeuAufbauen();
+    ziel->SzeneNeuAufbauen(true);
 }
 
 void TMainForm::FensterAktiviert(QMdiSubWindow*)
@@ -230,54 +202,19 @@ void TMainForm::SchliessenClick()
     if (auto* f = AktivesDokument()) f->Schliessen();
 }
 
-bool TMainForm::Speichern(tGrafChildForm& fenster)
-{
-    TDokument& dokument = fenster.Dokument();
-    // A write-protected document is never written over, even where the
-    // file system would let this user do it.
-    if (GiltAlsUngespeichert(dokument.Dateiname) || fenster.windowTitle().endsWith(SchreibschutzZusatz))
-        return SpeichernUnter(fenster);
-    dokument.Dateiname = MitEndungOrx(dokument.Dateiname);
-    const TSpeicherErgebnis ergebnis = DokumentSpeichern(dokument, dokument.Dateiname);
-    if (ergebnis.Erfolg) return true;
-    rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Meldung);
-    return SpeichernUnter(fenster);
-}
-
-bool TMainForm::SpeichernUnter(tGrafChildForm& fenster)
-{
-    TDokument& dokument = fenster.Dokument();
-    const QString vorschlag = GiltAlsUngespeichert(dokument.Dateiname) ? QString()
-                                                                        : QFileInfo(dokument.Dateiname).fileName();
-    auto& e = Einstellungen();
-    const QString gewaehlt =
-        rueckfrage_.SpeicherortWaehlen(this, QStringLiteral("ORX-Datei speichern unter"), e.PfadSzenen, vorschlag);
-    if (gewaehlt.isEmpty()) return false;
-    const QString pfad = MitEndungOrx(gewaehlt);
-    const TSpeicherErgebnis ergebnis = DokumentSpeichern(dokument, pfad);
-    if (!ergebnis.Erfolg) {
-        rueckfrage_.Warnung(this, QStringLiteral("Stereon"), ergebnis.Meldung);
-        return false;
-    }
-    fenster.setWindowTitle(QFileInfo(pfad).fileName());
-    e.PfadSzenen = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
-    UpdateMenuItems();
-    return true;
-}
-
 void TMainForm::SpeichernClick()
 {
-    if (auto* f = AktivesDokument()) Speichern(*f);
+    if (auto* f = AktivesDokument()) dateibefehle_.Speichern(f->Dokument());
 }
 
 void TMainForm::Speichern_unterClick()
 {
-    if (auto* f = AktivesDokument()) SpeichernUnter(*f);
+    if (auto* f = AktivesDokument()) dateibefehle_.SpeichernUnter(f->Dokument());
 }
 
 void TMainForm::DruckereinstellungenClick()
 {
-    rueckfrage_.Druckereinstellungen(this, *drucker_);
+    rueckfrage_.Druckereinstellungen(*drucker_);
 }
 
 void TMainForm::BeendenClick()
@@ -320,12 +257,12 @@ void TMainForm::AlleFensterschliessenClick()
 
 void TMainForm::ZoomoutClick()
 {
-    if (auto* f = AktivesDokument()) f->Zoomen(1.189L);
+    if (auto* f = AktivesDokument()) f->Dokument().Zoomen(1.189L);
 }
 
 void TMainForm::ZoomInClick()
 {
-    if (auto* f = AktivesDokument()) f->Zoomen(0.84L);
+    if (auto* f = AktivesDokument()) f->Dokument().Zoomen(0.84L);
 }
 
 void TMainForm::AusgangszustandClick()
@@ -344,7 +281,7 @@ void TMainForm::FensterlisteAufbauen()
     const auto* aktiv = AktivesDokument();
     for (int i = 0; i < fenster.size(); ++i) {
         tGrafChildForm* f = fenster[i];
-        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->windowTitle()), menue_.Fenster);
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->Dokument().Titel()), menue_.Fenster);
         a->setCheckable(true);
         a->setChecked(f == aktiv);
         connect(a, &QAction::triggered, this, [this, f] {
@@ -369,11 +306,11 @@ void TMainForm::closeEvent(QCloseEvent* e)
     for (auto* f : FensterInStapelfolge()) {
         if (!f->FormCloseQuery()) return e->ignore();
     }
-    if (rueckfrage_.JaNein(this, QStringLiteral("Stereon"), QStringLiteral("Soll das Programm Stereon beendet werden?")) !=
+    if (rueckfrage_.JaNein(QStringLiteral("Stereon"), QStringLiteral("Soll das Programm Stereon beendet werden?")) !=
         TRueckfrage::Antwort::Ja)
         return e->ignore();
     for (auto* f : Dokumentfenster()) f->AbfrageErledigt();
-    einstellungen_.Speichern();
+    ablage_.Speichern();
     e->accept();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Hauptmenue.h"
+#include "persistence/Dateibefehle.h"
+#include "scene/Dokumentansicht.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -14,8 +16,9 @@ class QMenu;
 class QPrinter;
 class TDokument;
 class TEinstellungsablage;
-class TRueckfrage;
+class TFensterRueckfrage;
 class tGrafChildForm;
+struct TEinstellungen;
 
 // The frame of the program: a multi-document area with one child window per
 // open document, the main menu and the frame's popup menu. Commands act on
@@ -23,14 +26,21 @@ class tGrafChildForm;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm(TRueckfrage& rueckfrage, TEinstellungsablage& einstellungen, QWidget* eltern = nullptr);
+    // The settings record is the program's one; the store loads it at once
+    // and writes it back at the end.
+    TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage, TEinstellungen& einstellungen,
+              QWidget* eltern = nullptr);
     ~TMainForm() override;
 
     QMdiArea* Arbeitsflaeche() const { return flaeche_; }
     const THauptmenue& Menue() const { return menue_; }
     QMenu* Mainformpopup() const { return popup_; }
-    TRueckfrage& Rueckfrage() const { return rueckfrage_; }
+    TFensterRueckfrage& Rueckfrage() const { return rueckfrage_; }
+    TDateibefehle& Dateibefehle() { return dateibefehle_; }
     QPrinter& Drucker() const { return *drucker_; }
+    // Program-wide options of every drawing.
+    const TAusgabeoptionen& Ausgabeoptionen() const { return ausgabeoptionen_; }
+    TAusgabeoptionen& Ausgabeoptionen() { return ausgabeoptionen_; }
 
     // Number given to the next document window; follows the number of open
     // documents (+1 on creation, -1 when one closes).
@@ -46,11 +56,6 @@ public:
     // The list window sits to the right of the frame; a maximised frame keeps
     // it uncovered.
     void ListenfensterSetzen(QWidget* listenfenster) { listenfenster_ = listenfenster; }
-
-    // "&Speichern" and "Speichern &unter..." on the given document window;
-    // false when it was not saved (cancelled or failed).
-    bool Speichern(tGrafChildForm& fenster);
-    bool SpeichernUnter(tGrafChildForm& fenster);
 
 signals:
     // A document window became the active one: the list window shows it.
@@ -94,8 +99,11 @@ private:
     // Child windows in the order of the platform's window list, topmost first.
     QList<tGrafChildForm*> FensterInStapelfolge() const;
 
-    TRueckfrage& rueckfrage_;
-    TEinstellungsablage& einstellungen_;
+    TFensterRueckfrage& rueckfrage_;
+    TEinstellungsablage& ablage_;
+    TEinstellungen& einstellungen_;
+    TDateibefehle dateibefehle_;
+    TAusgabeoptionen ausgabeoptionen_;
     QMdiArea* flaeche_ = nullptr;
     THauptmenue menue_;
     QMenu* popup_ = nullptr;

@@ -1,12 +1,23 @@
 #include "app/Rueckfrage.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 
-TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(QWidget* eltern, const QString& titel,
-                                                        const QString& text)
+namespace {
+
+// Boxes belong to the window the user is working in.
+QWidget* Eltern()
 {
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(const QString& titel, const QString& text)
+{
+    QWidget* eltern = Eltern();
     const auto knopf = QMessageBox::warning(eltern, titel, text,
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                             QMessageBox::Yes);
@@ -15,32 +26,32 @@ TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(QWidget* eltern, const Q
     return Antwort::Abbrechen;
 }
 
-TRueckfrage::Antwort TDialogRueckfrage::JaNein(QWidget* eltern, const QString& titel, const QString& text)
+TRueckfrage::Antwort TDialogRueckfrage::JaNein(const QString& titel, const QString& text)
 {
+    QWidget* eltern = Eltern();
     const auto knopf = QMessageBox::warning(eltern, titel, text, QMessageBox::Yes | QMessageBox::No,
                                             QMessageBox::Yes);
     // Closing the box with Escape or its frame counts as "Nein".
     return knopf == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
 }
 
-void TDialogRueckfrage::Warnung(QWidget* eltern, const QString& titel, const QString& text)
+void TDialogRueckfrage::Warnung(const QString& titel, const QString& text)
 {
-    QMessageBox::warning(eltern, titel, text, QMessageBox::Ok);
+    QMessageBox::warning(Eltern(), titel, text, QMessageBox::Ok);
 }
 
-bool TDialogRueckfrage::Druckereinstellungen(QWidget* eltern, QPrinter& drucker)
+bool TDialogRueckfrage::Druckereinstellungen(QPrinter& drucker)
 {
-    QPageSetupDialog dialog(&drucker, eltern);
+    QPageSetupDialog dialog(&drucker, Eltern());
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString TDialogRueckfrage::DokumentWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
-                                           bool& schreibgeschuetzt)
+QString TDialogRueckfrage::DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt)
 {
     // Qt's file dialog has no read-only box; write-protected files are
     // recognised by their attributes instead.
     schreibgeschuetzt = false;
-    QFileDialog dialog(eltern, titel, ordner, QStringLiteral("Analytische Geometrie (*.orx)"));
+    QFileDialog dialog(Eltern(), titel, ordner, QStringLiteral("Analytische Geometrie (*.orx)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("orx"));
@@ -48,10 +59,9 @@ QString TDialogRueckfrage::DokumentWaehlen(QWidget* eltern, const QString& titel
     return dialog.selectedFiles().first();
 }
 
-QString TDialogRueckfrage::SpeicherortWaehlen(QWidget* eltern, const QString& titel, const QString& ordner,
-                                              const QString& vorschlag)
+QString TDialogRueckfrage::SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag)
 {
-    QFileDialog dialog(eltern, titel, ordner, QStringLiteral("*.orx"));
+    QFileDialog dialog(Eltern(), titel, ordner, QStringLiteral("*.orx"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("orx"));

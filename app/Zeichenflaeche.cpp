@@ -13,7 +13,7 @@ TZeichenflaeche::TZeichenflaeche(tAnaGraphBox& box, QWidget* eltern) : QWidget(e
 
 void TZeichenflaeche::paintEvent(QPaintEvent*)
 {
-    if (box_.allesNeu_ || box_.puffer_.size() != size()) box_.PufferZeichnen();
+    if (box_.allesNeu_ || !box_.PufferPasst()) box_.PufferZeichnen();
     QPainter p(this);
     p.drawImage(0, 0, box_.puffer_);
 }

@@ -3,6 +3,7 @@
 #include "app/Rueckfrage.h"
 #include "app/SplashForm.h"
 #include "app/Tastennamen.h"
+#include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
 
 #include <QApplication>
@@ -19,9 +20,12 @@ int main(int argc, char* argv[])
     splash->repaint();
     QApplication::processEvents();
 
+    // The program's one settings record: loaded by the main window through
+    // the store, handed to everything that needs defaults.
+    TEinstellungen einstellungen;
     TDialogRueckfrage rueckfrage;
-    TIniEinstellungsablage einstellungen(QApplication::applicationDirPath());
-    TMainForm hauptfenster(rueckfrage, einstellungen);
+    TIniEinstellungsablage ablage(einstellungen, QApplication::applicationDirPath());
+    TMainForm hauptfenster(rueckfrage, ablage, einstellungen);
     hauptfenster.show();
     hauptfenster.NeuClick();
     if (splash) splash->raise();

@@ -2,11 +2,14 @@
 
 #include "document/Koordinatensystem.h"
 #include "elements/Liste.h"
+#include "kernel/Einstellungen.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // Mapping roles that a document file declared when it was opened; the reader
@@ -21,24 +24,123 @@ struct TGeladeneRollen {
     bool P_ProjektionsVektor = false;
 };
 
+// Marked elements per kind code.
+using TMarkiertzahl = std::array<std::int32_t, AnzahlElementarten>;
+
 // One document without any window: its elements, the undo snapshot, the
-// mark counts, the coordinate system, the file name and the modified flag.
-// The window that shows it owns it; commands work on it directly.
-class TDokument {
+// coordinate system, the file name, the read-only and modified flags.
+//
+// Every change a user makes goes through this class, which tells about it
+// with its signals; the windows listen and never change a document behind
+// its back. Whole-list work that reports by itself (reading a file, the scene
+// rebuild writing recomputed values and visible flags) uses ListeBearbeiten.
+class TDokument : public QObject {
+    Q_OBJECT
 public:
-    // A new, unmodified document "neu<n>.orx" with the coordinate system of
-    // the program settings.
-    explicit TDokument(int fensternummer = 1);
+    // A new, unmodified document "neu<n>.orx"; new elements and the
+    // coordinate system take their defaults from the given settings.
+    explicit TDokument(const TEinstellungen& vorgaben = TEinstellungen{}, int fensternummer = 1);
+    ~TDokument() override;
     TDokument(const TDokument&) = delete;
     TDokument& operator=(const TDokument&) = delete;
 
-    // Every element appended to Liste marks the document as modified.
-    TListe Liste;
-    std::unique_ptr<TListe> UndoListe;   // one-level undo, or none
-    std::array<std::int32_t, AnzahlElementarten> Markiertzahl = {};   // marked elements per kind
-    CoordinateSystemSettings Koordinatensystem;
-    QString Dateiname;
-    bool Geaendert = false;
+    // --- defaults of new elements
+    const TEinstellungen& Vorgaben() const { return vorgaben_; }
+    void VorgabenSetzen(const TEinstellungen& vorgaben) { vorgaben_ = vorgaben; }
+
+    // --- elements
+    const TListe& Liste() const { return liste_; }
+    TListe& ListeBearbeiten() { return liste_; }
+    // Appends a new element of the kind with the defaults; nullptr (and no
+    // change) when the list is full or the kind has no class.
+    TDreiDBasisElement* Anhaengen(int art);
+    // Removes the element in the slot (references to it become null).
+    void Entfernen(int slot);
+    // Every element goes; the creation counter starts again.
+    void Leeren();
+    // Redefines or restyles the element in the slot through the function.
+    void ElementAendern(int slot, const std::function<void(TDreiDBasisElement&)>& aenderung);
+
+    // --- marks
+    void Markieren(int slot, bool markiert);
+    // A click on the element in the slot, in the drawing or in the list.
+    void Anklicken(int slot, bool mehrfachwahl);
+    void AlleDemarkieren();
+    TMarkiertzahl Markiertzahl() const;
+
+    // --- coordinate system
+    const CoordinateSystemSettings& Koordinatensystem() const { return koordinatensystem_; }
+    void KoordinatensystemSetzen(const CoordinateSystemSettings& ks);
+    // The display cube and the coordinate planes follow the axis ranges
+    // (derived values only: no change to tell).
+    void DarstellungsbereichAnpassen() { Darstellungsbereichanpassen(koordinatensystem_); }
+    // Every axis bound times the factor; false when the display range is at
+    // its limit. Zooming is a view of the document, not a change of it.
+    bool Zoomen(Real faktor);
+
+    // --- modified flag
+    bool Geaendert() const { return geaendert_; }
+    void GeaendertSetzen(bool geaendert);
+
+    // --- one-level undo
+    // Takes the snapshot that Rueckgaengig brings back.
+    void VorAenderung();
+    // The list, its display order and its marks as they were at the last
+    // snapshot; false when there is none. The modified flag stays.
+    bool Rueckgaengig();
+    bool RueckgaengigMoeglich() const { return undo_ != nullptr; }
+
+    // --- file
+    const QString& Dateiname() const { return dateiname_; }
+    void DateinameSetzen(const QString& dateiname);
+    // The file may not be written over: it was opened read-only.
+    bool Schreibgeschuetzt() const { return schreibgeschuetzt_; }
+    void SchreibschutzSetzen(bool schreibgeschuetzt);
+    // The window caption: the file name without folder, with
+    // " (schreibgeschützt)" for a read-only document.
+    QString Titel() const;
+
     TGeladeneRollen GeladeneRollen;
     std::uint16_t AktuellesElement = 0;   // slot the list window's edit action opens next
+
+    // Holds every signal until the outermost batch ends; each kind of change
+    // is then told once. Reading a whole file is one change, not one per element.
+    class Sammeln {
+    public:
+        explicit Sammeln(TDokument& dokument);
+        ~Sammeln();
+        Sammeln(const Sammeln&) = delete;
+        Sammeln& operator=(const Sammeln&) = delete;
+
+    private:
+        TDokument& dokument_;
+    };
+
+signals:
+    // Elements appended, removed, redefined, restyled or brought back.
+    void ElementeGeaendert();
+    void MarkierungGeaendert();
+    // The coordinate system changed: the view is set up anew.
+    void AnsichtGeaendert();
+    void GeaendertGewechselt(bool geaendert);
+    void RueckgaengigGewechselt(bool moeglich);
+    // File name or read-only flag changed.
+    void TitelGeaendert();
+
+private:
+    enum Meldung : unsigned {
+        mElemente = 1, mMarkierung = 2, mAnsicht = 4, mGeaendert = 8, mRueckgaengig = 16, mTitel = 32,
+    };
+    void Melden(unsigned meldung);
+    void Aussenden(unsigned meldungen);
+
+    TEinstellungen vorgaben_;
+    TListe liste_;
+    std::unique_ptr<TListe> undo_;
+    CoordinateSystemSettings koordinatensystem_;
+    QString dateiname_;
+    bool geaendert_ = false;
+    bool schreibgeschuetzt_ = false;
+    int sammeltiefe_ = 0;
+    unsigned gesammelt_ = 0;
 };

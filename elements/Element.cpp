@@ -1,33 +1,36 @@
 #include "elements/Element.h"
 
-TDreiDBasisElement::TDreiDBasisElement(std::uint8_t art)
+TDreiDBasisElement::TDreiDBasisElement(std::uint8_t art, const TEinstellungen& vorgaben)
     : Elementart(art),
-      Farbe(art == DVektor ? TFarbe{0} : Einstellungen().ElementFarbe),
-      NameSichtbar(Einstellungen().NameSichtbar),
-      Hilfslinien(Einstellungen().HilfslinienEinzeichnen)
+      Farbe(art == DVektor ? TFarbe{0} : vorgaben.ElementFarbe),
+      NameSichtbar(vorgaben.NameSichtbar),
+      Hilfslinien(vorgaben.HilfslinienEinzeichnen)
 {
 }
 
-TfrPunkt::TfrPunkt() : TDreiDBasisElement(Art), Punktform(static_cast<std::uint8_t>(Einstellungen().PunktForm)) {}
-TVektor::TVektor() : TDreiDBasisElement(Art) {}
-TPfeil::TPfeil() : TDreiDBasisElement(Art) {}
-TStrecke::TStrecke() : TDreiDBasisElement(Art) {}
-TGerade::TGerade() : TDreiDBasisElement(Art), mitRand(Einstellungen().MitWeissrand) {}
-TDreieck::TDreieck() : TDreiDBasisElement(Art) {}
-TPyramide3::TPyramide3() : TDreiDBasisElement(Art) {}
-TEbene::TEbene() : TDreiDBasisElement(Art) {}
+TfrPunkt::TfrPunkt(const TEinstellungen& vorgaben)
+    : TDreiDBasisElement(Art, vorgaben), Punktform(static_cast<std::uint8_t>(vorgaben.PunktForm))
+{
+}
+TVektor::TVektor(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben) {}
+TPfeil::TPfeil(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben) {}
+TStrecke::TStrecke(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben) {}
+TGerade::TGerade(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben), mitRand(vorgaben.MitWeissrand) {}
+TDreieck::TDreieck(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben) {}
+TPyramide3::TPyramide3(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben) {}
+TEbene::TEbene(const TEinstellungen& vorgaben) : TDreiDBasisElement(Art, vorgaben) {}
 
-std::unique_ptr<TDreiDBasisElement> NeuesElement(int art)
+std::unique_ptr<TDreiDBasisElement> NeuesElement(int art, const TEinstellungen& vorgaben)
 {
     switch (art) {
-    case DfrPunkt: return std::make_unique<TfrPunkt>();
-    case DVektor: return std::make_unique<TVektor>();
-    case DPfeil: return std::make_unique<TPfeil>();
-    case DStrecke: return std::make_unique<TStrecke>();
-    case DGerade: return std::make_unique<TGerade>();
-    case DDreieck: return std::make_unique<TDreieck>();
-    case DPyramide3: return std::make_unique<TPyramide3>();
-    case DEbene: return std::make_unique<TEbene>();
+    case DfrPunkt: return std::make_unique<TfrPunkt>(vorgaben);
+    case DVektor: return std::make_unique<TVektor>(vorgaben);
+    case DPfeil: return std::make_unique<TPfeil>(vorgaben);
+    case DStrecke: return std::make_unique<TStrecke>(vorgaben);
+    case DGerade: return std::make_unique<TGerade>(vorgaben);
+    case DDreieck: return std::make_unique<TDreieck>(vorgaben);
+    case DPyramide3: return std::make_unique<TPyramide3>(vorgaben);
+    case DEbene: return std::make_unique<TEbene>(vorgaben);
     default: return nullptr;
     }
 }

@@ -63,8 +63,8 @@ public:
     TAbbildungsrollen Abbildungsrollen;
 
 protected:
-    // Defaults of every new element come from the program settings.
-    explicit TDreiDBasisElement(std::uint8_t art);
+    // Defaults of every new element come from the settings handed in.
+    TDreiDBasisElement(std::uint8_t art, const TEinstellungen& vorgaben);
     TDreiDBasisElement(const TDreiDBasisElement&) = default;
 };
 
@@ -73,7 +73,7 @@ public:
     static constexpr std::uint8_t Art = DfrPunkt;
     enum : std::uint8_t { fKoord = 0, fPV = 1 };
 
-    TfrPunkt();
+    explicit TfrPunkt(const TEinstellungen& vorgaben);
     TfrPunkt(const TfrPunkt&) = default;
 
     std::uint8_t Festlegung = fKoord;
@@ -88,7 +88,7 @@ public:
     static constexpr std::uint8_t Art = DVektor;
     enum : std::uint8_t { fV = 0, fV2P = 1, fVG = 2, fVE = 3, fVPf = 4 };
 
-    TVektor();
+    explicit TVektor(const TEinstellungen& vorgaben);
     TVektor(const TVektor&) = default;
 
     std::uint8_t Festlegung = fV;
@@ -105,7 +105,7 @@ public:
     static constexpr std::uint8_t Art = DPfeil;
     enum : std::uint8_t { fPfPP = 0, fPfPV = 1 };
 
-    TPfeil();
+    explicit TPfeil(const TEinstellungen& vorgaben);
     TPfeil(const TPfeil&) = default;
 
     std::uint8_t Festlegung = fPfPP;
@@ -119,7 +119,7 @@ class TStrecke : public TDreiDBasisElement {
 public:
     static constexpr std::uint8_t Art = DStrecke;
 
-    TStrecke();
+    explicit TStrecke(const TEinstellungen& vorgaben);
     TStrecke(const TStrecke&) = default;
 
     TDreiDBasisElement* Anfang = nullptr;
@@ -131,7 +131,7 @@ public:
     static constexpr std::uint8_t Art = DGerade;
     enum : std::uint8_t { fGPAR = 0, fGPP = 1, fGPV = 2 };
 
-    TGerade();
+    explicit TGerade(const TEinstellungen& vorgaben);
     TGerade(const TGerade&) = default;
 
     std::uint8_t Festlegung = fGPAR;
@@ -147,7 +147,7 @@ class TDreieck : public TDreiDBasisElement {
 public:
     static constexpr std::uint8_t Art = DDreieck;
 
-    TDreieck();
+    explicit TDreieck(const TEinstellungen& vorgaben);
     TDreieck(const TDreieck&) = default;
 
     TDreiDBasisElement* Punkt1 = nullptr;
@@ -159,7 +159,7 @@ class TPyramide3 : public TDreiDBasisElement {
 public:
     static constexpr std::uint8_t Art = DPyramide3;
 
-    TPyramide3();
+    explicit TPyramide3(const TEinstellungen& vorgaben);
     TPyramide3(const TPyramide3&) = default;
 
     TDreiDBasisElement* Grundflaeche = nullptr;       // a triangle
@@ -175,7 +175,7 @@ public:
     static constexpr std::uint8_t Art = DEbene;
     enum : std::uint8_t { fEPAR = 0, fENOR = 1, fEPPP = 2, fEPVV = 3, fEPG = 4, fEGG = 5, fEPV = 6, fEGV = 7 };
 
-    TEbene();
+    explicit TEbene(const TEinstellungen& vorgaben);
     TEbene(const TEbene&) = default;
 
     std::uint8_t Festlegung = fEPAR;
@@ -207,7 +207,7 @@ const T* Als(const TDreiDBasisElement* e)
 
 // A new element of the kind's class with the defaults of the settings;
 // nullptr for kinds without a class.
-std::unique_ptr<TDreiDBasisElement> NeuesElement(int art);
+std::unique_ptr<TDreiDBasisElement> NeuesElement(int art, const TEinstellungen& vorgaben);
 
 // An exact copy of every field, references included (they still point to the
 // elements the original refers to).

@@ -69,15 +69,13 @@ TDreiDBasisElement* TListe::einfuegen(std::unique_ptr<TDreiDBasisElement> e)
     return neu;
 }
 
-TDreiDBasisElement* TListe::Anhaengen(int art)
+TDreiDBasisElement* TListe::Anhaengen(int art, const TEinstellungen& vorgaben)
 {
     if (Anzahl >= MaxElemente)
         return nullptr;
-    auto e = NeuesElement(art);
+    auto e = NeuesElement(art, vorgaben);
     if (!e)
         return nullptr;
-    if (BeimAnhaengen)
-        BeimAnhaengen();
     return einfuegen(std::move(e));
 }
 

@@ -3,7 +3,6 @@
 #include "elements/Element.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <set>
 
@@ -29,10 +28,6 @@ public:
     // Display order of the list window: row r shows slot Reihenfolge[r].
     std::array<std::uint16_t, MaxElemente + 1> Reihenfolge = {};
 
-    // Called by Anhaengen for every element it really appends; the document
-    // that owns the list sets its modified flag here.
-    std::function<void()> BeimAnhaengen;
-
     // The element in slot i, nullptr outside 1 … Anzahl.
     TDreiDBasisElement* Element(int i) const;
     // The slot of the element, 0 when it is not in this list.
@@ -46,10 +41,11 @@ public:
     // The kind's prefix with the smallest free number, e.g. "P2".
     QString NeuerName(int art) const;
 
-    // Appends a new element of the kind in slot Anzahl + 1 and returns it.
-    // Nothing happens (nullptr) when the list is full or the kind has no class.
-    // The name is left empty for the caller.
-    TDreiDBasisElement* Anhaengen(int art);
+    // Appends a new element of the kind in slot Anzahl + 1, with the
+    // defaults of the settings, and returns it. Nothing happens (nullptr) when
+    // the list is full or the kind has no class. The name is left empty for
+    // the caller.
+    TDreiDBasisElement* Anhaengen(int art, const TEinstellungen& vorgaben);
 
     // Frees the element in slot i and closes the gap; references of the other
     // elements to it become null, and the display order drops its row and
@@ -65,7 +61,6 @@ public:
     // Deep copy for undo: the target (emptied first) gets a copy of every
     // element in the same slot, with Nummer 1 … Anzahl, empty Szenenobjekte
     // and every reference translated to the target's element in that slot.
-    // The target's BeimAnhaengen is not called: a copy is no change of a document.
     static void Kopiere(const TListe& quelle, TListe& ziel);
 
 private:

@@ -24,7 +24,8 @@ enum class TStrichart : int { Durchgezogen = 0, Gestrichelt = 1, Punktiert = 2 }
 
 // User defaults of the geometry program, kept in "Stereon.INI". The elements
 // take their defaults from here, so the record sits in the kernel; reading and
-// writing the file is done by the persistence layer. The three number-output
+// writing the file is done by the persistence layer. The program keeps one
+// record from its start and hands it to whatever needs defaults. The three number-output
 // settings live in Zahlenausgabe() and are not repeated here.
 struct TEinstellungen {
     // [Alle Elemente]
@@ -69,6 +70,3 @@ struct TEinstellungen {
     QString IniPfad;       // INIPATH as read (after "HOME" was resolved)
     QString IniDatei;      // full path of Stereon.INI, set by LocateIniFile
 };
-
-// The one settings record of the running program.
-TEinstellungen& Einstellungen();

@@ -27,7 +27,7 @@ inline const QString EinlesefehlerText = QStringLiteral("Einlesefehler");
 
 // Writes the document to the file. The file is replaced only when the whole
 // document has been written; on failure the previous file stays as it was.
-// Neither Dateiname nor Geaendert of the document is touched.
+// Neither the file name nor the modified flag of the document is touched.
 TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateiname);
 
 // Reads the file into the document. Open mode (einfuegen false) empties the
@@ -36,14 +36,14 @@ TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateina
 // are taken. The caller then resets the view and rebuilds the scene.
 TLadeErgebnis LoadDocument(TDokument& dokument, const QString& dateiname, bool einfuegen);
 
-// "Ö&ffnen...": a new document (window number for its defaults) read from the
-// file, named after it and not modified. The document is also handed back
+// "Ö&ffnen...": a new document (window number and settings for its defaults)
+// read from the file, named after it and not modified. The document is also handed back
 // after an "Einlesefehler", holding what was read before the error.
 struct TOeffnenErgebnis {
     std::unique_ptr<TDokument> Dokument;   // null only when the file could not be read
     TLadeErgebnis Laden;
 };
-TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer);
+TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer, const TEinstellungen& vorgaben);
 
 // "E&infügen...": the file's elements appended to the document, which is
 // then modified.

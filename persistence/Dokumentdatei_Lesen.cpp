@@ -62,7 +62,7 @@ struct TEinlesefehler {};
 class TDokumentleser {
 public:
     TDokumentleser(TDokument& dokument, const TEnhIniFile& ini, bool einfuegen)
-        : dok(dokument), liste(dokument.Liste), ini(ini), einfuegen(einfuegen)
+        : dok(dokument), liste(dokument.Liste()), ini(ini), einfuegen(einfuegen)
     {
     }
 
@@ -86,7 +86,9 @@ private:
     bool BezuegeLesen(TDreiDBasisElement& e, const QString& wert);
 
     TDokument& dok;
-    TListe& liste;
+    // Read access; every change goes through the document, which tells
+    // about the whole reading once.
+    const TListe& liste;
     const TEnhIniFile& ini;
     const bool einfuegen;
     int w = 1;
@@ -98,7 +100,7 @@ private:
 void TDokumentleser::Entfernen(int i)
 {
     abschnitte.erase(abschnitte.begin() + (i - w));
-    liste.Entfernen(i);
+    dok.Entfernen(i);
 }
 
 bool TDokumentleser::AufloesenOhneFehler(const QString& name, TDreiDBasisElement*& ziel) const
@@ -138,7 +140,7 @@ void TDokumentleser::ElementeAnlegen()
         const auto art = CodeLesen(ini, abschnitt, QStringLiteral("Elementart"), -1);
         if (!art || *art < 0)
             continue;
-        TDreiDBasisElement* e = liste.Anhaengen(*art);
+        TDreiDBasisElement* e = dok.Anhaengen(*art);
         if (!e)
             continue;   // a kind without elements, or the list is full
         e->Name = abschnitt.left(12);
@@ -354,9 +356,11 @@ TLadeErgebnis TDokumentleser::Lesen()
     ini.ReadString(QStringLiteral("Version"), QStringLiteral("VersName"), QString());
     ini.ReadString(QStringLiteral("Version"), QStringLiteral("VersNummer"), QString());
     if (!einfuegen) {
-        liste.Leeren();
+        dok.Leeren();
         dok.GeladeneRollen = TGeladeneRollen{};
-        KoordinatensystemLesen(ini, dok.Koordinatensystem);
+        CoordinateSystemSettings ks = dok.Koordinatensystem();
+        KoordinatensystemLesen(ini, ks);
+        dok.KoordinatensystemSetzen(ks);
     }
     w = liste.Anzahl + 1;
     ElementeAnlegen();
@@ -398,18 +402,19 @@ TLadeErgebnis LoadDocument(TDokument& dokument, const QString& dateiname, bool e
         ergebnis.Meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(dateiname);
         return ergebnis;
     }
+    const TDokument::Sammeln einLesen(dokument);
     return TDokumentleser(dokument, ini, einfuegen).Lesen();
 }
 
-TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer)
+TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer, const TEinstellungen& vorgaben)
 {
     TOeffnenErgebnis ergebnis;
-    auto dokument = std::make_unique<TDokument>(fensternummer);
+    auto dokument = std::make_unique<TDokument>(vorgaben, fensternummer);
     ergebnis.Laden = LoadDocument(*dokument, dateiname, false);
     if (!ergebnis.Laden.Erfolg && !ergebnis.Laden.Einlesefehler)
         return ergebnis;
-    dokument->Dateiname = dateiname;
-    dokument->Geaendert = false;
+    dokument->DateinameSetzen(dateiname);
+    dokument->GeaendertSetzen(false);
     ergebnis.Dokument = std::move(dokument);
     return ergebnis;
 }
@@ -418,6 +423,6 @@ TLadeErgebnis DokumentEinfuegen(TDokument& dokument, const QString& dateiname)
 {
     TLadeErgebnis ergebnis = LoadDocument(dokument, dateiname, true);
     if (ergebnis.Erfolg || ergebnis.Einlesefehler)
-        dokument.Geaendert = true;
+        dokument.GeaendertSetzen(true);
     return ergebnis;
 }

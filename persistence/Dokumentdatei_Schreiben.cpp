@@ -139,9 +139,9 @@ TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateina
     ini.SetKodierung(TTextkodierung::Automatisch);
     ini.WriteString(QStringLiteral("Version"), QStringLiteral("VersName"), QStringLiteral("Stereon-Analytische Geometrie"));
     ini.WriteString(QStringLiteral("Version"), QStringLiteral("VersNummer"), QStringLiteral("1.1"));
-    KoordinatensystemSchreiben(ini, dokument.Koordinatensystem);
-    for (int i = 1; i <= dokument.Liste.Anzahl; ++i)
-        ElementSchreiben(ini, *dokument.Liste.Element(i));
+    KoordinatensystemSchreiben(ini, dokument.Koordinatensystem());
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i)
+        ElementSchreiben(ini, *dokument.Liste().Element(i));
 
     // The target is replaced only by the complete new file, so a failure at
     // any point leaves the previous document intact.
@@ -167,8 +167,8 @@ TSpeicherErgebnis DokumentSpeichern(TDokument& dokument, const QString& dateinam
 {
     TSpeicherErgebnis ergebnis = SaveDocument(dokument, dateiname);
     if (ergebnis.Erfolg) {
-        dokument.Dateiname = dateiname;
-        dokument.Geaendert = false;
+        dokument.DateinameSetzen(dateiname);
+        dokument.GeaendertSetzen(false);
     }
     return ergebnis;
 }

@@ -249,18 +249,3 @@ bool SaveSettings(const TEinstellungen& einstellungen, const TZahlenausgabe& zah
     EinstellungenSchreiben(ini, einstellungen, zahlenausgabe);
     return ini.UpdateFile();
 }
-
-void LocateIniFile(const QString& programmVerzeichnis)
-{
-    LocateIniFile(Einstellungen(), programmVerzeichnis);
-}
-
-void LoadSettings()
-{
-    LoadSettings(Einstellungen(), Zahlenausgabe());
-}
-
-bool SaveSettings()
-{
-    return SaveSettings(Einstellungen(), Zahlenausgabe());
-}

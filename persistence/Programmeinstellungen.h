@@ -42,8 +42,3 @@ void LoadSettings(TEinstellungen& einstellungen, TZahlenausgabe& zahlenausgabe);
 // Writes IniDatei when SaveIniDatei is set, keeping whatever else the file
 // holds. Never throws; the result only tells whether the file was written.
 bool SaveSettings(const TEinstellungen& einstellungen, const TZahlenausgabe& zahlenausgabe);
-
-// The same on the program's one settings record and number output.
-void LocateIniFile(const QString& programmVerzeichnis);
-void LoadSettings();
-bool SaveSettings();

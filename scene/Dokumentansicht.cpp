@@ -1,13 +1,13 @@
 #include "scene/Dokumentansicht.h"
 
+#include "document/Dokument.h"
 #include "document/Koordinatensystem.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
-#include "scene/Drehsphaere.h"
-#include "scene/GraphBox.h"
-#include "scene/Szene.h"
+#include "scene/Umwandlung.h"
 
 #include <QPainter>
+#include <QRect>
 
 #include <cmath>
 #include <numbers>
@@ -38,9 +38,11 @@ QString Beschriftungstext(const TDreiDBasisElement& e)
 
 }  // namespace
 
-void AnsichtEinrichten(CoordinateSystemSettings& ks, TGraphBoxAbbildung& abbildung, tGSzene& szene,
-                       TDrehSphaere& sphaere)
+TDokumentansicht::TDokumentansicht() : szene_(&abbildung_) {}
+
+void TDokumentansicht::Einrichten(const CoordinateSystemSettings& koordinatensystem)
 {
+    CoordinateSystemSettings ks = koordinatensystem;
     if (ks.R == 0) Darstellungsbereichanpassen(ks);
     const Real L = ks.R;
     // The oblique picture of the corners (L, -L, -L) and (-L, L, L), widened
@@ -50,19 +52,78 @@ void AnsichtEinrichten(CoordinateSystemSettings& ks, TGraphBoxAbbildung& abbildu
     const Real x2 = L + k * L, y2 = L + k * L;
     const Real mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const Real hx = (x2 - x1) * 1.5L / 2, hy = (y2 - y1) * 1.5L / 2;
-    abbildung.SetWorldWindow(TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy}, 1, 15, 20);
-    abbildung.SkalierungX = 1;
-    abbildung.SkalierungY = 1;
-    abbildung.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
+    abbildung_.SetWorldWindow(TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy}, 1, 15, 20);
+    abbildung_.SkalierungX = 1;
+    abbildung_.SkalierungY = 1;
+    abbildung_.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
 
     const TKoord3D mitte{(ks.UntereEcke.x + ks.ObereEcke.x) / 2, (ks.UntereEcke.y + ks.ObereEcke.y) / 2,
                          (ks.UntereEcke.z + ks.ObereEcke.z) / 2};
-    szene.SetRange(mitte, (ks.ObereEcke.x - ks.UntereEcke.x) / 2);
+    szene_.SetRange(mitte, (ks.ObereEcke.x - ks.UntereEcke.x) / 2);
 
     const TKoord3D ecken[2] = {{L, -L, -L}, {-L, L, L}};
-    sphaere.FitToPoints(ecken, 2, 1);
-    sphaere.Radius /= std::sqrt(2.0L);
-    sphaere.PlaceOnScreen(abbildung, 0, Nullvektor, 0);
+    sphaere_.FitToPoints(ecken, 2, 1);
+    sphaere_.Radius /= std::sqrt(2.0L);
+    sphaere_.PlaceOnScreen(abbildung_, 0, Nullvektor, 0);
+}
+
+void TDokumentansicht::Startansicht()
+{
+    szene_.ResetRotation();
+    szene_.Rotate(Startdrehung());
+    if (!szene_.Projiziert()) return;
+    szene_.Project(abbildung_, 0);
+    szene_.Order();
+}
+
+void TDokumentansicht::Drehen(const TMatrix4& schritt)
+{
+    szene_.Rotate(schritt);
+    szene_.Project(abbildung_);
+    szene_.Order();
+}
+
+QStringList TDokumentansicht::Neuaufbau(TDokument& dokument, const TMatrix4& drehung)
+{
+    const QStringList meldungen = RebuildScene(dokument, szene_, abbildung_, drehung);
+    BeschriftungenSetzen(dokument.Liste(), szene_);
+    return meldungen;
+}
+
+QStringList TDokumentansicht::Neuaufbau(TDokument& dokument)
+{
+    const TMatrix4 drehung = szene_.GetRotation();
+    return Neuaufbau(dokument, drehung);
+}
+
+QTransform TDokumentansicht::Transformation(const QRect& geraet) const
+{
+    QTransform t = abbildung_.LogischZuGeraet(geraet.width(), geraet.height());
+    if (geraet.topLeft() != QPoint(0, 0)) t *= QTransform::fromTranslate(geraet.left(), geraet.top());
+    return t;
+}
+
+void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen,
+                                bool mitSphaere) const
+{
+    p.save();
+    if (medium != TAusgabemedium::Drucker) p.fillRect(geraet, Qt::white);
+    p.setTransform(Transformation(geraet));
+    if (rahmen) {
+        const TLogRechteck& seite = abbildung_.Seitenrechteck();
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(QPointF(seite.links, seite.oben), QPointF(seite.rechts, seite.unten)).normalized());
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    if (mitSphaere) {
+        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        sphaere_.DrawSphere(p);
+    }
+    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+    if (szene_.Projiziert()) szene_.Draw(p);
+    p.restore();
 }
 
 TMatrix4 Startdrehung()
@@ -86,21 +147,6 @@ void BeschriftungenSetzen(const TListe& liste, tGSzene& szene)
         szene.SetLabel(objekt, Beschriftungstext(*e), 1, e->Elementart == DEbene ? 0 : e->Farbe);
         szene.ShowLabel(objekt, true);
     }
-}
-
-void DokumentZeichnen(QPainter& p, const TListe& liste, tGSzene& szene, const TDrehSphaere& sphaere,
-                      bool mitSphaere)
-{
-    p.save();
-    if (mitSphaere) {
-        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        sphaere.DrawSphere(p);
-    }
-    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-    BeschriftungenSetzen(liste, szene);
-    if (szene.Projiziert()) szene.Draw(p);
-    p.restore();
 }
 
 int ElementAmPunkt(const TListe& liste, const tGSzene& szene, const TLogPunkt& punkt)

@@ -1,33 +1,84 @@
 #pragma once
 
 #include "kernel/Typen.h"
+#include "scene/Drehsphaere.h"
+#include "scene/GraphBox.h"
+#include "scene/Szene.h"
+
+#include <QStringList>
 
 struct CoordinateSystemSettings;
 class QPainter;
-class TDrehSphaere;
-class TGraphBoxAbbildung;
+class QRect;
+class TDokument;
 class TListe;
-class tGSzene;
-struct TLogPunkt;
+struct TEinstellungen;
 
-// The view of a document as its window shows it. The document window, the
-// printout and every exported picture go through these, so that they all
-// show the same drawing.
+// Where a drawing goes. Only the set-up differs between them; the drawing
+// itself is the same for all.
+enum class TAusgabemedium {
+    Bildschirm = 1,   // the document window's buffer: white page, outlined when asked
+    Drucker = 2,      // paper: nothing filled
+    Datei = 5,        // graphic files and the clipboard: white background
+};
 
-// World window, display range and rotation sphere for the document's range.
-void AnsichtEinrichten(CoordinateSystemSettings& ks, TGraphBoxAbbildung& abbildung, tGSzene& szene,
-                       TDrehSphaere& sphaere);
+// Program-wide options of every output of a drawing.
+struct TAusgabeoptionen {
+    bool MitSphaere = true;   // "Mit Sphäre zeichnen": the dotted circle of the rotation sphere
+};
+
+// The view of one document: the graph box mapping, the scene and the
+// rotation sphere. The document window owns one; the command-line export
+// and every printout or graphic file draw through the same class, so they
+// all show the same drawing.
+class TDokumentansicht {
+public:
+    TDokumentansicht();
+    TDokumentansicht(const TDokumentansicht&) = delete;
+    TDokumentansicht& operator=(const TDokumentansicht&) = delete;
+
+    TGraphBoxAbbildung& Abbildung() { return abbildung_; }
+    const TGraphBoxAbbildung& Abbildung() const { return abbildung_; }
+    tGSzene& Szene() { return szene_; }
+    const tGSzene& Szene() const { return szene_; }
+    TDrehSphaere& Sphaere() { return sphaere_; }
+    const TDrehSphaere& Sphaere() const { return sphaere_; }
+
+    // World window, display range and rotation sphere for the coordinate
+    // system's display cube (derived from the axes when not yet set).
+    void Einrichten(const CoordinateSystemSettings& ks);
+    // Turns a projected scene back to the start view.
+    void Startansicht();
+    // One step of a drag: the scene turned further, projected and ordered.
+    void Drehen(const TMatrix4& schritt);
+
+    // Builds the scene anew from the document: dependent elements recomputed,
+    // axes, coordinate planes and elements converted, name labels set, then
+    // brought to the rotation, projected and ordered. Gives the texts the
+    // user must see, one warning each, at most one per element.
+    QStringList Neuaufbau(TDokument& dokument, const TMatrix4& drehung);
+    // The same, keeping the rotation the scene has now.
+    QStringList Neuaufbau(TDokument& dokument);
+
+    // The transform from logical units onto a device rectangle: the page
+    // scaled to fit and centred.
+    QTransform Transformation(const QRect& geraet) const;
+
+    // The one paint routine: set-up by medium (background, page outline when
+    // rahmen), then the sphere circle when asked, labels and scene.
+    void Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen, bool mitSphaere) const;
+
+private:
+    TGraphBoxAbbildung abbildung_;
+    tGSzene szene_;
+    TDrehSphaere sphaere_;
+};
 
 // The start view: turned by -20 degrees about the z axis.
 TMatrix4 Startdrehung();
 
 // Name labels of the visible elements on the first scene object of each.
 void BeschriftungenSetzen(const TListe& liste, tGSzene& szene);
-
-// The paint routine: dotted sphere circle (when asked), labels, scene. The
-// painter's transform must map logical units onto its device.
-void DokumentZeichnen(QPainter& p, const TListe& liste, tGSzene& szene, const TDrehSphaere& sphaere,
-                      bool mitSphaere);
 
 // The element under a logical point of the drawing: among the visible
 // elements that a picked scene object draws, the one of the smallest kind

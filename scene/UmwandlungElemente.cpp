@@ -1,6 +1,5 @@
 #include "scene/Umwandlung.h"
 #include "scene/UmwandlungIntern.h"
-#include "scene/UmwandlungNeuberechnung.h"
 
 #include "document/Aufloesung.h"
 #include "elements/Liste.h"
@@ -24,7 +23,8 @@ bool HatHilfsstrecke(int entstehungsart)
 }
 
 // The dashed segment between the two outermost points of a mapped point.
-void HilfsstreckeHinzufuegen(const TfrPunkt& p, const TKoord3D& bild, tGSzene& szene)
+void HilfsstreckeHinzufuegen(const TfrPunkt& p, const TKoord3D& bild, tGSzene& szene,
+                             const TEinstellungen& vorgaben)
 {
     const int art = p.Entstehung.Entstehungsart;
     if (!p.Hilfslinien || !HatHilfsstrecke(art)) return;
@@ -48,8 +48,7 @@ void HilfsstreckeHinzufuegen(const TfrPunkt& p, const TKoord3D& bild, tGSzene& s
     const TKoord3D v = B - A;
     if (IstExaktNullvektor(v)) return;
     const int i = szene.AddSegment(A, v, 1, 0);
-    const TEinstellungen& einst = Einstellungen();
-    szene.SetPen(i, einst.HilfslinienFarbe, 1, einst.HilfslinienStrichart);
+    szene.SetPen(i, vorgaben.HilfslinienFarbe, 1, vorgaben.HilfslinienStrichart);
 }
 
 // A segment or arrow from A along v with the element's pen.
@@ -65,15 +64,14 @@ void StreckeHinzufuegen(TDreiDBasisElement& e, const TKoord3D& A, const TKoord3D
 
 }  // namespace
 
-void PunktUmwandeln(TfrPunkt& p, tGSzene& szene, QString& meldung)
+void PunktUmwandeln(TfrPunkt& p, tGSzene& szene, QString& meldung, const TEinstellungen& vorgaben)
 {
-    Melden(meldung, Neuberechnen(p));
     const TAufgeloest w = Punktwert(p);
     if (w.Code) {   // only a damaged definition gets here
         p.sichtbar = false;
         return;
     }
-    if (p.Entstehung.Entstehungsart != eaKeine) HilfsstreckeHinzufuegen(p, w.Wert.A, szene);
+    if (p.Entstehung.Entstehungsart != eaKeine) HilfsstreckeHinzufuegen(p, w.Wert.A, szene, vorgaben);
     const int i = szene.AddPoint(w.Wert.A);
     if (i < 1) return Melden(meldung, ReportInvisible(i, p));
     szene.SetPointForm(i, p.Punktform, p.Dicke);
@@ -83,7 +81,6 @@ void PunktUmwandeln(TfrPunkt& p, tGSzene& szene, QString& meldung)
 
 void PfeilUmwandeln(TPfeil& pf, tGSzene& szene, QString& meldung)
 {
-    Melden(meldung, Neuberechnen(pf));
     const TAufgeloest w = Pfeilwert(pf);
     if (w.Code == rcUnaufloesbar) {
         pf.sichtbar = false;
@@ -105,7 +102,6 @@ void PfeilUmwandeln(TPfeil& pf, tGSzene& szene, QString& meldung)
 
 void StreckeUmwandeln(TStrecke& s, tGSzene& szene, QString& meldung)
 {
-    Melden(meldung, Neuberechnen(s));
     const TAufgeloest w = Streckenwert(s);
     if (w.Code == rcUnaufloesbar) {
         s.sichtbar = false;
@@ -120,7 +116,6 @@ void StreckeUmwandeln(TStrecke& s, tGSzene& szene, QString& meldung)
 
 void GeradeUmwandeln(TGerade& g, tGSzene& szene, QString& meldung)
 {
-    Melden(meldung, Neuberechnen(g));
     const TAufgeloest w = Geradenwert(g);
     if (w.Code == rcUnaufloesbar) {
         g.sichtbar = false;
@@ -185,7 +180,7 @@ QString ReportInvisible(int code, TDreiDBasisElement& element)
     return {};
 }
 
-void ConvertElement(TListe& liste, tGSzene& szene, int index, QStringList& meldungen)
+void ConvertElement(TListe& liste, tGSzene& szene, int index, QStringList& meldungen, const TEinstellungen& vorgaben)
 {
     using namespace Umwandlung;
     TDreiDBasisElement* e = liste.Element(index);
@@ -195,12 +190,11 @@ void ConvertElement(TListe& liste, tGSzene& szene, int index, QStringList& meldu
     e->Szenenobjekte.reset();
     QString meldung;
     if (e->Elementart == DVektor) {
-        // Never drawn, but elements that refer to it need current components.
+        // Never drawn; the recomputation keeps its components current.
         e->sichtbar = false;
-        Melden(meldung, Neuberechnen(*e));
     } else if (e->sichtbar) {
         switch (e->Elementart) {
-        case DfrPunkt: PunktUmwandeln(static_cast<TfrPunkt&>(*e), szene, meldung); break;
+        case DfrPunkt: PunktUmwandeln(static_cast<TfrPunkt&>(*e), szene, meldung, vorgaben); break;
         case DPfeil: PfeilUmwandeln(static_cast<TPfeil&>(*e), szene, meldung); break;
         case DStrecke: StreckeUmwandeln(static_cast<TStrecke&>(*e), szene, meldung); break;
         case DGerade: GeradeUmwandeln(static_cast<TGerade&>(*e), szene, meldung); break;

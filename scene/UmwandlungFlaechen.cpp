@@ -1,6 +1,5 @@
 #include "scene/Umwandlung.h"
 #include "scene/UmwandlungIntern.h"
-#include "scene/UmwandlungNeuberechnung.h"
 
 #include "document/Aufloesung.h"
 #include "kernel/Farben.h"
@@ -104,7 +103,6 @@ QString Ebenentext(const TEbene& e, TAuflCode code, bool& geradeVerbergen)
 
 void DreieckUmwandeln(TDreieck& d, tGSzene& szene, QString& meldung)
 {
-    Melden(meldung, Neuberechnen(d));
     std::array<TKoord3D, 3> p;
     if (!Ecken({d.Punkt1, d.Punkt2, d.Punkt3}, p)) {
         d.sichtbar = false;
@@ -120,7 +118,6 @@ void DreieckUmwandeln(TDreieck& d, tGSzene& szene, QString& meldung)
 
 void PyramideUmwandeln(TPyramide3& py, tGSzene& szene, QString& meldung)
 {
-    Melden(meldung, Neuberechnen(py));
     const auto* grund = Als<TDreieck>(py.Grundflaeche);
     std::array<TKoord3D, 3> p;
     const TAufgeloest spitze = TAufloeser().Punkt(py.Spitze);
@@ -139,7 +136,6 @@ void PyramideUmwandeln(TPyramide3& py, tGSzene& szene, QString& meldung)
 
 void EbeneUmwandeln(TEbene& e, tGSzene& szene, QString& meldung)
 {
-    Melden(meldung, Neuberechnen(e));
     const TAufgeloest w = Ebenenwert(e);
     bool geradeVerbergen = false;
     const QString text = Ebenentext(e, w.Code, geradeVerbergen);

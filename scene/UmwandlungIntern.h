@@ -35,7 +35,7 @@ inline void Unsichtbar(TDreiDBasisElement& e, QString& meldung, const QString& t
 void KantenHinzufuegen(tGSzene& szene, TDreiDBasisElement& e,
                        const std::vector<std::pair<TKoord3D, TKoord3D>>& kanten, QString& meldung);
 
-void PunktUmwandeln(TfrPunkt& p, tGSzene& szene, QString& meldung);
+void PunktUmwandeln(TfrPunkt& p, tGSzene& szene, QString& meldung, const TEinstellungen& vorgaben);
 void PfeilUmwandeln(TPfeil& pf, tGSzene& szene, QString& meldung);
 void StreckeUmwandeln(TStrecke& s, tGSzene& szene, QString& meldung);
 void GeradeUmwandeln(TGerade& g, tGSzene& szene, QString& meldung);

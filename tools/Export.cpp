@@ -1,6 +1,6 @@
 #include "tools/Export.h"
 
-#include "tools/Ansicht.h"
+#include "scene/Dokumentansicht.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -11,11 +11,9 @@
 
 namespace {
 
-void Malen(QPainter& p, const TDokument& dokument, TAnsicht& ansicht, int breite, int hoehe)
+void Malen(QPainter& p, const TDokumentansicht& ansicht, int breite, int hoehe)
 {
-    p.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing);
-    ansicht.Zeichnen(p, dokument, breite, hoehe);
+    ansicht.Zeichnen(p, QRect(0, 0, breite, hoehe), TAusgabemedium::Datei, false, true);
 }
 
 QString Fehler(const QString& dateiname)
@@ -25,15 +23,14 @@ QString Fehler(const QString& dateiname)
 
 }  // namespace
 
-QString BildExportieren(const TDokument& dokument, TAnsicht& ansicht, const QString& dateiname, int breite,
-                        int hoehe)
+QString BildExportieren(const TDokumentansicht& ansicht, const QString& dateiname, int breite, int hoehe)
 {
     const QString endung = QFileInfo(dateiname).suffix().toLower();
     if (endung == QLatin1String("png")) {
         QImage bild(breite, hoehe, QImage::Format_RGB32);
         {
             QPainter p(&bild);
-            Malen(p, dokument, ansicht, breite, hoehe);
+            Malen(p, ansicht, breite, hoehe);
         }
         return bild.save(dateiname, "PNG") ? QString() : Fehler(dateiname);
     }
@@ -46,7 +43,7 @@ QString BildExportieren(const TDokument& dokument, TAnsicht& ansicht, const QStr
         QPainter p;
         if (!p.begin(&svg))
             return Fehler(dateiname);
-        Malen(p, dokument, ansicht, breite, hoehe);
+        Malen(p, ansicht, breite, hoehe);
         return p.end() ? QString() : Fehler(dateiname);
     }
     if (endung == QLatin1String("pdf")) {
@@ -58,7 +55,7 @@ QString BildExportieren(const TDokument& dokument, TAnsicht& ansicht, const QStr
         QPainter p;
         if (!p.begin(&pdf))
             return Fehler(dateiname);
-        Malen(p, dokument, ansicht, pdf.width(), pdf.height());
+        Malen(p, ansicht, pdf.width(), pdf.height());
         return p.end() ? QString() : Fehler(dateiname);
     }
     return QStringLiteral("Unbekanntes Bildformat: %1 (erlaubt sind .png, .svg und .pdf).").arg(dateiname);

@@ -3,10 +3,9 @@
 #include <QString>
 
 class TDokument;
-class TAnsicht;
+class TDokumentansicht;
 
-// Draws the document's view into a PNG, SVG or PDF file of the given size in
-// pixels, chosen by the file's extension. Empty on success, else the German
-// message for the user.
-QString BildExportieren(const TDokument& dokument, TAnsicht& ansicht, const QString& dateiname, int breite,
-                        int hoehe);
+// Writes the drawing of the view as PNG, SVG or PDF, chosen by the file's
+// extension, at the given size in pixels (points for PDF). Gives an error
+// text, empty on success.
+QString BildExportieren(const TDokumentansicht& ansicht, const QString& dateiname, int breite, int hoehe);

@@ -145,8 +145,8 @@ QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen)
 {
     QString text;
     TAufloeser aufloeser;
-    for (int i = 1; i <= dokument.Liste.Anzahl; ++i) {
-        const TDreiDBasisElement& e = *dokument.Liste.Element(i);
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i) {
+        const TDreiDBasisElement& e = *dokument.Liste().Element(i);
         const TWert w = Wert(aufloeser, e);
         QStringList wert;
         for (const TKoord3D& v : w.Koordinaten)
@@ -169,8 +169,8 @@ QByteArray ListeAlsJson(const TDokument& dokument, const QStringList& meldungen)
 {
     QJsonArray elemente;
     TAufloeser aufloeser;
-    for (int i = 1; i <= dokument.Liste.Anzahl; ++i) {
-        const TDreiDBasisElement& e = *dokument.Liste.Element(i);
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i) {
+        const TDreiDBasisElement& e = *dokument.Liste().Element(i);
         const TWert w = Wert(aufloeser, e);
         QJsonObject o;
         o.insert(QStringLiteral("name"), e.Name);

@@ -8,7 +8,7 @@ class TDokument;
 
 // The listing of "stereon-cli liste": every element in list order with its
 // kind, visibility, description text and resolved value, and the messages
-// of the scene rebuild.
+// of the recomputation of dependent elements.
 
 // One line per element, fields separated by tabs, then one line per message.
 QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen);

@@ -1,8 +1,10 @@
 // stereon-cli: lists and draws stereon documents without a window.
 
+#include "document/Neuberechnung.h"
+#include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
 #include "persistence/Dokumentdatei.h"
-#include "tools/Ansicht.h"
+#include "scene/Dokumentansicht.h"
 #include "tools/Export.h"
 #include "tools/Liste.h"
 
@@ -25,7 +27,8 @@ const char* const hilfe =
     "        jedes Element in Listenreihenfolge aus: Name, Art, Sichtbarkeit, Beschreibung, Wert.\n"
     "        Mit --json als ein JSON-Objekt {\"elemente\": [...], \"meldungen\": [...]}.\n"
     "export  zeichnet die Ausgangsansicht des Dokuments (Achsen, Koordinatenebenen, Beschriftungen,\n"
-    "        Sphärenkreis) als PNG-, SVG- oder PDF-Datei; Vorgabe 800 x 600 Pixel.\n"
+    "        Sphärenkreis) als PNG-, SVG- oder PDF-Datei; Vorgabe 800 x 600 Pixel. Elemente, die\n"
+    "        nicht gezeichnet werden können, werden auf der Fehlerausgabe gemeldet.\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei einer fehlenden, unlesbaren oder abgelehnten Datei,\n"
     "2 bei falschem Aufruf.\n";
@@ -36,10 +39,16 @@ void Ausgeben(FILE* ziel, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel);
 }
 
-int Fehler(const QString& text)
+// One line on the error output; a message's line breaks become blanks.
+void Hinweis(const QString& text)
 {
     Ausgeben(stderr, QStringLiteral("stereon-cli: ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
                          QLatin1Char('\n'));
+}
+
+int Fehler(const QString& text)
+{
+    Hinweis(text);
     return 1;
 }
 
@@ -56,7 +65,7 @@ std::unique_ptr<TDokument> Laden(const QString& datei, int& status)
         status = Fehler(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(datei));
         return nullptr;
     }
-    TOeffnenErgebnis e = DokumentOeffnen(datei, 1);
+    TOeffnenErgebnis e = DokumentOeffnen(datei, 1, TEinstellungen{});
     if (!e.Laden.Erfolg) {
         status = Fehler(e.Laden.Einlesefehler ? datei + QStringLiteral(": ") + e.Laden.Meldung : e.Laden.Meldung);
         return nullptr;
@@ -79,8 +88,9 @@ int Liste(const QStringList& args)
     auto dokument = Laden(args[0], status);
     if (!dokument)
         return status;
-    TAnsicht ansicht;
-    const QStringList meldungen = ansicht.Aufbauen(*dokument);
+    QStringList meldungen;
+    for (const TNeuberechnungsmeldung& m : AlleNeuberechnen(*dokument))
+        meldungen.append(m.Text);
     if (args.size() == 2) {
         const QByteArray json = ListeAlsJson(*dokument, meldungen);
         std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
@@ -106,9 +116,14 @@ int Export(const QStringList& args)
     auto dokument = Laden(args[0], status);
     if (!dokument)
         return status;
-    TAnsicht ansicht;
-    ansicht.Aufbauen(*dokument);
-    const QString fehler = BildExportieren(*dokument, ansicht, args[1], breite, hoehe);
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(dokument->Koordinatensystem());
+    const QStringList meldungen = ansicht.Neuaufbau(*dokument, Startdrehung());
+    // What the window would show as warnings goes to the error output; the
+    // picture is written all the same.
+    for (const QString& m : meldungen)
+        Hinweis(m);
+    const QString fehler = BildExportieren(ansicht, args[1], breite, hoehe);
     return fehler.isEmpty() ? 0 : Fehler(fehler);
 }
 

@@ -26,8 +26,8 @@ struct TBeispiel {
     template <class T>
     T* neu()
     {
-        auto* e = Als<T>(dok.Liste.Anhaengen(T::Art));
-        e->Name = dok.Liste.NeuerName(T::Art);
+        auto* e = Als<T>(dok.Anhaengen(T::Art));
+        e->Name = dok.Liste().NeuerName(T::Art);
         return e;
     }
     TfrPunkt* punkt(TKoord3D p)
@@ -65,11 +65,12 @@ struct TBeispiel {
 
     TBeispiel()
     {
-        auto& ks = dok.Koordinatensystem;
+        CoordinateSystemSettings ks = dok.Koordinatensystem();
         for (auto& a : ks.Achse) a = TAchse{-R, R, true};
         Darstellungsbereichanpassen(ks);
         ks.Ebene[EbeneXY].Zeichnen = true;
         ks.Ebene[EbeneYZ].Zeichnen = ks.Ebene[EbeneZX].Zeichnen = false;
+        dok.KoordinatensystemSetzen(ks);
         szene.SetRange(Nullvektor, R);
         const TKoord2D a = Schraegbild({R, -R, -R}), b = Schraegbild({-R, R, R});
         const Real hx = std::fabs(b.x - a.x) * 0.75L, hy = std::fabs(b.y - a.y) * 0.75L;
@@ -134,8 +135,8 @@ static void BM_Neuaufbau(benchmark::State& state)
     const TMatrix4 drehung = b.szene.GetRotation();
     const QStringList erste = RebuildScene(b.dok, b.szene, b.box, drehung);
     int sichtbar = 0;
-    for (int i = 1; i <= b.dok.Liste.Anzahl; ++i) sichtbar += b.dok.Liste.Element(i)->sichtbar;
-    if (b.dok.Liste.Anzahl != 100 || !erste.isEmpty() || sichtbar != 70) {
+    for (int i = 1; i <= b.dok.Liste().Anzahl; ++i) sichtbar += b.dok.Liste().Element(i)->sichtbar;
+    if (b.dok.Liste().Anzahl != 100 || !erste.isEmpty() || sichtbar != 70) {
         state.SkipWithError("the sample document does not convert without messages");
         return;
     }

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // Answers the program's questions from a script and remembers what was asked.
-class TSkriptRueckfrage : public TRueckfrage {
+class TSkriptRueckfrage : public TFensterRueckfrage {
 public:
     struct Frage {
         QString titel;
@@ -19,19 +19,19 @@ public:
     QList<Frage> gefragt;
     int druckereinstellungen = 0;
 
-    Antwort JaNeinAbbrechen(QWidget*, const QString& titel, const QString& text) override
+    Antwort JaNeinAbbrechen(const QString& titel, const QString& text) override
     {
         gefragt.append({titel, text, true});
         return naechste();
     }
-    Antwort JaNein(QWidget*, const QString& titel, const QString& text) override
+    Antwort JaNein(const QString& titel, const QString& text) override
     {
         gefragt.append({titel, text, false});
         return naechste();
     }
     QStringList warnungen;
-    void Warnung(QWidget*, const QString&, const QString& text) override { warnungen.append(text); }
-    bool Druckereinstellungen(QWidget*, QPrinter&) override
+    void Warnung(const QString&, const QString& text) override { warnungen.append(text); }
+    bool Druckereinstellungen(QPrinter&) override
     {
         ++druckereinstellungen;
         return false;
@@ -47,14 +47,13 @@ public:
     QList<Dateidialog> dateidialoge;
     bool schreibschutzAnkreuzen = false;
 
-    QString DokumentWaehlen(QWidget*, const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override
+    QString DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override
     {
         dateidialoge.append({titel, ordner, {}});
         schreibgeschuetzt = schreibschutzAnkreuzen;
         return dateien.isEmpty() ? QString() : dateien.takeFirst();
     }
-    QString SpeicherortWaehlen(QWidget*, const QString& titel, const QString& ordner,
-                               const QString& vorschlag) override
+    QString SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag) override
     {
         dateidialoge.append({titel, ordner, vorschlag});
         return dateien.isEmpty() ? QString() : dateien.takeFirst();

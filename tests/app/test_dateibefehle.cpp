@@ -1,6 +1,6 @@
 #include "Testhilfen.h"
 
-#include "app/Dokumentnamen.h"
+#include "persistence/Dokumentnamen.h"
 #include "app/GrafChildForm.h"
 #include "app/MainForm.h"
 #include "document/Dokument.h"
@@ -21,6 +21,7 @@ class TestDateibefehle : public QObject {
 
     TSkriptRueckfrage* rueckfrage = nullptr;
     TZaehlEinstellungsablage* ablage = nullptr;
+    TEinstellungen einstellungen;
     TMainForm* haupt = nullptr;
     QTemporaryDir* ordner = nullptr;
 
@@ -30,12 +31,12 @@ class TestDateibefehle : public QObject {
     // A file holding one point "P" (and, when asked, a second point "Q").
     QString DateiMitPunkten(const QString& name, bool zweiPunkte = false)
     {
-        TDokument d(1);
-        auto* p = static_cast<TfrPunkt*>(d.Liste.Anhaengen(DfrPunkt));
+        TDokument d;
+        auto* p = static_cast<TfrPunkt*>(d.Anhaengen(DfrPunkt));
         p->Name = QStringLiteral("P");
         p->Koord = {1, 2, 3};
         if (zweiPunkte) {
-            auto* q = static_cast<TfrPunkt*>(d.Liste.Anhaengen(DfrPunkt));
+            auto* q = static_cast<TfrPunkt*>(d.Anhaengen(DfrPunkt));
             q->Name = QStringLiteral("Q");
             q->Koord = {3, 2, 1};
         }
@@ -51,11 +52,11 @@ private slots:
     {
         ordner = new QTemporaryDir;
         QVERIFY(ordner->isValid());
-        Einstellungen().PfadSzenen.clear();
-        Einstellungen().PfadEinfuegeSzenen.clear();
+        einstellungen.PfadSzenen.clear();
+        einstellungen.PfadEinfuegeSzenen.clear();
         rueckfrage = new TSkriptRueckfrage;
         ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage);
+        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
         haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         haupt->NeuClick();
@@ -96,17 +97,18 @@ private slots:
 
     void neuesDokumentGehtZuSpeichernUnter()
     {
-        Aktiv()->Dokument().Geaendert = true;
+        Aktiv()->Dokument().GeaendertSetzen(true);
         rueckfrage->dateien = {Pfad("haus")};
         haupt->SpeichernClick();
         QCOMPARE(rueckfrage->dateidialoge.size(), 1);
         QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("ORX-Datei speichern unter"));
         QVERIFY(rueckfrage->dateidialoge[0].vorschlag.isEmpty());
         QVERIFY(QFile::exists(Pfad("haus.orx")));
-        QCOMPARE(Aktiv()->Dokument().Dateiname, Pfad("haus.orx"));
-        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("haus.orx"));
-        QVERIFY(!Aktiv()->Dokument().Geaendert);
-        QCOMPARE(Einstellungen().PfadSzenen, Ordner());
+        QCOMPARE(Aktiv()->Dokument().Dateiname(), Pfad("haus.orx"));
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("haus.orx[*]"));
+        QVERIFY(!Aktiv()->Dokument().Geaendert());
+        QVERIFY(!Aktiv()->isWindowModified());
+        QCOMPARE(einstellungen.PfadSzenen, Ordner());
     }
 
     void gespeichertWirdDirektGeschrieben_data()
@@ -120,30 +122,30 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, dialoge);
-        Aktiv()->Dokument().Dateiname = Pfad(name);
-        Aktiv()->Dokument().Geaendert = true;
+        Aktiv()->Dokument().DateinameSetzen(Pfad(name));
+        Aktiv()->Dokument().GeaendertSetzen(true);
         rueckfrage->dateien = {Pfad("anders.orx")};
         haupt->SpeichernClick();
         QCOMPARE(rueckfrage->dateidialoge.size(), dialoge);
-        QVERIFY(!Aktiv()->Dokument().Geaendert);
+        QVERIFY(!Aktiv()->Dokument().Geaendert());
         QVERIFY(QFile::exists(Pfad(dialoge ? "anders.orx" : name)));
     }
 
     void fehlgeschlagenesSpeichernFuehrtZuSpeichernUnter()
     {
-        Aktiv()->Dokument().Dateiname = Pfad("fehlt/Haus.orx");
-        Aktiv()->Dokument().Geaendert = true;
+        Aktiv()->Dokument().DateinameSetzen(Pfad("fehlt/Haus.orx"));
+        Aktiv()->Dokument().GeaendertSetzen(true);
         rueckfrage->dateien = {};
-        QVERIFY(!haupt->Speichern(*Aktiv()));
+        QVERIFY(!haupt->Dateibefehle().Speichern(Aktiv()->Dokument()));
         QCOMPARE(rueckfrage->warnungen.size(), 1);
         QCOMPARE(rueckfrage->dateidialoge.size(), 1);
         QCOMPARE(rueckfrage->dateidialoge[0].vorschlag, QStringLiteral("Haus.orx"));
-        QVERIFY(Aktiv()->Dokument().Geaendert);
+        QVERIFY(Aktiv()->Dokument().Geaendert());
     }
 
     void schliessenMitJaSpeichertUndSchliesst()
     {
-        Aktiv()->Dokument().Geaendert = true;
+        Aktiv()->Dokument().GeaendertSetzen(true);
         rueckfrage->antworten = {Antwort::Ja};
         rueckfrage->dateien = {Pfad("ende.orx")};
         haupt->SchliessenClick();
@@ -155,18 +157,18 @@ private slots:
     {
         const QString datei = DateiMitPunkten("Wuerfel.orx");
         QVERIFY(!datei.isEmpty());
-        Einstellungen().PfadSzenen = QStringLiteral("/irgendwo/");
+        einstellungen.PfadSzenen = QStringLiteral("/irgendwo/");
         rueckfrage->dateien = {datei};
         haupt->OeffnenClick();
         QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("Elemente laden"));
         QCOMPARE(rueckfrage->dateidialoge[0].ordner, QStringLiteral("/irgendwo/"));
         QCOMPARE(haupt->Dokumentfenster().size(), 2);
         QCOMPARE(haupt->Dokumentzaehler(), 2);
-        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Wuerfel.orx"));
-        QCOMPARE(Aktiv()->Dokument().Dateiname, datei);
-        QCOMPARE(Aktiv()->Dokument().Liste.Anzahl, 1);
-        QVERIFY(!Aktiv()->Dokument().Geaendert);
-        QCOMPARE(Einstellungen().PfadSzenen, Ordner());
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Wuerfel.orx[*]"));
+        QCOMPARE(Aktiv()->Dokument().Dateiname(), datei);
+        QCOMPARE(Aktiv()->Dokument().Liste().Anzahl, 1);
+        QVERIFY(!Aktiv()->Dokument().Geaendert());
+        QCOMPARE(einstellungen.PfadSzenen, Ordner());
         QVERIFY(haupt->Menue().Speichern->isEnabled());
     }
 
@@ -193,12 +195,12 @@ private slots:
         rueckfrage->schreibschutzAnkreuzen = angekreuzt;
         rueckfrage->dateien = {datei};
         haupt->OeffnenClick();
-        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Alt.orx (schreibgeschützt)"));
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Alt.orx (schreibgeschützt)[*]"));
         QVERIFY(!haupt->Menue().Speichern->isEnabled());
         QVERIFY(haupt->Menue().Speichern_unter->isEnabled());
         // Saving on closing asks for a new name instead of writing over it.
         const QByteArray vorher = [&] { QFile f(datei); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-        Aktiv()->Dokument().Geaendert = true;
+        Aktiv()->Dokument().GeaendertSetzen(true);
         rueckfrage->antworten = {Antwort::Ja};
         rueckfrage->dateien = {Pfad("Kopie.orx")};
         QVERIFY(Aktiv()->Schliessen());
@@ -212,18 +214,19 @@ private slots:
     void einfuegenMarkiertGeaendertUndMerktOrdner()
     {
         const QString datei = DateiMitPunkten("Teil.orx", true);
-        Einstellungen().PfadSzenen = QStringLiteral("/dokumente/");
+        einstellungen.PfadSzenen = QStringLiteral("/dokumente/");
         rueckfrage->dateien = {datei};
         haupt->OeffnenClick(true);
         QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("Elemente einfügen"));
         // With no insert folder yet, the document folder is offered.
         QCOMPARE(rueckfrage->dateidialoge[0].ordner, QStringLiteral("/dokumente/"));
         QCOMPARE(haupt->Dokumentfenster().size(), 1);
-        QCOMPARE(Aktiv()->Dokument().Liste.Anzahl, 2);
-        QVERIFY(Aktiv()->Dokument().Geaendert);
-        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu1.orx"));
-        QCOMPARE(Einstellungen().PfadEinfuegeSzenen, Ordner());
-        QCOMPARE(Einstellungen().PfadSzenen, QStringLiteral("/dokumente/"));
+        QCOMPARE(Aktiv()->Dokument().Liste().Anzahl, 2);
+        QVERIFY(Aktiv()->Dokument().Geaendert());
+        QVERIFY(Aktiv()->isWindowModified());
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu1.orx[*]"));
+        QCOMPARE(einstellungen.PfadEinfuegeSzenen, Ordner());
+        QCOMPARE(einstellungen.PfadSzenen, QStringLiteral("/dokumente/"));
     }
 
     void einlesefehlerBehaeltNeuenNamen()
@@ -246,9 +249,9 @@ private slots:
         QCOMPARE(rueckfrage->warnungen, QStringList{QStringLiteral("Einlesefehler")});
         QCOMPARE(haupt->Dokumentfenster().size(), 2);
         // Saving must not overwrite the file that could not be read.
-        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu2.orx"));
-        QVERIFY(GiltAlsUngespeichert(Aktiv()->Dokument().Dateiname));
-        QVERIFY(Einstellungen().PfadSzenen.isEmpty());
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu2.orx[*]"));
+        QVERIFY(GiltAlsUngespeichert(Aktiv()->Dokument().Dateiname()));
+        QVERIFY(einstellungen.PfadSzenen.isEmpty());
     }
 
     void unlesbareDateiGibtWarnungOhneFenster()

@@ -1,4 +1,5 @@
 #include "Testhilfen.h"
+#include "kernel/Einstellungen.h"
 
 #include "app/AnaGraphBox.h"
 #include "app/GrafChildForm.h"
@@ -21,16 +22,19 @@ class TestDokumentfenster : public QObject {
 
     TSkriptRueckfrage* rueckfrage = nullptr;
     TZaehlEinstellungsablage* ablage = nullptr;
+    TEinstellungen einstellungen;
     TMainForm* haupt = nullptr;
     tGrafChildForm* fenster = nullptr;
 
     tAnaGraphBox& Box() { return fenster->GraphBox(); }
-    TListe& Liste() { return fenster->Dokument().Liste; }
+    // The elements are placed by hand, without the rebuild that the
+    // document's own operations would bring.
+    TListe& Liste() { return fenster->Dokument().ListeBearbeiten(); }
     QWidget* Flaeche() { return Box().widget(); }
 
     TDreiDBasisElement* Punkt(const QString& name, TKoord3D p)
     {
-        auto* e = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt));
+        auto* e = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
         e->Name = name;
         e->Koord = p;
         e->Szenenobjekte.set(Box().Szene().AddPoint(p));
@@ -38,7 +42,7 @@ class TestDokumentfenster : public QObject {
     }
     TDreiDBasisElement* Gerade(const QString& name, TKoord3D p, TKoord3D v)
     {
-        auto* e = static_cast<TGerade*>(Liste().Anhaengen(DGerade));
+        auto* e = static_cast<TGerade*>(Liste().Anhaengen(DGerade, einstellungen));
         e->Name = name;
         e->Aufpunkt = p;
         e->Richtung = v;
@@ -81,7 +85,7 @@ private slots:
     {
         rueckfrage = new TSkriptRueckfrage;
         ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage);
+        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
         haupt->resize(1000, 800);
         haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
@@ -101,7 +105,7 @@ private slots:
 
     void neuesDokumentMitAchsenUndStartansicht()
     {
-        QCOMPARE(fenster->Dokument().Dateiname, QStringLiteral("neu1.orx"));
+        QCOMPARE(fenster->Dokument().Dateiname(), QStringLiteral("neu1.orx"));
         QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11.0);
         // x, y, z axis and the xy-plane of the default settings
         QVERIFY(Box().Szene().Objektzahl() >= 4);
@@ -129,10 +133,10 @@ private slots:
 
     void neuaufbauZeichnetElementeUndMeldetUnsichtbare()
     {
-        auto* innen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt));
+        auto* innen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
         innen->Name = QStringLiteral("P1");
         innen->Koord = {2, 4, 6};
-        auto* aussen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt));
+        auto* aussen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
         aussen->Name = QStringLiteral("P2");
         aussen->Koord = {40, 0, 0};
         QSignalSpy liste(fenster, &tGrafChildForm::ListeGeaendert);
@@ -149,24 +153,24 @@ private slots:
     {
         const TMatrix4 drehung = Box().Szene().GetRotation();
         for (int i = 0; i < 9; ++i) haupt->ZoomoutClick();
-        const double L = static_cast<double>(fenster->Dokument().Koordinatensystem.R);
+        const double L = static_cast<double>(fenster->Dokument().Koordinatensystem().R);
         QVERIFY2(std::fabs(L - 11 * std::pow(1.189, 9)) < 1e-6, qPrintable(QString::number(L)));
         QVERIFY(Gleich(Box().Szene().GetRotation(), drehung));
         Real vorher = 0;
         int schritte = 0;
-        while (fenster->Zoomen(1.189L)) {
+        while (fenster->Dokument().Zoomen(1.189L)) {
             vorher = Box().Szene().Halbbereich();
             ++schritte;
             QVERIFY(schritte < 100);
         }
         QVERIFY(vorher > 256 && vorher / 1.189L <= 256);
-        QVERIFY(!fenster->Zoomen(1.189L));
+        QVERIFY(!fenster->Dokument().Zoomen(1.189L));
         QCOMPARE(Box().Szene().Halbbereich(), vorher);
-        while (fenster->Zoomen(0.84L)) QVERIFY(++schritte < 200);
+        while (fenster->Dokument().Zoomen(0.84L)) QVERIFY(++schritte < 200);
         QVERIFY(Box().Szene().Halbbereich() < 5);
         QVERIFY(Box().Szene().Halbbereich() / 0.84L >= 5);
         // An axis keeps its share: -0.2 L .. L
-        const auto& x = fenster->Dokument().Koordinatensystem.Achse[0];
+        const auto& x = fenster->Dokument().Koordinatensystem().Achse[0];
         QVERIFY(std::fabs(static_cast<double>(x.Unten + 0.2L * x.Oben)) < 1e-9);
     }
 
@@ -205,7 +209,7 @@ private slots:
         Zeigen();
         const QPoint ortG = Box().Geraet(Box().Szene().Stueck(1).Proj[0]);
         Q_UNUSED(ortG);
-        QSignalSpy spy(&Box(), &tAnaGraphBox::MarkierungGeaendert);
+        QSignalSpy spy(&fenster->Dokument(), &TDokument::MarkierungGeaendert);
         for (QString k : klicks) {
             if (k == "-") {
                 QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
@@ -290,7 +294,7 @@ private slots:
         auto* a = Punkt(QStringLiteral("A"), {0, 0, 2});
         Zeigen();
         a->markiert = true;
-        fenster->Dokument().Geaendert = false;
+        fenster->Dokument().GeaendertSetzen(false);
         fenster->setFocus();
         const TMatrix4 drehung = Box().Szene().GetRotation();
         const int h = Box().horizontalScrollBar()->value(), v = Box().verticalScrollBar()->value();
@@ -302,7 +306,7 @@ private slots:
         QCOMPARE(Box().verticalScrollBar()->value(), v);
         QCOMPARE(Markiert(), QStringList{"A"});
         QCOMPARE(haupt->Dokumentfenster().size(), 1);
-        QVERIFY(!fenster->Dokument().Geaendert);
+        QVERIFY(!fenster->Dokument().Geaendert());
 
         QTest::keyPress(fenster, Qt::Key_Control);
         QVERIFY(fenster->Mehrfachwahl());

@@ -1,4 +1,5 @@
 #include "Testhilfen.h"
+#include "kernel/Einstellungen.h"
 
 #include "app/GrafChildForm.h"
 #include "app/MainForm.h"
@@ -19,12 +20,13 @@ class TestHauptfenster : public QObject {
 
     TSkriptRueckfrage* rueckfrage = nullptr;
     TZaehlEinstellungsablage* ablage = nullptr;
+    TEinstellungen einstellungen;
     TMainForm* haupt = nullptr;
 
     QStringList Titel() const
     {
         QStringList t;
-        for (auto* f : haupt->Dokumentfenster()) t << f->windowTitle();
+        for (auto* f : haupt->Dokumentfenster()) t << f->Dokument().Titel();
         return t;
     }
     QMdiSubWindow* Rahmen(tGrafChildForm* f) const { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
@@ -36,7 +38,7 @@ private slots:
     {
         rueckfrage = new TSkriptRueckfrage;
         ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage);
+        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
         haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
     }
@@ -148,7 +150,7 @@ private slots:
         haupt->NeuClick();
         haupt->NeuClick();
         auto* zweites = haupt->AktivesDokument();
-        zweites->Dokument().Geaendert = true;
+        zweites->Dokument().GeaendertSetzen(true);
         rueckfrage->antworten = {antwort};
         haupt->SchliessenClick();
         QCOMPARE(rueckfrage->gefragt.size(), 1);
@@ -184,7 +186,7 @@ private slots:
         QFETCH(bool, beendet);
         haupt->NeuClick();
         haupt->NeuClick();
-        haupt->Dokumentfenster().first()->Dokument().Geaendert = true;
+        haupt->Dokumentfenster().first()->Dokument().GeaendertSetzen(true);
         rueckfrage->antworten = antworten;
         QCOMPARE(haupt->close(), beendet);
         QCOMPARE(rueckfrage->gefragt.size(), fragen);
@@ -229,7 +231,7 @@ private slots:
     void alleFensterSchliessenFragtJedesEinzeln()
     {
         for (int i = 0; i < 3; ++i) haupt->NeuClick();
-        for (auto* f : haupt->Dokumentfenster()) f->Dokument().Geaendert = true;
+        for (auto* f : haupt->Dokumentfenster()) f->Dokument().GeaendertSetzen(true);
         rueckfrage->antworten = {Antwort::Nein, Antwort::Abbrechen, Antwort::Nein};
         haupt->AlleFensterschliessenClick();
         QCOMPARE(rueckfrage->gefragt.size(), 3);

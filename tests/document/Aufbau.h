@@ -136,10 +136,11 @@ private:
     template <class T>
     T* neu()
     {
-        auto* e = Als<T>(l.Anhaengen(T::Art));
+        auto* e = Als<T>(l.Anhaengen(T::Art, vorgaben));
         e->Name = l.NeuerName(T::Art);
         return e;
     }
 
     TListe& l;
+    const TEinstellungen vorgaben;
 };

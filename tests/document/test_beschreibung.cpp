@@ -97,11 +97,11 @@ TEST_F(BeschreibungTest, FestlegungJeArtUndForm)
     TDreiDBasisElement* B = P(2);
     TDreiDBasisElement* C = P(3);
     TPfeil* pf = benannt(a.PfeilPP(A, B), "Pf1");
-    TDreieck* d = benannt(Als<TDreieck>(liste.Anhaengen(DDreieck)), "D1");
+    TDreieck* d = benannt(Als<TDreieck>(liste.Anhaengen(DDreieck, TEinstellungen{})), "D1");
     d->Punkt1 = A;
     d->Punkt2 = B;
     d->Punkt3 = C;
-    TPyramide3* py = benannt(Als<TPyramide3>(liste.Anhaengen(DPyramide3)), "DP1");
+    TPyramide3* py = benannt(Als<TPyramide3>(liste.Anhaengen(DPyramide3, TEinstellungen{})), "DP1");
     py->Grundflaeche = d;
     py->Spitze = C;
     struct Fall {

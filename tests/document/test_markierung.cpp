@@ -27,9 +27,9 @@ TEST(Markierung, KlickMarkiertEinesStrgKlickFuegtHinzuOderNimmtWeg)
     };
     for (const Fall& f : faelle) {
         TDokument d;
-        for (int i = 0; i < 3; ++i) d.Liste.Anhaengen(DfrPunkt);
-        for (int i = 1; i <= 3; ++i) d.Liste.Element(i)->markiert = f.vorher[i - 1] == 'x';
-        Anklicken(d.Liste, f.slot, f.strg);
-        EXPECT_EQ(Markiert(d.Liste), QString::fromLatin1(f.nachher)) << f.vorher << " slot " << f.slot;
+        for (int i = 0; i < 3; ++i) d.Anhaengen(DfrPunkt);
+        for (int i = 1; i <= 3; ++i) d.Liste().Element(i)->markiert = f.vorher[i - 1] == 'x';
+        d.Anklicken(f.slot, f.strg);
+        EXPECT_EQ(Markiert(d.Liste()), QString::fromLatin1(f.nachher)) << f.vorher << " slot " << f.slot;
     }
 }

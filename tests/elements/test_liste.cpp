@@ -4,20 +4,16 @@
 
 namespace {
 
-// Settings are global: every test starts from known defaults and leaves them as found.
 class ListeTest : public ::testing::Test {
 protected:
-    void SetUp() override { gesichert = Einstellungen(); }
-    void TearDown() override { Einstellungen() = gesichert; }
-
     TDreiDBasisElement* neu(int art, const QString& name)
     {
-        TDreiDBasisElement* e = liste.Anhaengen(art);
+        TDreiDBasisElement* e = liste.Anhaengen(art, vorgaben);
         e->Name = name;
         return e;
     }
 
-    TEinstellungen gesichert;
+    TEinstellungen vorgaben;
     TListe liste;
 };
 
@@ -70,22 +66,22 @@ TEST_F(ListeTest, AnhaengenSetztZaehlerNummerUndReihenfolge)
     EXPECT_EQ(e->Elementart, DGerade);
     EXPECT_EQ(liste.Reihenfolge[2], 2);
     EXPECT_EQ(liste.Element(2), e);
-    EXPECT_EQ(liste.Anhaengen(DgebPunkt), nullptr);
-    EXPECT_EQ(liste.Anhaengen(DKugel), nullptr);
+    EXPECT_EQ(liste.Anhaengen(DgebPunkt, vorgaben), nullptr);
+    EXPECT_EQ(liste.Anhaengen(DKugel, vorgaben), nullptr);
     EXPECT_EQ(liste.Anzahl, 2);
 }
 
 TEST_F(ListeTest, NeueElementeNehmenDieEinstellungen)
 {
-    Einstellungen().ElementFarbe = FarbeAusRGB(1, 2, 3);
-    Einstellungen().NameSichtbar = false;
-    Einstellungen().HilfslinienEinzeichnen = false;
-    Einstellungen().PunktForm = 3;
-    Einstellungen().MitWeissrand = false;
+    vorgaben.ElementFarbe = FarbeAusRGB(1, 2, 3);
+    vorgaben.NameSichtbar = false;
+    vorgaben.HilfslinienEinzeichnen = false;
+    vorgaben.PunktForm = 3;
+    vorgaben.MitWeissrand = false;
 
-    auto* p = Als<TfrPunkt>(liste.Anhaengen(DfrPunkt));
-    auto* v = Als<TVektor>(liste.Anhaengen(DVektor));
-    auto* g = Als<TGerade>(liste.Anhaengen(DGerade));
+    auto* p = Als<TfrPunkt>(liste.Anhaengen(DfrPunkt, vorgaben));
+    auto* v = Als<TVektor>(liste.Anhaengen(DVektor, vorgaben));
+    auto* g = Als<TGerade>(liste.Anhaengen(DGerade, vorgaben));
     ASSERT_TRUE(p && v && g);
     EXPECT_EQ(p->Farbe, FarbeAusRGB(1, 2, 3));
     EXPECT_EQ(v->Farbe, 0u);
@@ -98,22 +94,19 @@ TEST_F(ListeTest, NeueElementeNehmenDieEinstellungen)
     EXPECT_EQ(g->Dicke, 1);
     EXPECT_EQ(g->Abbildungsrollen.Streckungsfaktor, 1);
 
-    Einstellungen().PunktForm = 1;
-    Einstellungen().MitWeissrand = true;
-    EXPECT_EQ(Als<TfrPunkt>(liste.Anhaengen(DfrPunkt))->Punktform, 1);
-    EXPECT_TRUE(Als<TGerade>(liste.Anhaengen(DGerade))->mitRand);
+    vorgaben.PunktForm = 1;
+    vorgaben.MitWeissrand = true;
+    EXPECT_EQ(Als<TfrPunkt>(liste.Anhaengen(DfrPunkt, vorgaben))->Punktform, 1);
+    EXPECT_TRUE(Als<TGerade>(liste.Anhaengen(DGerade, vorgaben))->mitRand);
 }
 
 TEST_F(ListeTest, HundertersterAnhangAendertNichts)
 {
-    int meldungen = 0;
     for (int i = 0; i < 100; ++i)
-        ASSERT_NE(liste.Anhaengen(DfrPunkt), nullptr);
-    liste.BeimAnhaengen = [&] { ++meldungen; };
-    EXPECT_EQ(liste.Anhaengen(DVektor), nullptr);
+        ASSERT_NE(liste.Anhaengen(DfrPunkt, vorgaben), nullptr);
+    EXPECT_EQ(liste.Anhaengen(DVektor, vorgaben), nullptr);
     EXPECT_EQ(liste.Anzahl, 100);
     EXPECT_EQ(liste.Zaehler, 100);
-    EXPECT_EQ(meldungen, 0);
     EXPECT_EQ(liste.Element(100)->Elementart, DfrPunkt);
 }
 
@@ -207,12 +200,9 @@ TEST_F(ListeTest, KopiereNachLoeschenUebersetztVerweiseAufSlots)
     liste.Reihenfolge[4] = 1;
 
     TListe ziel;
-    int meldungen = 0;
-    ziel.BeimAnhaengen = [&] { ++meldungen; };
     TListe::Kopiere(liste, ziel);
 
     ASSERT_EQ(ziel.Anzahl, 4);
-    EXPECT_EQ(meldungen, 0);
     EXPECT_EQ(ziel.Reihenfolge, liste.Reihenfolge);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NE(ziel.Element(i), liste.Element(i));
@@ -264,11 +254,12 @@ TEST(Elementarten, NamenDerArtenUndFormen)
 
 TEST(Elementarten, FestlegungsbezuegeInIhrerReihenfolge)
 {
+    const TEinstellungen vorgaben;
     TListe l;
-    auto* g = Als<TGerade>(l.Anhaengen(DGerade));
-    auto* p = l.Anhaengen(DfrPunkt);
-    auto* v = l.Anhaengen(DVektor);
-    auto* e = Als<TEbene>(l.Anhaengen(DEbene));
+    auto* g = Als<TGerade>(l.Anhaengen(DGerade, vorgaben));
+    auto* p = l.Anhaengen(DfrPunkt, vorgaben);
+    auto* v = l.Anhaengen(DVektor, vorgaben);
+    auto* e = Als<TEbene>(l.Anhaengen(DEbene, vorgaben));
     EXPECT_TRUE(Festlegungsbezuege(*e).empty());
     e->Festlegung = TEbene::fEGV;
     e->Gerade1 = g;

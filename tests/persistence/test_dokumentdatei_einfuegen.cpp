@@ -28,15 +28,15 @@ TEST_F(Dokumentdatei, EingefuegteNamenBekommenUnterstrichMitIhrenBezuegen)
     altS->Anfang = altP;
     altS->Ende = altP;
     Neu<TfrPunkt>(d, "_S");
-    d.Geaendert = false;
-    const Real xOben = d.Koordinatensystem.Achse[AchseX].Oben;
+    d.GeaendertSetzen(false);
+    const Real xOben = d.Koordinatensystem().Achse[AchseX].Oben;
 
     const TLadeErgebnis e = DokumentEinfuegen(d, datei);
     ASSERT_TRUE(e.Erfolg);
     EXPECT_EQ(e.NeueElemente, 6);
     // New elements are compared with the earlier ones only: "_P" of the file stays.
     EXPECT_EQ(Namen(d), (QStringList{"P", "S", "_S", "_P", "v", "Q", "__S", "M", "_P"}));
-    TDreiDBasisElement* neuP = d.Liste.Element(4);
+    TDreiDBasisElement* neuP = d.Liste().Element(4);
     EXPECT_EQ(Als<TfrPunkt>(neuP)->Koord, (TKoord3D{1, 1, 1}));
     EXPECT_EQ(Als<TfrPunkt>(Element(d, "Q"))->Anfangspunkt, neuP);
     const auto* neuS = Als<TStrecke>(Element(d, "__S"));
@@ -46,8 +46,8 @@ TEST_F(Dokumentdatei, EingefuegteNamenBekommenUnterstrichMitIhrenBezuegen)
     EXPECT_EQ(Element(d, "M")->Entstehung.Entstehungselemente[0], neuP);
     // The earlier elements and the coordinate system are left as they were.
     EXPECT_EQ(altS->Anfang, altP);
-    EXPECT_EQ(d.Koordinatensystem.Achse[AchseX].Oben, xOben);
-    EXPECT_TRUE(d.Geaendert);
+    EXPECT_EQ(d.Koordinatensystem().Achse[AchseX].Oben, xOben);
+    EXPECT_TRUE(d.Geaendert());
 }
 
 TEST_F(Dokumentdatei, GeoeffneteRollenVerdraengenEingefuegteRollenUndIhreBilder)

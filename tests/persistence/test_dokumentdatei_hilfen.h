@@ -11,24 +11,24 @@
 template <class T>
 inline T* Neu(TDokument& d, const char* name)
 {
-    auto* e = static_cast<T*>(d.Liste.Anhaengen(T::Art));
+    auto* e = static_cast<T*>(d.Anhaengen(T::Art));
     e->Name = QString::fromUtf8(name);
     return e;
 }
 
 inline TDreiDBasisElement* Element(const TDokument& d, const QString& name)
 {
-    for (int i = 1; i <= d.Liste.Anzahl; ++i)
-        if (d.Liste.Element(i)->Name == name)
-            return d.Liste.Element(i);
+    for (int i = 1; i <= d.Liste().Anzahl; ++i)
+        if (d.Liste().Element(i)->Name == name)
+            return d.Liste().Element(i);
     return nullptr;
 }
 
 inline QStringList Namen(const TDokument& d)
 {
     QStringList namen;
-    for (int i = 1; i <= d.Liste.Anzahl; ++i)
-        namen.append(d.Liste.Element(i)->Name);
+    for (int i = 1; i <= d.Liste().Anzahl; ++i)
+        namen.append(d.Liste().Element(i)->Name);
     return namen;
 }
 
@@ -58,7 +58,7 @@ protected:
     // Opens the file in a new document; fails the test when it is unreadable.
     std::unique_ptr<TDokument> Oeffnen(const QString& pfad) const
     {
-        TOeffnenErgebnis e = DokumentOeffnen(pfad, 1);
+        TOeffnenErgebnis e = DokumentOeffnen(pfad, 1, TEinstellungen{});
         EXPECT_NE(e.Dokument, nullptr) << e.Laden.Meldung.toStdString();
         return std::move(e.Dokument);
     }

@@ -101,7 +101,7 @@ TEST_F(Dokumentdatei, OhneKoordinatenabschnitteGeltenDieVorgaben)
     // The document's own defaults differ, so each value below comes from the reader.
     auto d = Oeffnen(Schreiben("leer.orx", Datei("[P]\r\nElementart=0|DfrPunkt\r\n")));
     ASSERT_TRUE(d);
-    const CoordinateSystemSettings& ks = d->Koordinatensystem;
+    const CoordinateSystemSettings& ks = d->Koordinatensystem();
     for (const TAchse& a : ks.Achse) {
         EXPECT_EQ(a.Unten, -1);
         EXPECT_EQ(a.Oben, 7);
@@ -121,7 +121,7 @@ TEST_F(Dokumentdatei, OhneKoordinatenabschnitteGeltenDieVorgaben)
     }
     // [Version] is no element; the point has every read default.
     ASSERT_EQ(Namen(*d), QStringList{"P"});
-    const auto* p = Als<TfrPunkt>(d->Liste.Element(1));
+    const auto* p = Als<TfrPunkt>(d->Liste().Element(1));
     EXPECT_EQ(p->Farbe, 0u);
     EXPECT_TRUE(p->sichtbar && p->NameSichtbar && p->Hilfslinien);
     EXPECT_FALSE(p->fest || p->markiert);
@@ -142,12 +142,12 @@ TEST_F(Dokumentdatei, LiestBeideDezimaltrennerUnterJedemSystemtrenner)
         Zahlenausgabe().Dezimaltrenner = trennzeichen;
         auto d = Oeffnen(Schreiben("trenner.orx", text));
         ASSERT_TRUE(d);
-        ASSERT_EQ(d->Liste.Anzahl, 3);
-        EXPECT_EQ(Als<TfrPunkt>(d->Liste.Element(1))->Koord, (TKoord3D{1.5L, 2.5L, -0.125L}));
-        EXPECT_EQ(d->Liste.Element(2)->Abbildungsrollen.Streckungsfaktor, 0.5L);
-        EXPECT_EQ(d->Liste.Element(3)->Entstehung.Entstehungswert, 1.25L);
-        EXPECT_EQ(d->Koordinatensystem.Achse[AchseX].Unten, -1.5L);
-        EXPECT_EQ(d->Koordinatensystem.Achse[AchseX].Oben, 8.25L);
+        ASSERT_EQ(d->Liste().Anzahl, 3);
+        EXPECT_EQ(Als<TfrPunkt>(d->Liste().Element(1))->Koord, (TKoord3D{1.5L, 2.5L, -0.125L}));
+        EXPECT_EQ(d->Liste().Element(2)->Abbildungsrollen.Streckungsfaktor, 0.5L);
+        EXPECT_EQ(d->Liste().Element(3)->Entstehung.Entstehungswert, 1.25L);
+        EXPECT_EQ(d->Koordinatensystem().Achse[AchseX].Unten, -1.5L);
+        EXPECT_EQ(d->Koordinatensystem().Achse[AchseX].Oben, 8.25L);
     }
 }
 
@@ -222,8 +222,8 @@ TEST_F(Dokumentdatei, BeschaedigteDateienVerlierenNurDieBetroffenenElemente)
         auto d = Oeffnen(Schreiben("kaputt.orx", Datei(gut) + fall.elemente));
         ASSERT_TRUE(d);
         EXPECT_EQ(Namen(*d), QStringList({"P", "V"}) + fall.namen);
-        for (int i = 1; i <= d->Liste.Anzahl; ++i)
-            EXPECT_FALSE(Unaufloesbar(d->Liste, i)) << d->Liste.Element(i)->Name.toStdString();
+        for (int i = 1; i <= d->Liste().Anzahl; ++i)
+            EXPECT_FALSE(Unaufloesbar(d->Liste(), i)) << d->Liste().Element(i)->Name.toStdString();
     }
 }
 
@@ -238,12 +238,12 @@ TEST_F(Dokumentdatei, UnbekannterNameBeiRollenOderEntstehungEndetMitEinlesefehle
         SCOPED_TRACE(elemente);
         // Open mode: the document holds nothing whose definition was not read.
         TOeffnenErgebnis offen = DokumentOeffnen(
-            Schreiben("fehler.orx", Datei("[P]\r\nElementart=0|DfrPunkt\r\n") + elemente), 1);
+            Schreiben("fehler.orx", Datei("[P]\r\nElementart=0|DfrPunkt\r\n") + elemente), 1, TEinstellungen{});
         ASSERT_TRUE(offen.Dokument);
         EXPECT_FALSE(offen.Laden.Erfolg);
         EXPECT_TRUE(offen.Laden.Einlesefehler);
         EXPECT_EQ(offen.Laden.Meldung, QStringLiteral("Einlesefehler"));
-        EXPECT_EQ(offen.Dokument->Liste.Anzahl, 0);
+        EXPECT_EQ(offen.Dokument->Liste().Anzahl, 0);
 
         // Insert mode: the earlier elements stay untouched.
         TDokument d;
@@ -256,7 +256,7 @@ TEST_F(Dokumentdatei, UnbekannterNameBeiRollenOderEntstehungEndetMitEinlesefehle
 
 TEST_F(Dokumentdatei, FehlendeDateiWirdGemeldet)
 {
-    const TOeffnenErgebnis e = DokumentOeffnen(Pfad("gibtsnicht.orx"), 1);
+    const TOeffnenErgebnis e = DokumentOeffnen(Pfad("gibtsnicht.orx"), 1, TEinstellungen{});
     EXPECT_EQ(e.Dokument, nullptr);
     EXPECT_FALSE(e.Laden.Erfolg);
     EXPECT_FALSE(e.Laden.Einlesefehler);

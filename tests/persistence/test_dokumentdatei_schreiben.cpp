@@ -15,8 +15,8 @@ QStringList Abbild(const TDokument& d)
     auto r = [](Real x) { return QString::number(static_cast<double>(x), 'g', 17); };
     auto k = [&](const TKoord3D& v) { return r(v.x) + "/" + r(v.y) + "/" + r(v.z); };
     QStringList zeilen;
-    for (int i = 1; i <= d.Liste.Anzahl; ++i) {
-        TDreiDBasisElement& e = *d.Liste.Element(i);
+    for (int i = 1; i <= d.Liste().Anzahl; ++i) {
+        TDreiDBasisElement& e = *d.Liste().Element(i);
         QStringList f = {e.Name, QString::number(e.Elementart), QString::number(e.Farbe), QString::number(e.Transparenz),
                          QString::number(e.Dicke), QString::number(e.fest), QString::number(e.sichtbar),
                          QString::number(e.markiert), QString::number(e.NameSichtbar), QString::number(e.Hilfslinien),
@@ -42,7 +42,7 @@ QStringList Abbild(const TDokument& d)
             f << k(eb->Aufpunkt) << k(eb->Richtung1) << k(eb->Richtung2) << k(eb->Normale) << r(eb->d);
         zeilen.append(f.join(QLatin1Char(';')));
     }
-    const CoordinateSystemSettings& ks = d.Koordinatensystem;
+    const CoordinateSystemSettings& ks = d.Koordinatensystem();
     QStringList f = {QString::number(ks.AchsenFarbe), QString::number(ks.Skalierung),
                      QString::number(ks.Achsenbeschriftung), QString::number(ks.GleicheGrenzen), r(ks.R)};
     for (const TAchse& a : ks.Achse)
@@ -72,8 +72,8 @@ TEST_F(Dokumentdatei, SpeichernUndOeffnenStelltJedesFeldWiederHer)
         ASSERT_EQ(ist.size(), erwartet.size());
         for (qsizetype i = 0; i < ist.size(); ++i)
             EXPECT_EQ(ist[i].toStdString(), erwartet[i].toStdString());
-        EXPECT_FALSE(gelesen->Geaendert);
-        EXPECT_EQ(gelesen->Dateiname, Pfad("voll.orx"));
+        EXPECT_FALSE(gelesen->Geaendert());
+        EXPECT_EQ(gelesen->Dateiname(), Pfad("voll.orx"));
         // Every role was in the file, so every loaded-role flag is set.
         const TGeladeneRollen& g = gelesen->GeladeneRollen;
         EXPECT_TRUE(g.Spiegelzentrum && g.SpiegelAchse && g.SpiegelEbene && g.Streckungszentrum &&
@@ -169,10 +169,10 @@ TEST_F(Dokumentdatei, DrehungVerschiebungUndAntragenKommenOhneEntstehungZurueck)
     EXPECT_TRUE(Lesen("ohne.orx").contains("Entstehungsart=6|Drehung\r\nOriginalelement=P\r\nEntstehungselemente=\r\n"));
     auto gelesen = Oeffnen(Pfad("ohne.orx"));
     ASSERT_TRUE(gelesen);
-    ASSERT_EQ(gelesen->Liste.Anzahl, 4);
+    ASSERT_EQ(gelesen->Liste().Anzahl, 4);
     for (int i = 2; i <= 4; ++i) {
-        EXPECT_EQ(gelesen->Liste.Element(i)->Entstehung.Entstehungsart, eaKeine);
-        EXPECT_EQ(gelesen->Liste.Element(i)->Entstehung.Originalelement, nullptr);
+        EXPECT_EQ(gelesen->Liste().Element(i)->Entstehung.Entstehungsart, eaKeine);
+        EXPECT_EQ(gelesen->Liste().Element(i)->Entstehung.Originalelement, nullptr);
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(Dokumentdatei, FehlgeschlagenesSpeichernMeldetUndLaesstDieAlteDateiStehen
     EXPECT_EQ(e.Meldung.toStdString(), ("Stereon kann diese Datei weder speichern noch erstellen.\r\n"
                                         "Eventuell ist der Datenträger schreibgeschützt. (" + ziel + ")")
                                            .toStdString());
-    EXPECT_EQ(d.Dateiname, QStringLiteral("neu1.orx"));
+    EXPECT_EQ(d.Dateiname(), QStringLiteral("neu1.orx"));
 
     // A folder in place of the file: nothing is written and the folder stays.
     ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.orx"));
@@ -217,8 +217,8 @@ TEST_F(Dokumentdatei, FehlgeschlagenesSpeichernMeldetUndLaesstDieAlteDateiStehen
     EXPECT_TRUE(QFileInfo(Pfad("ordner.orx")).isDir());
 
     // A successful save names the document and clears the modified flag.
-    d.Geaendert = true;
+    d.GeaendertSetzen(true);
     EXPECT_TRUE(DokumentSpeichern(d, Pfad("gut.orx")).Erfolg);
-    EXPECT_EQ(d.Dateiname, Pfad("gut.orx"));
-    EXPECT_FALSE(d.Geaendert);
+    EXPECT_EQ(d.Dateiname(), Pfad("gut.orx"));
+    EXPECT_FALSE(d.Geaendert());
 }

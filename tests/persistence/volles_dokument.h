@@ -122,7 +122,7 @@ inline void VollesDokument(TDokument& d)
             o->Entstehung.Entstehungswert = 0.375L * art;
     }
 
-    CoordinateSystemSettings& ks = d.Koordinatensystem;
+    CoordinateSystemSettings ks = d.Koordinatensystem();
     ks.AchsenFarbe = FarbeAusRGB(1, 2, 3);
     ks.Skalierung = 2;
     ks.Achsenbeschriftung = false;
@@ -136,4 +136,5 @@ inline void VollesDokument(TDokument& d)
         ks.Ebene[i].Farbe = FarbeAusRGB(10 * i, 20 * i, 255 - i);
         ks.Ebene[i].Zeichnen = i != 1;
     }
+    d.KoordinatensystemSetzen(ks);
 }

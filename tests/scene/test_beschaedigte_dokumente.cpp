@@ -13,11 +13,11 @@ namespace {
 
 void VerweiseBleibenImDokument(const TDokument& d, int runde)
 {
-    for (int i = 1; i <= d.Liste.Anzahl; ++i) {
-        TDreiDBasisElement& e = *d.Liste.Element(i);
+    for (int i = 1; i <= d.Liste().Anzahl; ++i) {
+        TDreiDBasisElement& e = *d.Liste().Element(i);
         for (TDreiDBasisElement** feld : Verweisfelder(e))
             if (*feld) {
-                EXPECT_GT(d.Liste.SlotVon(*feld), 0) << "Runde " << runde << ", Element " << e.Name.toStdString();
+                EXPECT_GT(d.Liste().SlotVon(*feld), 0) << "Runde " << runde << ", Element " << e.Name.toStdString();
             }
     }
 }
@@ -25,16 +25,12 @@ void VerweiseBleibenImDokument(const TDokument& d, int runde)
 // Rebuilds and draws the document as a freshly opened window does.
 void AufbauenUndZeichnen(TDokument& d)
 {
-    TGraphBoxAbbildung abbildung;
-    tGSzene szene(&abbildung);
-    TDrehSphaere sphaere;
-    AnsichtEinrichten(d.Koordinatensystem, abbildung, szene, sphaere);
-    RebuildScene(d, szene, abbildung, Startdrehung());
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(d.Koordinatensystem());
+    ansicht.Neuaufbau(d, Startdrehung());
     QImage bild(200, 160, QImage::Format_RGB32);
-    bild.fill(Qt::white);
     QPainter p(&bild);
-    p.setTransform(abbildung.LogischZuGeraet(bild.width(), bild.height()));
-    DokumentZeichnen(p, d.Liste, szene, sphaere, true);
+    ansicht.Zeichnen(p, bild.rect(), TAusgabemedium::Bildschirm, true, true);
 }
 
 QByteArray Verstuemmeln(QByteArray text, std::mt19937& zufall)
@@ -80,7 +76,7 @@ TEST(BeschaedigteDokumente, VerstuemmelteDateienWerdenGeoeffnetEingefuegtGezeich
     const QString kaputt = ordner.filePath(QStringLiteral("kaputt.orx"));
     const QString wieder = ordner.filePath(QStringLiteral("wieder.orx"));
     {
-        TDokument voll(1);
+        TDokument voll;
         VollesDokument(voll);
         ASSERT_TRUE(SaveDocument(voll, quelle).Erfolg);
     }
@@ -95,19 +91,19 @@ TEST(BeschaedigteDokumente, VerstuemmelteDateienWerdenGeoeffnetEingefuegtGezeich
         k.write(Verstuemmeln(original, zufall));
         k.close();
 
-        TOeffnenErgebnis geoeffnet = DokumentOeffnen(kaputt, 1);
+        TOeffnenErgebnis geoeffnet = DokumentOeffnen(kaputt, 1, TEinstellungen{});
         if (geoeffnet.Dokument) {
             TDokument& d = *geoeffnet.Dokument;
             VerweiseBleibenImDokument(d, runde);
             AufbauenUndZeichnen(d);
             VerweiseBleibenImDokument(d, runde);
             ASSERT_TRUE(SaveDocument(d, wieder).Erfolg) << runde;
-            TOeffnenErgebnis nochmal = DokumentOeffnen(wieder, 2);
+            TOeffnenErgebnis nochmal = DokumentOeffnen(wieder, 2, TEinstellungen{});
             ASSERT_NE(nochmal.Dokument, nullptr) << runde;
             EXPECT_EQ(Namen(*nochmal.Dokument), Namen(d)) << "Runde " << runde;
         }
 
-        TDokument ziel(3);
+        TDokument ziel(TEinstellungen{}, 3);
         VollesDokument(ziel);
         DokumentEinfuegen(ziel, kaputt);
         VerweiseBleibenImDokument(ziel, runde);

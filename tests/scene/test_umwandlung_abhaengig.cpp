@@ -138,8 +138,8 @@ TEST_P(Hilfsstrecke, JoinsTheOutermostPointsAndStaysOutOfThePointsObjects)
     EXPECT_EQ(s.Art, 'S');
     EXPECT_EQ(s.B, punkte[f.von]);
     EXPECT_EQ(s.v, punkte[f.nach] - punkte[f.von]);
-    EXPECT_EQ(s.Stiftfarbe, Einstellungen().HilfslinienFarbe);
-    EXPECT_EQ(s.Stiftstil, Einstellungen().HilfslinienStrichart);
+    EXPECT_EQ(s.Stiftfarbe, dok.Vorgaben().HilfslinienFarbe);
+    EXPECT_EQ(s.Stiftstil, dok.Vorgaben().HilfslinienStrichart);
     EXPECT_EQ(s.Stiftbreite, 1);
     EXPECT_EQ(Objekte(bild), std::vector<int>{4});
 }
@@ -320,14 +320,15 @@ TEST_F(Umwandlungstest, PointAndLineGetTheirElementsLook)
 
 TEST_F(Umwandlungstest, CoordinateSystemAddsTheDrawnAxesAndPlanes)
 {
-    auto& ks = dok.Koordinatensystem;
     Koordinatensystem(true, true);
+    CoordinateSystemSettings ks = dok.Koordinatensystem();
     ks.Achse[AchseY].Zeichnen = false;
     ks.Ebene[EbeneXY].Zeichnen = false;
     ks.AchsenFarbe = FarbeAusRGB(0, 0, 255);
     ks.Skalierung = 3;
     ks.Ebene[EbeneYZ].Farbe = FarbeAusRGB(100, 200, 100);
     ks.Ebene[EbeneYZ].Transparenz = 2;
+    dok.KoordinatensystemSetzen(ks);
 
     Neuaufbau();
 

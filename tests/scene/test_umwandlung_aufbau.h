@@ -29,10 +29,11 @@ public:
     // Axes from -R to R and the three coordinate planes over the same ranges.
     void Koordinatensystem(bool achsen, bool ebenen)
     {
-        auto& ks = dok.Koordinatensystem;
+        CoordinateSystemSettings ks = dok.Koordinatensystem();
         for (auto& a : ks.Achse) a = TAchse{-R, R, achsen};
         Darstellungsbereichanpassen(ks);
         for (auto& e : ks.Ebene) e.Zeichnen = ebenen;
+        dok.KoordinatensystemSetzen(ks);
     }
 
     QStringList Neuaufbau() { return RebuildScene(dok, szene, box); }
@@ -40,8 +41,8 @@ public:
     template <class T>
     T* Neu(const QString& name = {})
     {
-        auto* e = Als<T>(dok.Liste.Anhaengen(T::Art));
-        e->Name = name.isEmpty() ? dok.Liste.NeuerName(T::Art) : name;
+        auto* e = Als<T>(dok.Anhaengen(T::Art));
+        e->Name = name.isEmpty() ? dok.Liste().NeuerName(T::Art) : name;
         return e;
     }
     TfrPunkt* Punkt(Real x, Real y, Real z, const QString& name = {})

@@ -48,8 +48,8 @@ TEST_F(Umwandlungstest, PointBeyondAFullSceneIsReportedAndUnticked)
     ASSERT_EQ(meldungen, QStringList{voll});
     EXPECT_FALSE(q->sichtbar);
     EXPECT_TRUE(Objekte(q).empty());
-    EXPECT_TRUE(dok.Liste.Element(82)->sichtbar);
-    EXPECT_EQ(Objekte(dok.Liste.Element(82)), std::vector<int>{100});
+    EXPECT_TRUE(dok.Liste().Element(82)->sichtbar);
+    EXPECT_EQ(Objekte(dok.Liste().Element(82)), std::vector<int>{100});
 }
 
 TEST_F(Umwandlungstest, PointOutsideTheRangeIsShownAfterEnlarging)

@@ -51,7 +51,7 @@ std::vector<double> Zahlen(const QJsonValue& v)
 
 }  // namespace
 
-TEST(StereonCli, ListeAlsJsonZeigtNeuBerechneteWerteUndMeldungen)
+TEST(StereonCli, ListeAlsJsonZeigtNeuBerechneteWerteOhneZeichnung)
 {
     const TLauf lauf = Starten({"liste", Beispiel(), "--json"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
@@ -70,7 +70,7 @@ TEST(StereonCli, ListeAlsJsonZeigtNeuBerechneteWerteUndMeldungen)
     EXPECT_TRUE(b.value("sichtbar").toBool());
     EXPECT_EQ(Zahlen(b.value("wert").toObject().value("punkt")), (std::vector<double>{5, 0.5, -1}));
 
-    // The file holds 0|0|0 for the midpoint; the rebuild recomputes it.
+    // The file holds 0|0|0 for the midpoint; the listing recomputes it.
     const QJsonObject m = ElementNamens(elemente, "M");
     EXPECT_EQ(m.value("entstehungsart").toInt(), 14);
     EXPECT_EQ(m.value("text").toString(), QStringLiteral("M ist der Mittelpunkt von A und B"));
@@ -86,20 +86,18 @@ TEST(StereonCli, ListeAlsJsonZeigtNeuBerechneteWerteUndMeldungen)
 
     const QJsonObject d = ElementNamens(elemente, "D");
     EXPECT_EQ(d.value("code").toInt(), 0);
-    EXPECT_FALSE(d.value("sichtbar").toBool());   // collinear corners cannot be drawn
+    // Nothing is drawn for a listing: what cannot be drawn keeps the
+    // visibility of the file and has no message here (export reports it).
+    EXPECT_TRUE(d.value("sichtbar").toBool());
     EXPECT_EQ(d.value("wert").toObject().value("ecken").toArray().size(), 3);
 
-    EXPECT_FALSE(ElementNamens(elemente, "F").value("sichtbar").toBool());   // outside the range
+    EXPECT_TRUE(ElementNamens(elemente, "F").value("sichtbar").toBool());
 
     const QJsonObject s = ElementNamens(elemente, "S");
     EXPECT_EQ(s.value("code").toInt(), 29);
     EXPECT_TRUE(s.value("wert").isNull());
 
-    const QJsonArray meldungen = json.object().value("meldungen").toArray();
-    ASSERT_EQ(meldungen.size(), 3);
-    EXPECT_TRUE(meldungen[0].toString().contains("Dreieck D"));
-    EXPECT_TRUE(meldungen[1].toString().contains("Objekt F"));
-    EXPECT_TRUE(meldungen[2].toString().contains("Strecke S"));
+    EXPECT_TRUE(json.object().value("meldungen").toArray().isEmpty());
 }
 
 TEST(StereonCli, ListeAlsTextEineZeileJeElement)
@@ -107,9 +105,8 @@ TEST(StereonCli, ListeAlsTextEineZeileJeElement)
     const TLauf lauf = Starten({"liste", Beispiel()});
     ASSERT_EQ(lauf.status, 0);
     const QStringList zeilen = QString::fromUtf8(lauf.aus).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(zeilen.size(), 12);
+    ASSERT_EQ(zeilen.size(), 9);
     EXPECT_TRUE(zeilen[2].startsWith("M\tPunkt\tsichtbar\tM ist der Mittelpunkt von A und B\t(3; 1"));
-    EXPECT_TRUE(zeilen[9].startsWith("Meldung: "));
 }
 
 TEST(StereonCli, FehlendeUnlesbareOderAbgelehnteDateiGibtStatusEins)
@@ -149,7 +146,16 @@ TEST(StereonCli, ExportHatDieVerlangteGroesseUndIstNichtLeer)
 {
     QTemporaryDir ordner;
     const QString png = ordner.filePath("bild.png");
-    ASSERT_EQ(Starten({"export", Beispiel(), png, "--breite", "320", "--hoehe", "240"}).status, 0);
+    const TLauf lauf = Starten({"export", Beispiel(), png, "--breite", "320", "--hoehe", "240"});
+    ASSERT_EQ(lauf.status, 0);
+    // What the window would show as warnings, one line each, in list order.
+    QStringList meldungen;
+    for (const QString& zeile : QString::fromUtf8(lauf.fehler).split('\n', Qt::SkipEmptyParts))
+        if (zeile.startsWith("stereon-cli: ")) meldungen.append(zeile);
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_TRUE(meldungen[0].contains("Dreieck D"));
+    EXPECT_TRUE(meldungen[1].contains("Objekt F"));
+    EXPECT_TRUE(meldungen[2].contains("Strecke S"));
     const QImage bild(png);
     ASSERT_EQ(bild.size(), QSize(320, 240));
     int farbig = 0;

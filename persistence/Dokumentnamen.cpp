@@ -1,4 +1,4 @@
-#include "app/Dokumentnamen.h"
+#include "persistence/Dokumentnamen.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
-#include "scene/UmwandlungNeuberechnung.h"
+#include "document/Neuberechnung.h"
 
 #include "document/Bildwert.h"
+#include "document/Dokument.h"
 #include "document/Konstruktion.h"
 #include "elements/Element.h"
 
@@ -258,4 +259,17 @@ QString Neuberechnen(TDreiDBasisElement& element)
     case DPyramide3: return zusammengesetztNeu(element);
     default: return {};
     }
+}
+
+std::vector<TNeuberechnungsmeldung> AlleNeuberechnen(TDokument& dokument)
+{
+    std::vector<TNeuberechnungsmeldung> meldungen;
+    TListe& liste = dokument.ListeBearbeiten();
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        TDreiDBasisElement* e = liste.Element(i);
+        if (!e->sichtbar && e->Elementart != DVektor) continue;
+        QString text = Neuberechnen(*e);
+        if (!text.isEmpty()) meldungen.push_back({i, std::move(text)});
+    }
+    return meldungen;
 }

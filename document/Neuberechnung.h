@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <vector>
+
+class TDokument;
 class TDreiDBasisElement;
 
 // Recomputation of dependent elements before they are drawn: an element that
@@ -18,3 +21,16 @@ QString Neuberechnen(TDreiDBasisElement& element);
 
 // Forgets how the element came about; it keeps its stored coordinates.
 void EntstehungLoeschen(TDreiDBasisElement& element);
+
+// A text of the recomputation and the slot of the element it belongs to.
+struct TNeuberechnungsmeldung {
+    int Slot = 0;
+    QString Text;
+};
+
+// Recomputes every dependent element of the document in list order: the
+// visible ones and every vector (vectors are never drawn, but elements that
+// refer to them need current components). Hidden elements keep their values
+// until they are shown again. Gives the texts in slot order, at most one per
+// element.
+std::vector<TNeuberechnungsmeldung> AlleNeuberechnen(TDokument& dokument);

@@ -13,6 +13,3 @@ QString MitEndungOrx(const QString& pfad);
 
 // The file may not be written: it is read-only or hidden.
 bool IstSchreibgeschuetzt(const QString& pfad);
-
-// Marker in the caption of a document that may not be saved under its name.
-inline const QString SchreibschutzZusatz = QStringLiteral(" (schreibgeschützt)");

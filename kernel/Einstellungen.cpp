@@ -1,7 +1,0 @@
-#include "kernel/Einstellungen.h"
-
-TEinstellungen& Einstellungen()
-{
-    static TEinstellungen einstellungen;
-    return einstellungen;
-}
