@@ -1,0 +1,67 @@
+#include "document/Dokument.h"
+#include "document/Neuberechnung.h"
+#include "elements/Element.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TfrPunkt* Punkt(TDokument& d, const QString& name, TKoord3D koord)
+{
+    auto* p = Als<TfrPunkt>(d.Anhaengen(DfrPunkt));
+    p->Name = name;
+    p->Koord = koord;
+    return p;
+}
+
+// A document whose file stored stale values for its dependent elements: the
+// midpoint M of A and B and the counter-vector w of v.
+struct TVeraltet {
+    TVeraltet()
+    {
+        A = Punkt(dok, "A", {1, 2, 3});
+        B = Punkt(dok, "B", {5, 0, -1});
+        M = Punkt(dok, "M", {0, 0, 0});
+        M->Entstehung.Entstehungsart = eaMittelpunkt;
+        M->Entstehung.Entstehungselemente = {A, B, nullptr};
+        v = Als<TVektor>(dok.Anhaengen(DVektor));
+        v->Komponenten = {1, 1, 0};
+        w = Als<TVektor>(dok.Anhaengen(DVektor));
+        w->Entstehung.Entstehungsart = eaGegenvektor;
+        w->Entstehung.Entstehungselemente = {v, nullptr, nullptr};
+    }
+    TDokument dok;
+    TfrPunkt *A, *B, *M;
+    TVektor *v, *w;
+};
+
+TEST(Neuberechnung, AbgeleiteteElementeOhneSzene)
+{
+    TVeraltet t;
+    EXPECT_TRUE(AlleNeuberechnen(t.dok).empty());
+    EXPECT_EQ(t.M->Koord, (TKoord3D{3, 1, 1}));
+    EXPECT_EQ(t.w->Komponenten, (TKoord3D{-1, -1, 0}));
+    EXPECT_EQ(t.M->Entstehung.Entstehungsart, eaMittelpunkt);
+}
+
+TEST(Neuberechnung, VerborgeneWartenVektorenNie)
+{
+    TVeraltet t;
+    t.M->sichtbar = false;
+    t.w->sichtbar = false;   // vectors are never drawn, but always kept current
+    AlleNeuberechnen(t.dok);
+    EXPECT_EQ(t.M->Koord, (TKoord3D{0, 0, 0}));
+    EXPECT_EQ(t.w->Komponenten, (TKoord3D{-1, -1, 0}));
+}
+
+TEST(Neuberechnung, OhneEingabenWirdDieEntstehungVergessen)
+{
+    TVeraltet t;
+    t.M->Koord = {7, 7, 7};
+    t.dok.Entfernen(2);   // B goes, so M has nothing to follow
+    AlleNeuberechnen(t.dok);
+    EXPECT_EQ(t.M->Entstehung.Entstehungsart, eaKeine);
+    EXPECT_EQ(t.M->Koord, (TKoord3D{7, 7, 7}));   // it stays where it was
+}
+
+}  // namespace

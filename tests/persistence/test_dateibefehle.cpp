@@ -1,0 +1,222 @@
+#include "document/Dokument.h"
+#include "document/Rueckfrage.h"
+#include "elements/Element.h"
+#include "persistence/Dateibefehle.h"
+#include "persistence/Dokumentdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Antwort = TRueckfrage::Antwort;
+
+// Answers from a script and remembers what was asked; no window anywhere.
+struct TSkript : TRueckfrage {
+    QList<Antwort> antworten;   // empty means "Nein"
+    QStringList fragen, warnungen;
+    QStringList dateien;        // answers of the file dialogs; empty means cancelled
+    struct Dialog {
+        QString titel, ordner, vorschlag;
+    };
+    QList<Dialog> dialoge;
+    bool schreibschutz = false;
+
+    Antwort JaNeinAbbrechen(const QString&, const QString& text) override
+    {
+        fragen.append(text);
+        return antworten.isEmpty() ? Antwort::Nein : antworten.takeFirst();
+    }
+    Antwort JaNein(const QString& titel, const QString& text) override { return JaNeinAbbrechen(titel, text); }
+    void Warnung(const QString&, const QString& text) override { warnungen.append(text); }
+    QString DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override
+    {
+        dialoge.append({titel, ordner, {}});
+        schreibgeschuetzt = schreibschutz;
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+    QString SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag) override
+    {
+        dialoge.append({titel, ordner, vorschlag});
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+};
+
+class Dateibefehle : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
+
+    QString Pfad(const QString& name) const { return ordner.filePath(name); }
+    QString Ordner() const { return ordner.path() + QLatin1Char('/'); }
+
+    // A file holding the point P; with kaputt a reference to an element that
+    // is not there ends its reading.
+    QString Datei(const QString& name, bool kaputt = false)
+    {
+        TDokument d;
+        auto* p = Als<TfrPunkt>(d.Anhaengen(DfrPunkt));
+        p->Name = QStringLiteral("P");
+        const QString pfad = Pfad(name);
+        EXPECT_TRUE(SaveDocument(d, pfad).Erfolg);
+        if (kaputt) {
+            QFile f(pfad);
+            EXPECT_TRUE(f.open(QIODevice::Append));
+            f.write("[Q]\r\nElementart=0\r\nProjektionsvektor=Gibtsnicht\r\n");
+        }
+        return pfad;
+    }
+
+    QTemporaryDir ordner;
+    TSkript skript;
+    TEinstellungen einstellungen;
+    TDateibefehle befehle{skript, einstellungen};
+};
+
+TEST_F(Dateibefehle, NeuNimmtNummerUndVorgaben)
+{
+    einstellungen.ElementFarbe = FarbeAusRGB(1, 2, 3);
+    auto dok = befehle.Neu(4);
+    EXPECT_EQ(dok->Dateiname(), "neu4.orx");
+    EXPECT_EQ(dok->Anhaengen(DfrPunkt)->Farbe, FarbeAusRGB(1, 2, 3));
+}
+
+TEST_F(Dateibefehle, OeffnenJeNachDatei)
+{
+    const struct {
+        const char* fall;
+        QString datei;          // answer of the dialog
+        bool dokument;          // a document comes back
+        QString name;           // its file name
+        int elemente;
+        int warnungen;
+        bool ordnerGemerkt;
+    } faelle[] = {
+        {"abgebrochen", {}, false, {}, 0, 0, false},
+        {"gelesen", Datei("Haus.orx"), true, Pfad("Haus.orx"), 1, 0, true},
+        {"fehlt", Pfad("fehlt.orx"), false, {}, 0, 1, false},
+        // A document read in part must not be saved over its file.
+        {"Einlesefehler", Datei("Kaputt.orx", true), true, QStringLiteral("neu7.orx"), 0, 1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        skript.warnungen.clear();
+        einstellungen.PfadSzenen = QStringLiteral("/vorher/");
+        skript.dateien = f.datei.isEmpty() ? QStringList{} : QStringList{f.datei};
+        auto dok = befehle.Oeffnen(7);
+        ASSERT_EQ(dok != nullptr, f.dokument);
+        EXPECT_EQ(skript.warnungen.size(), f.warnungen);
+        EXPECT_EQ(einstellungen.PfadSzenen, f.ordnerGemerkt ? Ordner() : QStringLiteral("/vorher/"));
+        if (!dok) continue;
+        EXPECT_EQ(dok->Dateiname(), f.name);
+        EXPECT_FALSE(dok->Geaendert());
+        EXPECT_FALSE(dok->Schreibgeschuetzt());
+        EXPECT_EQ(dok->Liste().Anzahl, f.elemente);
+    }
+    EXPECT_EQ(skript.dialoge.first().titel, "Elemente laden");
+    EXPECT_EQ(skript.dialoge.first().ordner, "/vorher/");
+}
+
+TEST_F(Dateibefehle, SchreibgeschuetztGeoeffnetWirdNieUeberschrieben)
+{
+    const QString datei = Datei("Alt.orx");
+    skript.dateien = {datei};
+    skript.schreibschutz = true;
+    auto dok = befehle.Oeffnen(2);
+    ASSERT_TRUE(dok && dok->Schreibgeschuetzt());
+    EXPECT_EQ(dok->Titel(), QStringLiteral("Alt.orx (schreibgeschützt)"));
+
+    dok->Anhaengen(DVektor);
+    skript.dateien = {Pfad("Neu")};   // "Speichern" asks for a name instead
+    ASSERT_TRUE(befehle.Speichern(*dok));
+    ASSERT_EQ(skript.dialoge.size(), 2);
+    EXPECT_EQ(skript.dialoge[1].vorschlag, "Alt.orx");
+    EXPECT_EQ(dok->Dateiname(), Pfad("Neu.orx"));
+    EXPECT_FALSE(dok->Schreibgeschuetzt());
+    EXPECT_FALSE(dok->Geaendert());
+
+    TDokument alt;
+    ASSERT_TRUE(LoadDocument(alt, datei, false).Erfolg);
+    EXPECT_EQ(alt.Liste().Anzahl, 1);   // the old file is as it was
+}
+
+TEST_F(Dateibefehle, SpeichernFragtNurWennNoetig)
+{
+    auto dok = befehle.Neu(1);
+    dok->Anhaengen(DfrPunkt);
+    EXPECT_FALSE(befehle.Speichern(*dok));   // never saved: the name dialog, cancelled
+    ASSERT_EQ(skript.dialoge.size(), 1);
+    EXPECT_EQ(skript.dialoge[0].titel, "ORX-Datei speichern unter");
+    EXPECT_TRUE(skript.dialoge[0].vorschlag.isEmpty());
+    EXPECT_TRUE(dok->Geaendert());
+
+    skript.dateien = {Pfad("haus.txt")};
+    ASSERT_TRUE(befehle.Speichern(*dok));
+    EXPECT_EQ(dok->Dateiname(), Pfad("haus.orx"));
+    EXPECT_EQ(einstellungen.PfadSzenen, Ordner());
+
+    dok->Anhaengen(DfrPunkt);
+    ASSERT_TRUE(befehle.Speichern(*dok));   // saved before: written without a question
+    EXPECT_EQ(skript.dialoge.size(), 2);
+    EXPECT_FALSE(dok->Geaendert());
+}
+
+TEST_F(Dateibefehle, FehlgeschlagenesSpeichernWarntUndFragtNachEinemNamen)
+{
+    auto dok = befehle.Neu(1);
+    dok->DateinameSetzen(Pfad("fehlt/Haus.orx"));
+    dok->GeaendertSetzen(true);
+    EXPECT_FALSE(befehle.Speichern(*dok));
+    EXPECT_EQ(skript.warnungen.size(), 1);
+    ASSERT_EQ(skript.dialoge.size(), 1);
+    EXPECT_EQ(skript.dialoge[0].vorschlag, "Haus.orx");
+    EXPECT_TRUE(dok->Geaendert());
+    EXPECT_EQ(dok->Dateiname(), Pfad("fehlt/Haus.orx"));
+}
+
+TEST_F(Dateibefehle, SchliessenFragtNachDenAenderungen)
+{
+    const struct {
+        const char* fall;
+        Antwort antwort;
+        QStringList dateien;
+        bool erlaubt;
+    } faelle[] = {
+        {"Ja, gespeichert", Antwort::Ja, {Pfad("a.orx")}, true},
+        {"Ja, Speichern abgebrochen", Antwort::Ja, {}, false},
+        {"Nein", Antwort::Nein, {}, true},
+        {"Abbrechen", Antwort::Abbrechen, {}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        skript.fragen.clear();
+        auto dok = befehle.Neu(1);
+        EXPECT_TRUE(befehle.SchliessenErlaubt(*dok));   // unmodified: no question
+        EXPECT_TRUE(skript.fragen.isEmpty());
+        dok->Anhaengen(DfrPunkt);
+        skript.antworten = {f.antwort};
+        skript.dateien = f.dateien;
+        EXPECT_EQ(befehle.SchliessenErlaubt(*dok), f.erlaubt);
+        EXPECT_EQ(skript.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen in NEU1.ORX speichern?")});
+    }
+}
+
+TEST_F(Dateibefehle, EinfuegenMerktSeinenOrdner)
+{
+    einstellungen.PfadSzenen = QStringLiteral("/dokumente/");
+    auto dok = befehle.Neu(1);
+    EXPECT_FALSE(befehle.Einfuegen(*dok));
+    EXPECT_EQ(skript.dialoge[0].titel, QStringLiteral("Elemente einfügen"));
+    EXPECT_EQ(skript.dialoge[0].ordner, "/dokumente/");   // no insert folder yet
+
+    skript.dateien = {Datei("Teil.orx")};
+    ASSERT_TRUE(befehle.Einfuegen(*dok));
+    EXPECT_EQ(dok->Liste().Anzahl, 1);
+    EXPECT_TRUE(dok->Geaendert());
+    EXPECT_EQ(einstellungen.PfadEinfuegeSzenen, Ordner());
+    EXPECT_EQ(einstellungen.PfadSzenen, "/dokumente/");
+}
+
+}  // namespace
