@@ -18,7 +18,6 @@ tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
                                QWidget* eltern)
     : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer), dokument_(std::move(dokument))
 {
-    if (!dokument_) dokument_ = std::make_unique<TDokument>(TEinstellungen{}, fensternummer);
     // The form takes the keys itself so that its controls never act on them.
     setFocusPolicy(Qt::StrongFocus);
     setProperty("Hilfekontext", 1300);

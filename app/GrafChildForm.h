@@ -18,6 +18,7 @@ class tAnaGraphBox;
 class tGrafChildForm : public QWidget {
     Q_OBJECT
 public:
+    // The document must be given; the window owns it from now on.
     tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
                    QWidget* eltern = nullptr);
     ~tGrafChildForm() override;

@@ -126,8 +126,13 @@ private slots:
         Box().Szene().SetPointForm(objekt, 0, 3);
         Box().Szene().SetPen(objekt, p->Farbe, 3, 0);
         Zeigen();
-        QCOMPARE(Box().Puffer().size(), Flaeche()->size());
-        const QColor c = Box().Puffer().pixelColor(Ort(p));
+        // One buffer pixel per device pixel: sharp on dense screens (this
+        // test also runs with a scale factor of 2).
+        const qreal dichte = Flaeche()->devicePixelRatioF();
+        QCOMPARE(Box().Puffer().deviceIndependentSize().toSize(), Flaeche()->size());
+        QCOMPARE(Box().Puffer().size(), Flaeche()->size() * dichte);
+        QCOMPARE(Box().Puffer().devicePixelRatio(), dichte);
+        const QColor c = Box().Puffer().pixelColor((QPointF(Ort(p)) * dichte).toPoint());
         QVERIFY2(c.blue() > 150 && c.red() < 100, qPrintable(c.name()));
     }
 
