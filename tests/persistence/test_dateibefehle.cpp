@@ -3,6 +3,7 @@
 #include "elements/Element.h"
 #include "persistence/Dateibefehle.h"
 #include "persistence/Dokumentdatei.h"
+#include "SkriptRueckfrage.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,36 +15,7 @@ namespace {
 
 using Antwort = TRueckfrage::Antwort;
 
-// Answers from a script and remembers what was asked; no window anywhere.
-struct TSkript : TRueckfrage {
-    QList<Antwort> antworten;   // empty means "Nein"
-    QStringList fragen, warnungen;
-    QStringList dateien;        // answers of the file dialogs; empty means cancelled
-    struct Dialog {
-        QString titel, ordner, vorschlag;
-    };
-    QList<Dialog> dialoge;
-    bool schreibschutz = false;
-
-    Antwort JaNeinAbbrechen(const QString&, const QString& text) override
-    {
-        fragen.append(text);
-        return antworten.isEmpty() ? Antwort::Nein : antworten.takeFirst();
-    }
-    Antwort JaNein(const QString& titel, const QString& text) override { return JaNeinAbbrechen(titel, text); }
-    void Warnung(const QString&, const QString& text) override { warnungen.append(text); }
-    QString DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override
-    {
-        dialoge.append({titel, ordner, {}});
-        schreibgeschuetzt = schreibschutz;
-        return dateien.isEmpty() ? QString() : dateien.takeFirst();
-    }
-    QString SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag) override
-    {
-        dialoge.append({titel, ordner, vorschlag});
-        return dateien.isEmpty() ? QString() : dateien.takeFirst();
-    }
-};
+using TSkript = TSkriptRueckfrageAuf<TRueckfrage>;
 
 class Dateibefehle : public ::testing::Test {
 protected:
@@ -115,15 +87,15 @@ TEST_F(Dateibefehle, OeffnenJeNachDatei)
         EXPECT_FALSE(dok->Schreibgeschuetzt());
         EXPECT_EQ(dok->Liste().Anzahl, f.elemente);
     }
-    EXPECT_EQ(skript.dialoge.first().titel, "Elemente laden");
-    EXPECT_EQ(skript.dialoge.first().ordner, "/vorher/");
+    EXPECT_EQ(skript.dateidialoge.first().titel, "Elemente laden");
+    EXPECT_EQ(skript.dateidialoge.first().ordner, "/vorher/");
 }
 
 TEST_F(Dateibefehle, SchreibgeschuetztGeoeffnetWirdNieUeberschrieben)
 {
     const QString datei = Datei("Alt.orx");
     skript.dateien = {datei};
-    skript.schreibschutz = true;
+    skript.schreibschutzAnkreuzen = true;
     auto dok = befehle.Oeffnen(2);
     ASSERT_TRUE(dok && dok->Schreibgeschuetzt());
     EXPECT_EQ(dok->Titel(), QStringLiteral("Alt.orx (schreibgeschützt)"));
@@ -131,8 +103,8 @@ TEST_F(Dateibefehle, SchreibgeschuetztGeoeffnetWirdNieUeberschrieben)
     dok->Anhaengen(DVektor);
     skript.dateien = {Pfad("Neu")};   // "Speichern" asks for a name instead
     ASSERT_TRUE(befehle.Speichern(*dok));
-    ASSERT_EQ(skript.dialoge.size(), 2);
-    EXPECT_EQ(skript.dialoge[1].vorschlag, "Alt.orx");
+    ASSERT_EQ(skript.dateidialoge.size(), 2);
+    EXPECT_EQ(skript.dateidialoge[1].vorschlag, "Alt.orx");
     EXPECT_EQ(dok->Dateiname(), Pfad("Neu.orx"));
     EXPECT_FALSE(dok->Schreibgeschuetzt());
     EXPECT_FALSE(dok->Geaendert());
@@ -147,9 +119,9 @@ TEST_F(Dateibefehle, SpeichernFragtNurWennNoetig)
     auto dok = befehle.Neu(1);
     dok->Anhaengen(DfrPunkt);
     EXPECT_FALSE(befehle.Speichern(*dok));   // never saved: the name dialog, cancelled
-    ASSERT_EQ(skript.dialoge.size(), 1);
-    EXPECT_EQ(skript.dialoge[0].titel, "ORX-Datei speichern unter");
-    EXPECT_TRUE(skript.dialoge[0].vorschlag.isEmpty());
+    ASSERT_EQ(skript.dateidialoge.size(), 1);
+    EXPECT_EQ(skript.dateidialoge[0].titel, "ORX-Datei speichern unter");
+    EXPECT_TRUE(skript.dateidialoge[0].vorschlag.isEmpty());
     EXPECT_TRUE(dok->Geaendert());
 
     skript.dateien = {Pfad("haus.txt")};
@@ -159,7 +131,7 @@ TEST_F(Dateibefehle, SpeichernFragtNurWennNoetig)
 
     dok->Anhaengen(DfrPunkt);
     ASSERT_TRUE(befehle.Speichern(*dok));   // saved before: written without a question
-    EXPECT_EQ(skript.dialoge.size(), 2);
+    EXPECT_EQ(skript.dateidialoge.size(), 2);
     EXPECT_FALSE(dok->Geaendert());
 }
 
@@ -170,8 +142,8 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernWarntUndFragtNachEinemNamen)
     dok->GeaendertSetzen(true);
     EXPECT_FALSE(befehle.Speichern(*dok));
     EXPECT_EQ(skript.warnungen.size(), 1);
-    ASSERT_EQ(skript.dialoge.size(), 1);
-    EXPECT_EQ(skript.dialoge[0].vorschlag, "Haus.orx");
+    ASSERT_EQ(skript.dateidialoge.size(), 1);
+    EXPECT_EQ(skript.dateidialoge[0].vorschlag, "Haus.orx");
     EXPECT_TRUE(dok->Geaendert());
     EXPECT_EQ(dok->Dateiname(), Pfad("fehlt/Haus.orx"));
 }
@@ -191,15 +163,18 @@ TEST_F(Dateibefehle, SchliessenFragtNachDenAenderungen)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        skript.fragen.clear();
+        skript.gefragt.clear();
         auto dok = befehle.Neu(1);
         EXPECT_TRUE(befehle.SchliessenErlaubt(*dok));   // unmodified: no question
-        EXPECT_TRUE(skript.fragen.isEmpty());
+        EXPECT_TRUE(skript.gefragt.isEmpty());
         dok->Anhaengen(DfrPunkt);
         skript.antworten = {f.antwort};
         skript.dateien = f.dateien;
         EXPECT_EQ(befehle.SchliessenErlaubt(*dok), f.erlaubt);
-        EXPECT_EQ(skript.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen in NEU1.ORX speichern?")});
+        ASSERT_EQ(skript.gefragt.size(), 1);
+        EXPECT_EQ(skript.gefragt[0].titel, "Stereon");
+        EXPECT_EQ(skript.gefragt[0].text, QStringLiteral("Möchten Sie die Änderungen in NEU1.ORX speichern?"));
+        EXPECT_TRUE(skript.gefragt[0].mitAbbrechen);
     }
 }
 
@@ -208,8 +183,8 @@ TEST_F(Dateibefehle, EinfuegenMerktSeinenOrdner)
     einstellungen.PfadSzenen = QStringLiteral("/dokumente/");
     auto dok = befehle.Neu(1);
     EXPECT_FALSE(befehle.Einfuegen(*dok));
-    EXPECT_EQ(skript.dialoge[0].titel, QStringLiteral("Elemente einfügen"));
-    EXPECT_EQ(skript.dialoge[0].ordner, "/dokumente/");   // no insert folder yet
+    EXPECT_EQ(skript.dateidialoge[0].titel, QStringLiteral("Elemente einfügen"));
+    EXPECT_EQ(skript.dateidialoge[0].ordner, "/dokumente/");   // no insert folder yet
 
     skript.dateien = {Datei("Teil.orx")};
     ASSERT_TRUE(befehle.Einfuegen(*dok));
