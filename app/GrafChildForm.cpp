@@ -1,7 +1,6 @@
 #include "app/GrafChildForm.h"
 
 #include "app/AnaGraphBox.h"
-#include "app/Fensterplatz.h"
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
 #include "document/Dokument.h"
@@ -9,7 +8,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -52,23 +50,11 @@ void tGrafChildForm::FormShow()
     Ansichteinrichten();
     TitelSetzen();
     setWindowModified(dokument_->Geaendert());
-    haupt_.UpdateMenuItems();
-    Platzieren();
 }
 
 void tGrafChildForm::TitelSetzen()
 {
     setWindowTitle(dokument_->Titel() + QStringLiteral("[*]"));
-    haupt_.UpdateMenuItems();
-}
-
-void tGrafChildForm::Platzieren()
-{
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!rahmen) return;
-    const QSize client = haupt_.Arbeitsflaeche()->viewport()->size();
-    rahmen->setGeometry(
-        Fensterplatz(fensternummer_, haupt_.Beschriftungshoehe(), client.width(), client.height()));
 }
 
 void tGrafChildForm::Ansichteinrichten()

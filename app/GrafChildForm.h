@@ -31,8 +31,7 @@ public:
     tAnaGraphBox& GraphBox() { return *box_; }
     const TGrafchildPopup& Popup() const { return popup_; }
 
-    // Sets up the view of the new document, names the window and places it;
-    // the window must already sit in the frame's document area.
+    // Sets up the view of the new document and names the window.
     void FormShow();
 
     // Fits the graph box, the scene's range and the rotation sphere to the
@@ -66,7 +65,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void Platzieren();
     void TitelSetzen();
     void AnsichtGeaendert();
 

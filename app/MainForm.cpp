@@ -152,9 +152,14 @@ tGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> do
     rahmen->setMinimumSize(150, 100);
     offen_.append(fenster);
     connect(fenster, &tGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
+    // Read-only documents may not be saved under their name: the menu follows.
+    connect(&fenster->Dokument(), &TDokument::TitelGeaendert, this, &TMainForm::UpdateMenuItems);
     rahmen->show();
     flaeche_->setActiveSubWindow(rahmen);
     fenster->FormShow();
+    UpdateMenuItems();
+    const QSize client = flaeche_->viewport()->size();
+    rahmen->setGeometry(Fensterplatz(fenster->Fensternummer(), Beschriftungshoehe(), client.width(), client.height()));
     return fenster;
 }
 
