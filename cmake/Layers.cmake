@@ -1,5 +1,9 @@
 # A layer is a folder of sources that becomes the static library stereon_<name>.
 # Files are globbed so that adding a unit needs no edit here.
+# The arguments are what the layer's own sources use, nothing more: a layer that
+# starts to need a higher layer or another Qt module fails to build until the
+# dependency is written here (and tests/layers checks that it points downwards).
+# A lower layer whose folder holds no code yet is skipped.
 function(stereon_layer name)
   set(dir ${CMAKE_SOURCE_DIR}/${name})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -15,11 +19,12 @@ function(stereon_layer name)
       list(APPEND deps ${dep})
     endif()
   endforeach()
-  target_link_libraries(stereon_${name} PUBLIC ${deps} Qt6::Core)
+  target_link_libraries(stereon_${name} PUBLIC ${deps})
 endfunction()
 
 # Tests of one layer: every *.cpp in tests/<name>/ goes into one GoogleTest
-# program test_<name>, linked against the layer and everything it needs.
+# program test_<name>, linked against the layer and any lower layer the tests
+# include themselves.
 function(stereon_gtest name)
   file(GLOB cpps CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT cpps)
