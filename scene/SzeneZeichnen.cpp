@@ -312,15 +312,19 @@ void tGSzene::Draw(QPainter& painter) const
         const TSzenenStueck& s = Stueck(folge_[k]);
         if (!ObjektSichtbar(s.Objekt)) continue;
         const TSzenenObjekt& o = Objekt(s.Objekt);
-        if (s.Art == 'E') {
+        switch (s.Art) {
+        case TStueckart::Flaeche:
             FlaecheZeichnen(z, s, o, muster);
-        } else if (s.Art == 'G') {
+            break;
+        case TStueckart::Linie:
             LinieZeichnen(z, s, o);
             AchsenmarkenZeichnen(z, s, o);
             if (o.BeschriftungSichtbar && Endstueck(s, o)) BeschriftungZeichnen(z, *this, s.Objekt);
-        } else {
+            break;
+        case TStueckart::Punkt:
             PunktZeichnen(z, s, o);
             if (o.BeschriftungSichtbar) BeschriftungZeichnen(z, *this, s.Objekt);
+            break;
         }
     }
     painter.restore();
