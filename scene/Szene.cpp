@@ -78,14 +78,18 @@ void tGSzene::LetztesObjektVerwerfen()
     objekte_.pop_back();
 }
 
-int tGSzene::NeuesStueck(int objekt, char art)
+int tGSzene::NeuesStueck(int objekt, TStueckart art)
 {
     if (Stueckzahl() >= MaxStuecke) return 0;
     stuecke_.emplace_back();
     TSzenenStueck& s = stuecke_.back();
     s.Objekt = objekt;
     s.Art = art;
-    s.Kapazitaet = art == 'P' ? 1 : art == 'G' ? 2 : MaxEcken;
+    switch (art) {
+    case TStueckart::Punkt: s.Kapazitaet = 1; break;
+    case TStueckart::Linie: s.Kapazitaet = 2; break;
+    case TStueckart::Flaeche: s.Kapazitaet = MaxEcken; break;
+    }
     return Stueckzahl();
 }
 
@@ -102,13 +106,13 @@ void tGSzene::LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const
 
 void tGSzene::BezugSetzen(TSzenenStueck& s)
 {
-    if (s.Art == 'E') {
+    switch (s.Art) {
+    case TStueckart::Flaeche:
         // always the first three vertices, also for longer polygons
         s.Bezug = (1.0L / 3) * (s.Ecken[0] + s.Ecken[1] + s.Ecken[2]);
-    } else if (s.Art == 'G') {
-        s.Bezug = Mitte(s.Ecken[0], s.Ecken[1]);
-    } else {
-        s.Bezug = s.Ecken[0];
+        break;
+    case TStueckart::Linie: s.Bezug = Mitte(s.Ecken[0], s.Ecken[1]); break;
+    case TStueckart::Punkt: s.Bezug = s.Ecken[0]; break;
     }
 }
 
@@ -198,7 +202,7 @@ int tGSzene::AddPoint(const TKoord3D& P)
     const int index = NeuesObjekt('P');
     Obj(index).B = P;
     Obj(index).Beschriftungsanker = P;
-    if (const int s = NeuesStueck(index, 'P')) {
+    if (const int s = NeuesStueck(index, TStueckart::Punkt)) {
         Stk(s).Ecken[0] = P;
         Stk(s).Eckenzahl = 1;
         BezugSetzen(Stk(s));
@@ -214,7 +218,7 @@ int tGSzene::Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real t
     o.v = v;
     o.tmin = tmin;
     o.tmax = tmax;
-    if (const int s = NeuesStueck(index, 'G')) {
+    if (const int s = NeuesStueck(index, TStueckart::Linie)) {
         LinienstueckSetzen(Stk(s), tmin, tmax);
         LinieAnAllenEbenenTeilen(index, s);
     }
@@ -255,7 +259,7 @@ int tGSzene::AddBoundedLine(const TKoord3D& P, const TKoord3D& Q, char art)
 
 void tGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecken)
 {
-    const int erstes = NeuesStueck(index, 'E');
+    const int erstes = NeuesStueck(index, TStueckart::Flaeche);
     if (erstes) {
         TSzenenStueck& s = Stk(erstes);
         for (int k = 0; k < 4; ++k) s.Ecken[k] = ecken[k];

@@ -101,7 +101,7 @@ private:
     // piece already split at every plane of the scene.
     int Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real tmin, Real tmax);
     void LetztesObjektVerwerfen();
-    int NeuesStueck(int objekt, char art);
+    int NeuesStueck(int objekt, TStueckart art);
     void LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const;
     static void BezugSetzen(TSzenenStueck& s);
     bool AufKugelKappen(const TKoord3D& B, const TKoord3D& v, Real& t1, Real& t2) const;

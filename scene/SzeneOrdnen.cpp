@@ -138,18 +138,18 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     const TSzenenStueck* q = &Stueck(a);
     const TSzenenStueck* p = &Stueck(b);
     int r = 1;
-    if (p->Art != 'E' && q->Art == 'E') {
+    if (p->Art != TStueckart::Flaeche && q->Art == TStueckart::Flaeche) {
         std::swap(p, q);
         r = -1;
     }
-    if (q->Art == 'E' && Objekt(q->Objekt).Kantenansicht) {
+    if (q->Art == TStueckart::Flaeche && Objekt(q->Objekt).Kantenansicht) {
         std::swap(p, q);
         r = -r;
     }
     if (q->Objekt == p->Objekt) return 0;
     const TSzenenObjekt& oq = Objekt(q->Objekt);
     const TSzenenObjekt& op = Objekt(p->Objekt);
-    if (q->Art == 'G' && p->Art == 'G') {
+    if (q->Art == TStueckart::Linie && p->Art == TStueckart::Linie) {
         const TKoord3D D = Sicht();
         if (oq.Art == 'R' || op.Art == 'R') return 0;
         if (!SegmenteKreuzenEcht(q->Proj[0], q->Proj[1], p->Proj[0], p->Proj[1])) return 0;
@@ -157,7 +157,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
         if (IstExaktNullvektor(n)) return 0;
         return Vorz(Tiefe(oq.B, n, Skalarprodukt(n, op.B), D));
     }
-    if (p->Art != 'E') return 0;
+    if (p->Art != TStueckart::Flaeche) return 0;
 
     const TLogPunkt* pe = p->Proj.data();
     const int pm = p->Eckenzahl;
@@ -173,7 +173,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     }
 
     if (op.Kantenansicht) {
-        if (q->Art != 'E' || oq.Kantenansicht) return 0;
+        if (q->Art != TStueckart::Flaeche || oq.Kantenansicht) return 0;
         TLogPunkt A, B;
         Extrempunkte(*p, A, B);
         const bool ueberlappt =
@@ -185,7 +185,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     }
 
     const TKoord3D D = Sicht();
-    if (q->Art == 'E') {
+    if (q->Art == TStueckart::Flaeche) {
         const TLogPunkt* qe = q->Proj.data();
         const int qm = q->Eckenzahl;
         const bool ueberlappt = abkuerzen
@@ -196,7 +196,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
         if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
         return r * Vorz(t);
     }
-    if (q->Art == 'G') {
+    if (q->Art == TStueckart::Linie) {
         bool ueberlappt;
         if (abkuerzen) {
             const TPolygonKanten& t = Kanten(p);
@@ -247,7 +247,8 @@ void tGSzene::Schachteln(bool vollstaendig)
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
-        TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), s.Art == 'G',
+        const bool linie = s.Art == TStueckart::Linie;
+        TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), linie,
                false, Weit, false};
         for (int k = 1; k < s.Eckenzahl; ++k) {
             b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
@@ -255,13 +256,13 @@ void tGSzene::Schachteln(bool vollstaendig)
             b.y0 = std::min<std::int64_t>(b.y0, s.Proj[k].y);
             b.y1 = std::max<std::int64_t>(b.y1, s.Proj[k].y);
         }
-        if (s.Art == 'G' && s.Proj[0] == s.Proj[1]) b.rand = b.randLinie = Weit;
-        b.engLinie = s.Art == 'G' && s.Proj[0] != s.Proj[1];
-        if (s.Art == 'E') {
+        if (linie && s.Proj[0] == s.Proj[1]) b.rand = b.randLinie = Weit;
+        b.engLinie = linie && s.Proj[0] != s.Proj[1];
+        if (s.Art == TStueckart::Flaeche) {
             if (Objekt(s.Objekt).Kantenansicht || Spitz(s)) b.rand = b.randLinie = Weit;
             else if (KurzeKante(s)) b.randLinie = Weit;
         }
-        if (s.Art == 'E') {
+        if (s.Art == TStueckart::Flaeche) {
             KantenSetzen(kanten_[i], s.Proj.data(), s.Eckenzahl);
             b.eng = kanten_[i].innenseite != 0 && !Objekt(s.Objekt).Kantenansicht;
             const int schranke = b.eng ? LinienAbstandsschranke(s.Proj.data(), s.Eckenzahl, kanten_[i].innenseite) : -1;
@@ -302,8 +303,8 @@ void tGSzene::Schachteln(bool vollstaendig)
     int ns = 0, nk = 0, np = 0;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
-        if (s.Art == 'E') polygone[np++] = i;
-        if (s.Art == 'G' && Objekt(s.Objekt).Art == 'R') kanten[nk++] = i;
+        if (s.Art == TStueckart::Flaeche) polygone[np++] = i;
+        if (s.Art == TStueckart::Linie && Objekt(s.Objekt).Art == 'R') kanten[nk++] = i;
         else sonstige[ns++] = i;
     }
     for (int a = 0; a < ns; ++a) {
@@ -340,10 +341,11 @@ void tGSzene::Runden()
             wartend[k][i] = true;
     }
     geordnet_ = 0;
-    static constexpr char Arten[3] = {'P', 'G', 'E'};
+    // within a round: points first, then line pieces, then polygons
+    static constexpr TStueckart Arten[3] = {TStueckart::Punkt, TStueckart::Linie, TStueckart::Flaeche};
     while (geordnet_ < n) {
         const int rundenbeginn = geordnet_;
-        for (char art : Arten) {
+        for (TStueckart art : Arten) {
             for (int i = 0; i < n && geordnet_ < n; ++i)
                 if (verbleibend_[i] && wartezahl_[i] == 0 && stuecke_[i].Art == art) folge_[geordnet_++] = i + 1;
         }

@@ -42,9 +42,9 @@ int tGSzene::HitTest(const TLogPunkt& punkt, int kapazitaet, int* liste) const
         const TSzenenStueck& s = Stueck(folge_[k - 1]);
         if (!ObjektSichtbar(s.Objekt) || !Objekt(s.Objekt).Pickbar) continue;
         bool treffer = false;
-        if (s.Art == 'E') {
+        if (s.Art == TStueckart::Flaeche) {
             treffer = PunktImPolygon(punkt, s.Proj.data(), s.Eckenzahl, false);
-        } else if (s.Art == 'G') {
+        } else if (s.Art == TStueckart::Linie) {
             const Real x1 = s.Proj[0].x, y1 = s.Proj[0].y, x2 = s.Proj[1].x, y2 = s.Proj[1].y;
             const Real F = Fangweite;
             if (std::fabs(x2 - x1) >= std::fabs(y2 - y1)) {

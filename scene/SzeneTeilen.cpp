@@ -38,7 +38,7 @@ bool tGSzene::LinienstueckTeilen(int stueck, int ebenenObjekt)
     if (std::fabs(t) <= Tol) t = 0;
     const Real t1 = Stk(stueck).t1, t2 = Stk(stueck).t2;
     if (!(t1 + Tol < t && t + Tol < t2)) return true;
-    const int neu = NeuesStueck(linie, 'G');
+    const int neu = NeuesStueck(linie, TStueckart::Linie);
     if (neu == 0) return false;  // no room: the piece stays whole
     LinienstueckSetzen(Stk(stueck), t1, t);
     LinienstueckSetzen(Stk(neu), t, t2);
@@ -48,7 +48,7 @@ bool tGSzene::LinienstueckTeilen(int stueck, int ebenenObjekt)
 void tGSzene::LinieTeilen(int linienObjekt, int ebenenObjekt, int abStueck)
 {
     for (int k = abStueck; k <= Stueckzahl(); ++k) {
-        if (Stk(k).Objekt != linienObjekt || Stk(k).Art != 'G') continue;
+        if (Stk(k).Objekt != linienObjekt || Stk(k).Art != TStueckart::Linie) continue;
         if (!LinienstueckTeilen(k, ebenenObjekt)) return;
     }
 }
@@ -108,7 +108,7 @@ void tGSzene::PolygonTeilen(int stueck, int ebenenObjekt)
     // of this piece: it stays whole.
     for (const TEckenliste& l : listen)
         if (l.voll || l.n > MaxEcken || l.n < 3) return;
-    const int neu = NeuesStueck(s.Objekt, 'E');
+    const int neu = NeuesStueck(s.Objekt, TStueckart::Flaeche);
     if (neu == 0) return;
     TSzenenStueck& alt = Stk(stueck);
     TSzenenStueck& teil = Stk(neu);
@@ -123,7 +123,7 @@ void tGSzene::PolygonTeilen(int stueck, int ebenenObjekt)
 void tGSzene::FruehereStueckeTeilen(int ebenenObjekt, int ersteNeues)
 {
     for (int k = 1; k < ersteNeues; ++k) {
-        if (Stk(k).Art == 'E') PolygonTeilen(k, ebenenObjekt);
-        else if (Stk(k).Art == 'G') LinienstueckTeilen(k, ebenenObjekt);
+        if (Stk(k).Art == TStueckart::Flaeche) PolygonTeilen(k, ebenenObjekt);
+        else if (Stk(k).Art == TStueckart::Linie) LinienstueckTeilen(k, ebenenObjekt);
     }
 }

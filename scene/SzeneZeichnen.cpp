@@ -134,6 +134,166 @@ QString Markenzahl(Real v)
     return vz + QStringLiteral("0") + trenner + QString(-e - 1, QLatin1Char('0')) + QString::number(int(ziffer));
 }
 
+// Pattern brushes made once per grade and colour: the pieces of one plane
+// share them, and an unchanged brush costs the painter nothing. The pattern
+// is laid out in device pixels, so it is neither mirrored nor scaled.
+class TMusterpinsel {
+public:
+    explicit TMusterpinsel(const QTransform& logischZuGeraet) : geraetZuLogisch_(logischZuGeraet.inverted()) {}
+
+    QBrush Fuer(int grad, TFarbe farbe)
+    {
+        for (int i = 0; i < zahl_; ++i)
+            if (vorrat_[i].grad == grad && vorrat_[i].farbe == farbe) return vorrat_[i].pinsel;
+        QBrush pinsel(Muster(grad, farbe));
+        pinsel.setTransform(geraetZuLogisch_);
+        if (zahl_ < int(vorrat_.size())) vorrat_[zahl_++] = {grad, farbe, pinsel};
+        return pinsel;
+    }
+
+private:
+    struct TEintrag {
+        int grad = 0;
+        TFarbe farbe = 0;
+        QBrush pinsel;
+    };
+    QTransform geraetZuLogisch_;
+    std::array<TEintrag, 16> vorrat_;
+    int zahl_ = 0;
+};
+
+// A polygon piece of a plane. Opaque planes paint over what lies behind
+// (a hatch on a white ground); the others mix their colour in with the mask
+// pen, as a solid colour (grade 1), a dot pattern (grades 2 to 4) or not at
+// all (grade 5, a white pattern).
+void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o, TMusterpinsel& muster)
+{
+    QPainter& painter = z.p;
+    const int grad = o.Transparenz;
+    QBrush pinsel;
+    if (grad == 0) {
+        if (o.Schraffur != KeineSchraffur) {
+            pinsel = QBrush(AlsQColor(o.Fuellfarbe), Schraffurstil(o.Schraffur));
+            painter.setBackgroundMode(Qt::OpaqueMode);
+            painter.setBackground(Qt::white);
+        } else {
+            pinsel = QBrush(AlsQColor(o.Fuellfarbe));
+        }
+    } else if (grad == 1) {
+        pinsel = QBrush(AlsQColor(o.Fuellfarbe));
+    } else {
+        pinsel = muster.Fuer(grad, o.Fuellfarbe);
+    }
+    if (grad >= 1) MaskeEin(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pinsel);
+    QPolygon poly(s.Eckenzahl);
+    for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
+    painter.drawPolygon(poly);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// A line split at planes carries its arrowhead and label on its last piece.
+bool Endstueck(const TSzenenStueck& s, const TSzenenObjekt& o) { return std::fabs(o.tmax - s.t2) <= 1e-6L; }
+
+// A piece of a line, segment, axis or edge, on a white border where asked.
+void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o)
+{
+    QPainter& painter = z.p;
+    if (o.WeisserRand) {
+        painter.setPen(Stift(z, 0xFFFFFF, Einheit, Stiftstil::Voll));
+        painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
+    }
+    painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+    painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
+    if (o.Pfeilspitze && Endstueck(s, o) && (o.Art == 'A' || o.Art == 'S')) {
+        painter.setBrush(AlsQColor(o.Stiftfarbe));
+        const QPoint spitze[3] = {Qp(o.PfeilProj[0]), Qp(o.PfeilProj[1]), Qp(o.PfeilProj[2])};
+        painter.drawPolygon(spitze, 3);
+        painter.setBrush(Qt::NoBrush);
+    }
+}
+
+// The ticks of an axis that fall on this piece, in the axis's pen, and the
+// number of the last tick, beyond its outer end, on the piece that holds it.
+void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o)
+{
+    if (o.Art != 'A' || !o.Skala || o.Markenzahl <= 0 || o.ErsteMarke > s.t2) return;
+    QPainter& painter = z.p;
+    painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+    auto marke = [&](int nr) {  // 1-based tick number
+        painter.drawLine(Qp(o.MarkenProj[2 * (nr - 1)]), Qp(o.MarkenProj[2 * (nr - 1) + 1]));
+    };
+    if (o.Markenschritt == 0) {
+        if (s.t1 <= o.ErsteMarke && o.ErsteMarke < s.t2) marke(1);
+    } else {
+        const int von = std::max(Runde((s.t1 - o.ErsteMarke) / o.Markenschritt + 0.5L) + 1, 1);
+        const int bis = std::min(Runde((s.t2 - o.ErsteMarke) / o.Markenschritt - 0.6L) + 1, o.Markenzahl);
+        for (int nr = von; nr <= bis; ++nr) marke(nr);
+    }
+    if (!o.SkalaZahlen) return;
+    const Real wert = (o.Markenzahl - 1) * o.Markenschritt + o.ErsteMarke;
+    if (!(s.t1 < wert && wert < s.t2)) return;
+    const int h = Runde(0.02L * z.sicht);
+    int w = 0, hx = 0;
+    Textmass(z, QStringLiteral("X"), h, w, hx);
+    const TLogPunkt& f = o.MarkenProj[2 * (o.Markenzahl - 1)];
+    const TLogPunkt& e = o.MarkenProj[2 * (o.Markenzahl - 1) + 1];
+    const TLogPunkt ort{2 * e.x - f.x - w / 2, 2 * e.y - f.y + hx / 3};
+    Text(z, ort, Markenzahl(wert), h, 0);
+}
+
+// The label of an object at its projected anchor. A plane's label belongs to
+// its first edge, anchored at that edge's end corner; it moves 1.5 text
+// heights from there toward the opposite corner (the end of the third edge),
+// so that it lies on the plane.
+void BeschriftungZeichnen(const TZeichenlage& z, const tGSzene& szene, int objekt)
+{
+    const TSzenenObjekt& o = szene.Objekt(objekt);
+    const int h = Runde(o.Beschriftungsgroesse * z.sicht);
+    TLogPunkt ort = o.Beschriftungspunkt;
+    const int gegen = objekt + 2;
+    if (o.Art == 'R' && gegen <= szene.Objektzahl()) {
+        const Real dx = Real(szene.Objekt(gegen).Beschriftungspunkt.x) - ort.x;
+        const Real dy = Real(szene.Objekt(gegen).Beschriftungspunkt.y) - ort.y;
+        const int L = Runde(1.5L * h);
+        int ox, oy;
+        if (dx != 0) {
+            const Real m = dy / dx;
+            ox = (dx > 0 ? 1 : -1) * Runde(std::sqrt(Real(L) * L / (m * m + 1)));
+            oy = Runde(ox * m);
+        } else {
+            ox = 0;
+            oy = (dy > 0 ? 1 : dy < 0 ? -1 : 0) * L;
+        }
+        ort = {ort.x + ox - h / 2, ort.y + oy + h / 2};
+    }
+    Text(z, ort, o.Beschriftung, h, o.Beschriftungsfarbe);
+}
+
+// A point: a filled circle, or a cross for form 1; with size 0 (not set) no mark.
+void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o)
+{
+    QPainter& painter = z.p;
+    const int groesse = o.Punktgroesse;
+    const TLogPunkt& pp = s.Proj[0];
+    painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+    painter.setBrush(AlsQColor(o.Stiftfarbe));
+    if (groesse >= 1) {
+        const int r = groesse * Einheit;
+        if (o.Punktform != 1) {
+            painter.drawEllipse(QRect(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r, pp.y + r)));
+        } else {
+            const int r1 = (groesse + 1) * Einheit;
+            painter.drawLine(QPoint(pp.x - r, pp.y + r), QPoint(pp.x + r1, pp.y - r1));
+            painter.drawLine(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r1, pp.y + r1));
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
 }  // namespace
 
 void tGSzene::Draw(QPainter& painter) const
@@ -141,147 +301,31 @@ void tGSzene::Draw(QPainter& painter) const
     if (!projiziert_) return;
     const QTransform T = painter.combinedTransform();
     const double det = std::fabs(T.determinant());
-    TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_};
+    const TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_};
+    TMusterpinsel muster(T);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
-    // Pattern brushes made once per grade and colour: the pieces of one
-    // plane share them, and an unchanged brush costs the painter nothing.
-    const QTransform geraetZuLogisch = T.inverted();
-    struct TMusterpinsel {
-        int grad = 0;
-        TFarbe farbe = 0;
-        QBrush pinsel;
-    };
-    std::array<TMusterpinsel, 16> musterpinsel;
-    int musterzahl = 0;
-    auto musterpinselFuer = [&](int grad, TFarbe farbe) {
-        for (int i = 0; i < musterzahl; ++i)
-            if (musterpinsel[i].grad == grad && musterpinsel[i].farbe == farbe) return musterpinsel[i].pinsel;
-        QBrush pinsel(Muster(grad, farbe));
-        pinsel.setTransform(geraetZuLogisch);  // pattern in device pixels
-        if (musterzahl < int(musterpinsel.size())) musterpinsel[musterzahl++] = {grad, farbe, pinsel};
-        return pinsel;
-    };
     const int n = Stueckzahl();
     for (int k = 0; k < n; ++k) {
         const TSzenenStueck& s = Stueck(folge_[k]);
         if (!ObjektSichtbar(s.Objekt)) continue;
         const TSzenenObjekt& o = Objekt(s.Objekt);
-
-        if (s.Art == 'E') {
-            const int grad = o.Transparenz;
-            QBrush pinsel;
-            if (grad == 0) {
-                if (o.Schraffur != KeineSchraffur) {
-                    pinsel = QBrush(AlsQColor(o.Fuellfarbe), Schraffurstil(o.Schraffur));
-                    painter.setBackgroundMode(Qt::OpaqueMode);
-                    painter.setBackground(Qt::white);
-                } else {
-                    pinsel = QBrush(AlsQColor(o.Fuellfarbe));
-                }
-            } else if (grad == 1) {
-                pinsel = QBrush(AlsQColor(o.Fuellfarbe));
-            } else {
-                pinsel = musterpinselFuer(grad, o.Fuellfarbe);
-            }
-            if (grad >= 1) MaskeEin(painter);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(pinsel);
-            QPolygon poly(s.Eckenzahl);
-            for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
-            painter.drawPolygon(poly);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setBackgroundMode(Qt::TransparentMode);
-            painter.setBrush(Qt::NoBrush);
-            continue;
+        switch (s.Art) {
+        case TStueckart::Flaeche:
+            FlaecheZeichnen(z, s, o, muster);
+            break;
+        case TStueckart::Linie:
+            LinieZeichnen(z, s, o);
+            AchsenmarkenZeichnen(z, s, o);
+            if (o.BeschriftungSichtbar && Endstueck(s, o)) BeschriftungZeichnen(z, *this, s.Objekt);
+            break;
+        case TStueckart::Punkt:
+            PunktZeichnen(z, s, o);
+            if (o.BeschriftungSichtbar) BeschriftungZeichnen(z, *this, s.Objekt);
+            break;
         }
-
-        if (s.Art == 'G') {
-            const bool endstueck = std::fabs(o.tmax - s.t2) <= 1e-6L;
-            if (o.WeisserRand) {
-                painter.setPen(Stift(z, 0xFFFFFF, Einheit, Stiftstil::Voll));
-                painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
-            }
-            const QPen pen = Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
-            painter.setPen(pen);
-            painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
-            if (o.Pfeilspitze && endstueck && (o.Art == 'A' || o.Art == 'S')) {
-                painter.setBrush(AlsQColor(o.Stiftfarbe));
-                const QPoint spitze[3] = {Qp(o.PfeilProj[0]), Qp(o.PfeilProj[1]), Qp(o.PfeilProj[2])};
-                painter.drawPolygon(spitze, 3);
-                painter.setBrush(Qt::NoBrush);
-            }
-            if (o.Art == 'A' && o.Skala && o.Markenzahl > 0 && o.ErsteMarke <= s.t2) {
-                auto marke = [&](int nr) {  // 1-based tick number
-                    painter.drawLine(Qp(o.MarkenProj[2 * (nr - 1)]), Qp(o.MarkenProj[2 * (nr - 1) + 1]));
-                };
-                if (o.Markenschritt == 0) {
-                    if (s.t1 <= o.ErsteMarke && o.ErsteMarke < s.t2) marke(1);
-                } else {
-                    const int von = std::max(Runde((s.t1 - o.ErsteMarke) / o.Markenschritt + 0.5L) + 1, 1);
-                    const int bis = std::min(Runde((s.t2 - o.ErsteMarke) / o.Markenschritt - 0.6L) + 1, o.Markenzahl);
-                    for (int nr = von; nr <= bis; ++nr) marke(nr);
-                }
-                if (o.SkalaZahlen) {
-                    const Real wert = (o.Markenzahl - 1) * o.Markenschritt + o.ErsteMarke;
-                    if (s.t1 < wert && wert < s.t2) {
-                        const int h = Runde(0.02L * z.sicht);
-                        int w = 0, hx = 0;
-                        Textmass(z, QStringLiteral("X"), h, w, hx);
-                        const TLogPunkt& f = o.MarkenProj[2 * (o.Markenzahl - 1)];
-                        const TLogPunkt& e = o.MarkenProj[2 * (o.Markenzahl - 1) + 1];
-                        const TLogPunkt ort{2 * e.x - f.x - w / 2, 2 * e.y - f.y + hx / 3};
-                        Text(z, ort, Markenzahl(wert), h, 0);
-                    }
-                }
-            }
-            if (o.BeschriftungSichtbar && endstueck) {
-                const int h = Runde(o.Beschriftungsgroesse * z.sicht);
-                TLogPunkt ort = o.Beschriftungspunkt;
-                if (o.Art == 'R') {
-                    // from the end of the first edge toward the opposite corner
-                    const int gegen = s.Objekt + 2;
-                    if (gegen <= Objektzahl()) {
-                        const Real dx = Real(Objekt(gegen).Beschriftungspunkt.x) - ort.x;
-                        const Real dy = Real(Objekt(gegen).Beschriftungspunkt.y) - ort.y;
-                        const int L = Runde(1.5L * h);
-                        int ox, oy;
-                        if (dx != 0) {
-                            const Real m = dy / dx;
-                            ox = (dx > 0 ? 1 : -1) * Runde(std::sqrt(Real(L) * L / (m * m + 1)));
-                            oy = Runde(ox * m);
-                        } else {
-                            ox = 0;
-                            oy = (dy > 0 ? 1 : dy < 0 ? -1 : 0) * L;
-                        }
-                        ort = {ort.x + ox - h / 2, ort.y + oy + h / 2};
-                    }
-                }
-                Text(z, ort, o.Beschriftung, h, o.Beschriftungsfarbe);
-            }
-            continue;
-        }
-
-        // a point
-        const int groesse = o.Punktgroesse;
-        const TLogPunkt& pp = s.Proj[0];
-        painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
-        painter.setBrush(AlsQColor(o.Stiftfarbe));
-        if (groesse >= 1) {
-            const int r = groesse * Einheit;
-            if (o.Punktform != 1) {
-                painter.drawEllipse(QRect(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r, pp.y + r)));
-            } else {
-                const int r1 = (groesse + 1) * Einheit;
-                painter.drawLine(QPoint(pp.x - r, pp.y + r), QPoint(pp.x + r1, pp.y - r1));
-                painter.drawLine(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r1, pp.y + r1));
-            }
-        }
-        painter.setBrush(Qt::NoBrush);
-        if (o.BeschriftungSichtbar)
-            Text(z, o.Beschriftungspunkt, o.Beschriftung, Runde(o.Beschriftungsgroesse * z.sicht), o.Beschriftungsfarbe);
     }
     painter.restore();
 }

@@ -92,15 +92,18 @@ struct TSzenenObjekt {
     bool Kantenansicht = false;
 };
 
-// One scene piece: a point, a part of a line object over [t1, t2], or a
-// convex polygon part of a plane rectangle.
+// Kinds of scene pieces: a point, a part of a line-like object ('G', 'R',
+// 'S', 'A') over [t1, t2], a convex polygon part of a plane rectangle ('E', 'K').
+enum class TStueckart : std::uint8_t { Punkt, Linie, Flaeche };
+
+// One scene piece, the unit of depth ordering.
 struct TSzenenStueck {
     int Objekt = 0;  // 1-based object index
-    char Art = 'P';  // 'P', 'G' or 'E'
-    Real t1 = 0;
+    TStueckart Art = TStueckart::Punkt;
+    Real t1 = 0;  // Linie
     Real t2 = 0;
     int Eckenzahl = 0;
-    int Kapazitaet = 1;  // 1 for 'P', 2 for 'G', MaxEcken for 'E'
+    int Kapazitaet = 1;  // 1 for Punkt, 2 for Linie, MaxEcken for Flaeche
     std::array<TKoord3D, MaxEcken> Ecken{};
     TKoord3D Bezug;  // reference point
     std::array<TLogPunkt, MaxEcken> Proj{};

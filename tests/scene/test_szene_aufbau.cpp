@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "kernel/Matrix.h"
 #include "kernel/Vektor.h"
@@ -12,11 +13,11 @@ namespace {
 
 constexpr Real R = 4;
 
-int PieceCount(const tGSzene& s, int objekt, char art = 0)
+int PieceCount(const tGSzene& s, int objekt, std::optional<TStueckart> art = std::nullopt)
 {
     int n = 0;
     for (int k = 1; k <= s.Stueckzahl(); ++k)
-        if (s.Stueck(k).Objekt == objekt && (art == 0 || s.Stueck(k).Art == art)) ++n;
+        if (s.Stueck(k).Objekt == objekt && (!art || s.Stueck(k).Art == *art)) ++n;
     return n;
 }
 
@@ -64,7 +65,7 @@ TEST_F(Szene, PlaneRectangleAroundTheFootOfThePerpendicular)
     EXPECT_EQ(szene.Objektzahl(), 5);  // the plane and its four edges
     ASSERT_EQ(szene.Stueckzahl(), 5);
     const TSzenenStueck& r = szene.Stueck(1);
-    ASSERT_EQ(r.Art, 'E');
+    ASSERT_EQ(r.Art, TStueckart::Flaeche);
     ASSERT_EQ(r.Eckenzahl, 4);
     const Real h1 = 1.3L * R * std::sqrt(2.0L) / 3, h2 = 1.3L * R * 2 / 3;
     EXPECT_NEAR(double(r.Ecken[0].x), double(h1), 1e-12);  // along x
@@ -116,7 +117,7 @@ TEST_F(Szene, PieceCapacityIsNeverExceeded)
     EXPECT_EQ(n, 19);
     EXPECT_EQ(szene.Stueckzahl(), MaxStuecke);
     for (int k = 1; k <= szene.Stueckzahl(); ++k) {
-        EXPECT_GE(szene.Stueck(k).Eckenzahl, szene.Stueck(k).Art == 'E' ? 3 : 2);
+        EXPECT_GE(szene.Stueck(k).Eckenzahl, szene.Stueck(k).Art == TStueckart::Flaeche ? 3 : 2);
         EXPECT_LE(szene.Stueck(k).Eckenzahl, MaxEcken);
     }
     EXPECT_EQ(szene.AddPoint({0, 0, 0}), 96);  // the object is made without a piece
@@ -140,18 +141,18 @@ TEST_F(Szene, LinesAreSplitAtPlanes)
     // a plane added later splits the earlier line (algorithm of earlier pieces)
     szene.AddPlane({0, 0, -1}, {1, 0, 0}, {0, 1, 0});
     EXPECT_EQ(PieceCount(szene, g), 4);
-    EXPECT_EQ(PieceCount(szene, e1, 'E'), 1);  // parallel planes do not cut each other
+    EXPECT_EQ(PieceCount(szene, e1, TStueckart::Flaeche), 1);  // parallel planes do not cut each other
 }
 
 TEST_F(Szene, CrossingPlanesBecomeFourPieces)
 {
     const int a = szene.AddPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1});  // x = 0
     const int b = szene.AddPlane({0, 0, 0}, {1, 0, 0}, {0, 0, 1});  // y = 0
-    EXPECT_EQ(PieceCount(szene, a, 'E'), 2);
-    EXPECT_EQ(PieceCount(szene, b, 'E'), 2);
+    EXPECT_EQ(PieceCount(szene, a, TStueckart::Flaeche), 2);
+    EXPECT_EQ(PieceCount(szene, b, TStueckart::Flaeche), 2);
     for (int k = 1; k <= szene.Stueckzahl(); ++k) {
         const TSzenenStueck& s = szene.Stueck(k);
-        if (s.Art != 'E') continue;
+        if (s.Art != TStueckart::Flaeche) continue;
         // every part lies on one side of the other plane
         const int andere = s.Objekt == a ? b : a;
         const TSzenenObjekt& o = szene.Objekt(andere);

@@ -99,7 +99,7 @@ TEST_F(Ordnen, CrossingPlanesAreOrderedCorrectlyFromManyViews)
             szene.HideObject(b + k);
         }
         int eStuecke = 0;
-        for (int k = 1; k <= szene.Stueckzahl(); ++k) eStuecke += szene.Stueck(k).Art == 'E';
+        for (int k = 1; k <= szene.Stueckzahl(); ++k) eStuecke += szene.Stueck(k).Art == TStueckart::Flaeche;
         ASSERT_EQ(eStuecke, 4);
         szene.ResetRotation();
         szene.Rotate(Drehmatrix(Nullvektor, {winkel(zufall), winkel(zufall), winkel(zufall)}, winkel(zufall)));
@@ -117,7 +117,7 @@ TEST_F(Ordnen, CrossingPlanesAreOrderedCorrectlyFromManyViews)
                 bool unklar = false;
                 for (int k = 1; k <= szene.Stueckzahl(); ++k) {
                     const TSzenenStueck& s = szene.Stueck(k);
-                    if (s.Art != 'E') continue;
+                    if (s.Art != TStueckart::Flaeche) continue;
                     bool innen = true, rand = false;
                     int vz = 0;
                     for (int i = 0; i < s.Eckenzahl; ++i) {
@@ -153,7 +153,7 @@ TEST_F(Ordnen, CrossingPlanesAreOrderedCorrectlyFromManyViews)
                 if (!ok && getenv("SZENE_DEBUG")) {
                     for (int k = 1; k <= szene.Stueckzahl(); ++k) {
                         const TSzenenStueck& s = szene.Stueck(k);
-                        std::printf("piece %d obj %d %c pos?:", k, s.Objekt, s.Art);
+                        std::printf("piece %d obj %d kind %d pos?:", k, s.Objekt, int(s.Art));
                         for (int i = 0; i < s.Eckenzahl; ++i) std::printf(" (%d,%d)", s.Proj[i].x, s.Proj[i].y);
                         std::printf("\n");
                     }

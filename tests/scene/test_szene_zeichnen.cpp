@@ -202,6 +202,45 @@ TEST_F(Zeichnen, AxisTickNumberAtTheLastTick)
     EXPECT_EQ(ZaehleWenn(ohne, {ort.x, ort.y - h / 6}, 8, Dunkel), 0);
 }
 
+TEST_F(Zeichnen, EveryTickOfASplitAxisIsDrawnInTheAxisPen)
+{
+    // An invisible plane across the y-axis cuts it in two; each piece draws
+    // the ticks that lie on it, none is lost at the cut.
+    struct Fall {
+        const char* name;
+        bool geteilt;
+        Real y;  // of the cutting plane
+    };
+    for (const Fall& f : {Fall{"ungeteilt", false, 0}, Fall{"zwischen zwei Marken", true, 1.5L},
+                          Fall{"kurz vor einer Marke", true, 0.9L}, Fall{"kurz nach einer Marke", true, 2.3L}}) {
+        szene.SetRange(Nullvektor, R);
+        if (f.geteilt) {
+            const int e = szene.AddPlane({0, f.y, 0}, {1, 0, 0}, {0, 0, 1});
+            szene.SetTransparency(e, 5);
+            for (int k = 1; k <= 4; ++k) szene.HideObject(e + k);
+        }
+        const int y = szene.AddAxis('Y', 4, -1);
+        szene.SetPen(y, Blau, 1, 0);
+        szene.SetAxisScale(y, 3);  // ticks at -1, 0, 1, 2, 3
+        Fertig();
+        int stuecke = 0;
+        for (int k = 1; k <= szene.Stueckzahl(); ++k) stuecke += szene.Stueck(k).Objekt == y;
+        ASSERT_EQ(stuecke, f.geteilt ? 2 : 1) << f.name;
+        const TSzenenObjekt& o = szene.Objekt(y);
+        ASSERT_EQ(o.Markenzahl, 5);
+        const TBild bild(szene, box, 1000, 1000);
+        for (int nr : {0, 2, 3, 4}) {  // the tick at 0 has no length
+            const TLogPunkt aussen = o.MarkenProj[2 * nr + 1];
+            EXPECT_GT(Zaehle(bild, aussen, 1, Rgb(Blau)), 0) << f.name << ", tick " << nr;
+        }
+    }
+    // without ticks nothing of the axis colour lies at their outer ends
+    const std::vector<TLogPunkt> enden = szene.Objekt(szene.Objektzahl()).MarkenProj;
+    szene.SetAxisScale(szene.Objektzahl(), 0);
+    const TBild ohne(szene, box, 1000, 1000);
+    for (int nr : {0, 2, 3, 4}) EXPECT_EQ(Zaehle(ohne, enden[2 * nr + 1], 1, Rgb(Blau)), 0) << "tick " << nr;
+}
+
 TEST_F(Zeichnen, PlaneLabelMovesFromTheCornerInward)
 {
     const int e = EbeneXNull();
