@@ -1,9 +1,9 @@
 #include "document/Aufloesung.h"
 
 #include "Vergleich.h"
-#include "testbau/Aufbau.h"
 #include "kernel/Toleranz.h"
 #include "kernel/Vektor.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 

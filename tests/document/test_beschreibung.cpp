@@ -1,8 +1,8 @@
 #include "document/Beschreibung.h"
 
 #include "Vergleich.h"
-#include "testbau/Aufbau.h"
 #include "kernel/Zahlenausgabe.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 
