@@ -13,6 +13,7 @@
 #include "scene/Drehsphaere.h"
 #include "scene/GraphBox.h"
 #include "scene/Szene.h"
+#include "testbau/Dokumentfenster.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ struct TVolleSzene {
 
     TVolleSzene()
     {
-        const TKoord2D a = Schraegbild({R, -R, -R});
-        const TKoord2D b = Schraegbild({-R, R, R});
-        const Real hx = std::fabs(b.x - a.x) * 0.75L, hy = std::fabs(b.y - a.y) * 0.75L;
-        box.SetWorldWindow({-hx, -hy, hx, hy});
+        DokumentFenster(box, R);
         const TKoord3D ecken[2] = {{R, -R, -R}, {-R, R, R}};
         sphaere.FitToPoints(ecken, 2, 1);
         sphaere.Radius /= std::sqrt(2.0L);

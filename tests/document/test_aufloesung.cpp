@@ -1,8 +1,9 @@
 #include "document/Aufloesung.h"
 
-#include "Aufbau.h"
+#include "Vergleich.h"
 #include "kernel/Toleranz.h"
 #include "kernel/Vektor.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST_F(AufloesungTest, VektorJeForm)
     EXPECT_EQ(Vektorwert(*a.Vektor2P(Q, O)).Wert.A, (TKoord3D{-2, -4, -6}));
     // Directions and normals come simplified to small whole numbers.
     EXPECT_EQ(Vektorwert(*a.VektorAus(a.GeradePP(O, Q))).Wert.A, (TKoord3D{1, 2, 3}));
-    TEbene* E = a.EbenePAR({0, 0, 0}, {0.5L, 0, 0}, {0, 0.5L, 0});
+    TEbene* E = a.Ebene({0, 0, 0}, {0.5L, 0, 0}, {0, 0.5L, 0});
     EXPECT_EQ(Vektorwert(*a.VektorAus(E)).Wert.A, (TKoord3D{0, 0, 1}));
     EXPECT_EQ(Vektorwert(*a.VektorAus(a.PfeilPP(O, Q))).Wert.A, (TKoord3D{2, 4, 6}));
     EXPECT_EQ(Vektorwert(*a.VektorAus(a.PfeilPV(Q, a.Vektor(0, 7, 0)))).Wert.A, (TKoord3D{0, 7, 0}));
@@ -83,7 +84,7 @@ TEST_F(AufloesungTest, GeradeMitVektor)
     EXPECT_EQ(w.Code, rcWertVorhanden);
     EXPECT_EQ(w.Wert.u, (TKoord3D{1, 1, 0}));
     // Stored lines are taken as they are, even with a null direction.
-    EXPECT_EQ(Geradenwert(*a.GeradePAR({1, 1, 1}, {0, 0, 0})).Code, rcWertVorhanden);
+    EXPECT_EQ(Geradenwert(*a.Gerade({1, 1, 1}, {0, 0, 0})).Code, rcWertVorhanden);
 }
 
 TEST_F(AufloesungTest, PfeilUndStrecke)
@@ -106,7 +107,7 @@ TEST_F(AufloesungTest, PfeilUndStrecke)
 
 TEST_F(AufloesungTest, EbeneGespeichertUndNormalenform)
 {
-    const TAufgeloest par = Ebenenwert(*a.EbenePAR({1, 2, 3}, {1, 0, 0}, {0, 1, 0}));
+    const TAufgeloest par = Ebenenwert(*a.Ebene({1, 2, 3}, {1, 0, 0}, {0, 1, 0}));
     EXPECT_EQ(par.Code, rcWertVorhanden);
     EXPECT_EQ(par.Wert.A, (TKoord3D{1, 2, 3}));
     EXPECT_EQ(par.Wert.d2, (TKoord3D{0, 1, 0}));
@@ -152,8 +153,8 @@ TEST_F(AufloesungTest, EbeneDurchPunktUndGeradeJeGeradenform)
         {a.GeradePP(A, B), rcEbenePunktUndGeradenpunkteKollinear},
         {a.GeradePV(A, a.Vektor(1, 0, 0)), rcEbenePunktAufGerade},
         {a.GeradePV(A, a.Vektor(0, 0, 0)), rcEbeneGeradenrichtungNull},
-        {a.GeradePAR({3, 0, 0}, {1, 0, 0}), rcEbenePunktAufGerade},
-        {a.GeradePAR({3, 1, 0}, {1, 0, 0}), rcWertVorhanden},
+        {a.Gerade({3, 0, 0}, {1, 0, 0}), rcEbenePunktAufGerade},
+        {a.Gerade({3, 1, 0}, {1, 0, 0}), rcWertVorhanden},
         {a.GeradePP(A, a.Punkt(1, 1, 0)), rcWertVorhanden},
     };
     for (const Fall& f : faelle)
@@ -167,16 +168,16 @@ TEST_F(AufloesungTest, EbeneDurchPunktUndGeradeJeGeradenform)
 
 TEST_F(AufloesungTest, EbeneDurchZweiGeraden)
 {
-    TGerade* g = a.GeradePAR({0, 0, 0}, {1, 0, 0});
+    TGerade* g = a.Gerade({0, 0, 0}, {1, 0, 0});
     struct Fall {
         TGerade* h;
         TAuflCode code;
     };
     TfrPunkt* P = a.Punkt(5, 5, 5);
     const Fall faelle[] = {
-        {a.GeradePAR({3, 0, 0}, {-2, 0, 0}), rcEbeneGeradenIdentisch},
-        {a.GeradePAR({0, 0, 1}, {0, 1, 0}), rcEbeneGeradenWindschief},
-        {a.GeradePAR({2, 0, 0}, {0, 1, 0}), rcWertVorhanden},
+        {a.Gerade({3, 0, 0}, {-2, 0, 0}), rcEbeneGeradenIdentisch},
+        {a.Gerade({0, 0, 1}, {0, 1, 0}), rcEbeneGeradenWindschief},
+        {a.Gerade({2, 0, 0}, {0, 1, 0}), rcWertVorhanden},
         {a.GeradePP(P, P), rcEbeneZweiteGeradeOhneWert},
     };
     for (const Fall& f : faelle)
@@ -185,12 +186,12 @@ TEST_F(AufloesungTest, EbeneDurchZweiGeraden)
     TGerade* kaputt = a.GeradePP(P, P);
     EXPECT_EQ(Ebenenwert(*a.Ebene(TEbene::fEGG, {kaputt, g})).Code, rcEbeneErsteGeradeOhneWert);
 
-    const TAufgeloest parallel = Ebenenwert(*a.Ebene(TEbene::fEGG, {g, a.GeradePAR({1, 0, 4}, {3, 0, 0})}));
+    const TAufgeloest parallel = Ebenenwert(*a.Ebene(TEbene::fEGG, {g, a.Gerade({1, 0, 4}, {3, 0, 0})}));
     EXPECT_EQ(parallel.Code, rcWertVorhanden);
     EXPECT_EQ(parallel.Wert.d1, (TKoord3D{1, 0, 0}));
     EXPECT_EQ(parallel.Wert.d2, (TKoord3D{1, 0, 4}));
 
-    const TAufgeloest schneidend = Ebenenwert(*a.Ebene(TEbene::fEGG, {g, a.GeradePAR({2, 0, 0}, {0, 1, 0})}));
+    const TAufgeloest schneidend = Ebenenwert(*a.Ebene(TEbene::fEGG, {g, a.Gerade({2, 0, 0}, {0, 1, 0})}));
     EXPECT_EQ(schneidend.Wert.d2, (TKoord3D{0, 1, 0}));
 }
 
@@ -239,7 +240,7 @@ TEST_F(AufloesungTest, FehlenderOderFalscherVerweisIstUnaufloesbar)
     EXPECT_EQ(g->Punkt2, nullptr);
     EXPECT_EQ(Geradenwert(*g).Code, rcUnaufloesbar);
     EXPECT_EQ(Streckenwert(*a.Strecke(P, a.Vektor(1, 0, 0))).Code, rcUnaufloesbar);
-    TEbene* E = a.EbenePAR({}, {1, 0, 0}, {0, 1, 0});
+    TEbene* E = a.Ebene({}, {1, 0, 0}, {0, 1, 0});
     E->Festlegung = 9;
     EXPECT_EQ(Ebenenwert(*E).Code, rcUnaufloesbar);
     // Asking for the wrong kind of value.

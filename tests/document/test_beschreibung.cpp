@@ -1,7 +1,8 @@
 #include "document/Beschreibung.h"
 
-#include "Aufbau.h"
+#include "Vergleich.h"
 #include "kernel/Zahlenausgabe.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ protected:
         Zahlenausgabe().MaxNenner = 100;
         for (const char* n : {"A", "B", "C"})
             benannt(a.Punkt(0, 0, 0), n);
-        g = benannt(a.GeradePAR({}, {1, 0, 0}), "g1");
-        h = benannt(a.GeradePAR({}, {0, 1, 0}), "h");
-        E = benannt(a.EbenePAR({}, {1, 0, 0}, {0, 1, 0}), "E1");
+        g = benannt(a.Gerade({}, {1, 0, 0}), "g1");
+        h = benannt(a.Gerade({}, {0, 1, 0}), "h");
+        E = benannt(a.Ebene({}, {1, 0, 0}, {0, 1, 0}), "E1");
         v = benannt(a.Vektor(1, 0, 0), "v");
         w = benannt(a.Vektor(0, 1, 0), "w");
     }
@@ -97,13 +98,8 @@ TEST_F(BeschreibungTest, FestlegungJeArtUndForm)
     TDreiDBasisElement* B = P(2);
     TDreiDBasisElement* C = P(3);
     TPfeil* pf = benannt(a.PfeilPP(A, B), "Pf1");
-    TDreieck* d = benannt(Als<TDreieck>(liste.Anhaengen(DDreieck, TEinstellungen{})), "D1");
-    d->Punkt1 = A;
-    d->Punkt2 = B;
-    d->Punkt3 = C;
-    TPyramide3* py = benannt(Als<TPyramide3>(liste.Anhaengen(DPyramide3, TEinstellungen{})), "DP1");
-    py->Grundflaeche = d;
-    py->Spitze = C;
+    TDreieck* d = a.Dreieck(A, B, C, "D1");
+    TPyramide3* py = a.Pyramide(d, C, "DP1");
     struct Fall {
         TDreiDBasisElement* e;
         const char* erwartet;

@@ -1,6 +1,7 @@
 #include "document/Bildwert.h"
 
-#include "Aufbau.h"
+#include "Vergleich.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST_F(BildwertTest, PunkteUndVektorenUnterSpiegelungenUndStreckung)
     EXPECT_EQ(p.Bild.Art, DfrPunkt);
     EXPECT_TRUE(Nahe(p.Bild.A, {2, 4, 6}));
 
-    const TBildwert achse = Bildwert(*a.GeradePAR({}, {2, 0, 0}), eaASpiegelung, *a.Punkt(0, 1, 0));
+    const TBildwert achse = Bildwert(*a.Gerade({}, {2, 0, 0}), eaASpiegelung, *a.Punkt(0, 1, 0));
     EXPECT_FALSE(achse.Fehler);
     EXPECT_TRUE(Nahe(achse.Bild.A, {0, -1, 0}));
 
@@ -36,8 +37,8 @@ TEST_F(BildwertTest, PunkteUndVektorenUnterSpiegelungenUndStreckung)
 
 TEST_F(BildwertTest, GeradeAnEbeneGespiegelt)
 {
-    TEbene* xy = a.EbenePAR({}, {1, 0, 0}, {0, 1, 0});
-    const TBildwert g = Bildwert(*xy, eaESpiegelung, *a.GeradePAR({0, 0, 1}, {1, 0, 1}));
+    TEbene* xy = a.Ebene({}, {1, 0, 0}, {0, 1, 0});
+    const TBildwert g = Bildwert(*xy, eaESpiegelung, *a.Gerade({0, 0, 1}, {1, 0, 1}));
     EXPECT_FALSE(g.Fehler);
     EXPECT_EQ(g.Bild.Art, DGerade);
     EXPECT_TRUE(Nahe(g.Bild.A, {0, 0, -1}));
@@ -46,8 +47,8 @@ TEST_F(BildwertTest, GeradeAnEbeneGespiegelt)
 
 TEST_F(BildwertTest, ProjektionFlachtAbOhneFehler)
 {
-    TEbene* xy = a.EbenePAR({}, {1, 0, 0}, {0, 1, 0});
-    const TBildwert lot = Bildwert(*xy, eaO_Projektion, *a.GeradePAR({1, 2, 1}, {0, 0, 2}));
+    TEbene* xy = a.Ebene({}, {1, 0, 0}, {0, 1, 0});
+    const TBildwert lot = Bildwert(*xy, eaO_Projektion, *a.Gerade({1, 2, 1}, {0, 0, 2}));
     EXPECT_FALSE(lot.Fehler);
     EXPECT_EQ(lot.Bild.Art, DfrPunkt);
     EXPECT_TRUE(Nahe(lot.Bild.A, {1, 2, 0}));
@@ -60,7 +61,7 @@ TEST_F(BildwertTest, ProjektionFlachtAbOhneFehler)
 
 TEST_F(BildwertTest, ParallelprojektionUndIhreRichtung)
 {
-    TEbene* xy = a.EbenePAR({}, {1, 0, 0}, {0, 1, 0});
+    TEbene* xy = a.Ebene({}, {1, 0, 0}, {0, 1, 0});
     TfrPunkt* X = a.Punkt(0, 0, 1);
     X->Name = "Q";
     const QString warnung = QStringLiteral("Das Element Q kann nicht\r\nabgebildet werden!");
@@ -97,7 +98,7 @@ TEST_F(BildwertTest, AndereFehlerBleibenStill)
     EXPECT_EQ(traeger.Code, rcEbenePunkteKollinear);
     EXPECT_TRUE(traeger.Warnung.isEmpty());
 
-    TEbene* xy = a.EbenePAR({}, {1, 0, 0}, {0, 1, 0});
+    TEbene* xy = a.Ebene({}, {1, 0, 0}, {0, 1, 0});
     xy->Abbildungsrollen.Projektionsvektor = a.Vektor(0, 0, 1);
     const TBildwert element = Bildwert(*xy, eaP_Projektion, *a.GeradePP(P, P));
     EXPECT_TRUE(element.Fehler);

@@ -1,8 +1,9 @@
 #include "document/Konstruktion.h"
 
-#include "Aufbau.h"
+#include "Vergleich.h"
 #include "kernel/Toleranz.h"
 #include "kernel/Vektor.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ protected:
 
 TEST_F(KonstruktionTest, SchnittbildenLiefertPunktOderGerade)
 {
-    TGerade* g = a.GeradePAR({0, 0, 0}, {1, 0, 0});
-    TGerade* h = a.GeradePAR({2, -1, 0}, {0, 1, 0});
+    TGerade* g = a.Gerade({0, 0, 0}, {1, 0, 0});
+    TGerade* h = a.Gerade({2, -1, 0}, {0, 1, 0});
     const TSchnittErgebnis s = Schnittbilden(*g, *h);
     EXPECT_EQ(s.Code, scGefunden);
     EXPECT_EQ(s.Art, DfrPunkt);
@@ -34,20 +35,20 @@ TEST_F(KonstruktionTest, SchnittbildenMitElementOhneWert)
     TfrPunkt* P = a.Punkt(1, 1, 1);
     TGerade* kaputt = a.GeradePP(P, P);
     TStrecke* leer = a.Strecke(P, a.Punkt(1, 1, 1));
-    TGerade* g = a.GeradePAR({0, 0, 0}, {1, 0, 0});
+    TGerade* g = a.Gerade({0, 0, 0}, {1, 0, 0});
     EXPECT_EQ(Schnittbilden(*kaputt, *g).Code, scErstesOhneWert);
     EXPECT_EQ(Schnittbilden(*g, *kaputt).Code, scZweitesOhneWert);
     EXPECT_EQ(Schnittbilden(*kaputt, *leer).Code, scZweitesOhneWert);
     // Kinds that cannot be intersected reach the kernel with a zero value.
     EXPECT_EQ(Schnittbilden(*g, *a.Vektor(1, 0, 0)).Code, scNichtSchneidbar);
     // A point on a line: the first element lies in the second.
-    EXPECT_EQ(Schnittbilden(*P, *a.GeradePAR({0, 1, 1}, {1, 0, 0})).Code, scErstesImZweiten);
+    EXPECT_EQ(Schnittbilden(*P, *a.Gerade({0, 1, 1}, {1, 0, 0})).Code, scErstesImZweiten);
 }
 
 TEST_F(KonstruktionTest, LotVonPunktAufEbeneUndGerade)
 {
     TfrPunkt* P = a.Punkt(1, 2, 3);
-    const TAufgeloest lotPE = Konstruktionswert(eaLotPE, P, a.EbenePAR({}, {2, 0, 0}, {0, 1, 0}));
+    const TAufgeloest lotPE = Konstruktionswert(eaLotPE, P, a.Ebene({}, {2, 0, 0}, {0, 1, 0}));
     EXPECT_EQ(lotPE.Code, rcWertVorhanden);
     EXPECT_EQ(lotPE.Wert.Art, DGerade);
     EXPECT_EQ(lotPE.Wert.A, P->Koord);
@@ -55,7 +56,7 @@ TEST_F(KonstruktionTest, LotVonPunktAufEbeneUndGerade)
     TfrPunkt* O = a.Punkt(0, 0, 0);
     EXPECT_EQ(Konstruktionswert(eaLotPE, P, a.Ebene(TEbene::fEPPP, {O, O, P})).Code, rcEbenePunkteKollinear);
 
-    TGerade* xAchse = a.GeradePAR({5, 0, 0}, {1, 0, 0});
+    TGerade* xAchse = a.Gerade({5, 0, 0}, {1, 0, 0});
     const TAufgeloest lotPG = Konstruktionswert(eaLotPG, P, xAchse);
     EXPECT_EQ(lotPG.Code, rcWertVorhanden);
     EXPECT_EQ(lotPG.Wert.A, P->Koord);
@@ -67,13 +68,13 @@ TEST_F(KonstruktionTest, LotVonPunktAufEbeneUndGerade)
 
 TEST_F(KonstruktionTest, GemeinsamesLot)
 {
-    TGerade* g = a.GeradePAR({0, 0, 0}, {1, 0, 0});
-    TGerade* h = a.GeradePAR({3, 0, 2}, {0, 1, 0});
+    TGerade* g = a.Gerade({0, 0, 0}, {1, 0, 0});
+    TGerade* h = a.Gerade({3, 0, 2}, {0, 1, 0});
     const TAufgeloest w = Konstruktionswert(eaLotGG, g, h);
     EXPECT_EQ(w.Code, rcWertVorhanden);
     EXPECT_EQ(w.Wert.A, (TKoord3D{3, 0, 2}));   // foot on the second line
     EXPECT_EQ(w.Wert.u, (TKoord3D{0, 0, 1}));
-    EXPECT_EQ(Konstruktionswert(eaLotGG, g, a.GeradePAR({0, 1, 1}, {-2, 0, 0})).Code, rcLotGeradenParallel);
+    EXPECT_EQ(Konstruktionswert(eaLotGG, g, a.Gerade({0, 1, 1}, {-2, 0, 0})).Code, rcLotGeradenParallel);
 }
 
 TEST_F(KonstruktionTest, MittelpunktUndSchwerpunkt)
@@ -94,8 +95,8 @@ TEST_F(KonstruktionTest, MittelpunktUndSchwerpunkt)
 
 TEST_F(KonstruktionTest, MittelgeradeHalbiertWinkelOderLiegtZwischenParallelen)
 {
-    TGerade* g = a.GeradePAR({2, 0, 0}, {1, 0, 0});
-    TGerade* h = a.GeradePAR({0, 3, 0}, {0, -2, 0});
+    TGerade* g = a.Gerade({2, 0, 0}, {1, 0, 0});
+    TGerade* h = a.Gerade({0, 3, 0}, {0, -2, 0});
     const TAufgeloest w = Konstruktionswert(eaMittelgerade, g, h);
     EXPECT_EQ(w.Code, rcWertVorhanden);
     EXPECT_EQ(w.Wert.Art, DGerade);
@@ -103,13 +104,13 @@ TEST_F(KonstruktionTest, MittelgeradeHalbiertWinkelOderLiegtZwischenParallelen)
     EXPECT_TRUE(Nahe(w.Wert.u, {1, -1, 0}));
 
     // An obtuse pair: the second direction is turned round before the unit vectors are added.
-    const TAufgeloest stumpf = Konstruktionswert(eaMittelgerade, g, a.GeradePAR({0, 0, 0}, {-1, -1, 0}));
+    const TAufgeloest stumpf = Konstruktionswert(eaMittelgerade, g, a.Gerade({0, 0, 0}, {-1, -1, 0}));
     EXPECT_EQ(stumpf.Code, rcWertVorhanden);
     EXPECT_TRUE(Nahe(stumpf.Wert.A, {0, 0, 0}));
     const Real s = 1 / std::sqrt(2.0L);
     EXPECT_TRUE(Nahe(stumpf.Wert.u, {1 + s, s, 0}));
 
-    const TAufgeloest par = Konstruktionswert(eaMittelgerade, g, a.GeradePAR({0, 4, 2}, {-3, 0, 0}));
+    const TAufgeloest par = Konstruktionswert(eaMittelgerade, g, a.Gerade({0, 4, 2}, {-3, 0, 0}));
     EXPECT_EQ(par.Code, rcWertVorhanden);
     EXPECT_EQ(par.Wert.A, (TKoord3D{1, 2, 1}));
     EXPECT_EQ(par.Wert.u, (TKoord3D{1, 0, 0}));
@@ -117,8 +118,8 @@ TEST_F(KonstruktionTest, MittelgeradeHalbiertWinkelOderLiegtZwischenParallelen)
 
 TEST_F(KonstruktionTest, MittelEbene)
 {
-    TEbene* E = a.EbenePAR({0, 0, 1}, {1, 0, 0}, {0, 1, 0});
-    const TAufgeloest par = Konstruktionswert(eaMittelEbene, E, a.EbenePAR({0, 0, 3}, {0, 2, 0}, {1, 0, 0}));
+    TEbene* E = a.Ebene({0, 0, 1}, {1, 0, 0}, {0, 1, 0});
+    const TAufgeloest par = Konstruktionswert(eaMittelEbene, E, a.Ebene({0, 0, 3}, {0, 2, 0}, {1, 0, 0}));
     EXPECT_EQ(par.Code, rcWertVorhanden);
     EXPECT_EQ(par.Wert.Art, DEbene);
     EXPECT_EQ(par.Wert.A, (TKoord3D{0, 0, 2}));
@@ -127,8 +128,8 @@ TEST_F(KonstruktionTest, MittelEbene)
 
     // x = 1 and y = 1 (the first direction of the second plane lies parallel
     // to the first plane, so its second direction finds the point).
-    TEbene* F = a.EbenePAR({1, 5, 0}, {0, 1, 0}, {0, 0, 1});
-    TEbene* G = a.EbenePAR({3, 1, 7}, {0, 0, 1}, {1, 0, 0});
+    TEbene* F = a.Ebene({1, 5, 0}, {0, 1, 0}, {0, 0, 1});
+    TEbene* G = a.Ebene({3, 1, 7}, {0, 0, 1}, {1, 0, 0});
     const TAufgeloest w = Konstruktionswert(eaMittelEbene, F, G);
     EXPECT_EQ(w.Code, rcWertVorhanden);
     EXPECT_TRUE(Nahe(w.Wert.A, {1, 1, 7}));
@@ -165,7 +166,7 @@ TEST_F(KonstruktionTest, FehlerDerEingabenUndFremdeEntstehungsarten)
     TfrPunkt* P = a.Punkt(1, 1, 1);
     TVektor* kaputt = a.VektorAus(a.GeradePP(P, P));
     EXPECT_EQ(Konstruktionswert(eaAdd2, a.Vektor(1, 0, 0), kaputt).Code, rcGeradePunkteGleich);
-    EXPECT_EQ(Konstruktionswert(eaMittelgerade, a.GeradePP(P, P), a.GeradePAR({}, {1, 0, 0})).Code,
+    EXPECT_EQ(Konstruktionswert(eaMittelgerade, a.GeradePP(P, P), a.Gerade({}, {1, 0, 0})).Code,
               rcGeradePunkteGleich);
     for (int art : {eaKeine, eaSchnitt, eaStreckung, eaTeilPunkt, eaSMult, eaAntragen})
         EXPECT_EQ(Konstruktionswert(art, P, P, P).Code, rcUnaufloesbar) << art;

@@ -23,11 +23,12 @@ TEST_F(Dokumentdatei, EingefuegteNamenBekommenUnterstrichMitIhrenBezuegen)
         "[M]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=14|Mittelpunkt\r\nEntstehungselemente=P|Q\r\n"
         "[_P]\r\nElementart=0|DfrPunkt\r\n");
     TDokument d;
-    auto* altP = Neu<TfrPunkt>(d, "P");
-    auto* altS = Neu<TStrecke>(d, "S");
+    TAufbau a{d};
+    auto* altP = a.Neu<TfrPunkt>("P");
+    auto* altS = a.Neu<TStrecke>("S");
     altS->Anfang = altP;
     altS->Ende = altP;
-    Neu<TfrPunkt>(d, "_S");
+    a.Neu<TfrPunkt>("_S");
     d.GeaendertSetzen(false);
     const Real xOben = d.Koordinatensystem().Achse[AchseX].Oben;
 
@@ -81,7 +82,8 @@ TEST_F(Dokumentdatei, GeoeffneteRollenVerdraengenEingefuegteRollenUndIhreBilder)
 TEST_F(Dokumentdatei, OeffnenLeertDokumentUndGeladeneRollen)
 {
     TDokument d;
-    Neu<TfrPunkt>(d, "Alt");
+    TAufbau a{d};
+    a.Neu<TfrPunkt>("Alt");
     d.GeladeneRollen.SpiegelEbene = true;
     const TLadeErgebnis e = LoadDocument(d, Schreiben("spiegel.orx", spiegeldatei), false);
     ASSERT_TRUE(e.Erfolg);
@@ -93,8 +95,9 @@ TEST_F(Dokumentdatei, OeffnenLeertDokumentUndGeladeneRollen)
 TEST_F(Dokumentdatei, NameAusZwoelfUnterstrichenFindetKeinenFreienNamen)
 {
     TDokument d;
-    Neu<TfrPunkt>(d, "____________");
-    Neu<TfrPunkt>(d, "ABCDEFGHIJKL");
+    TAufbau a{d};
+    a.Neu<TfrPunkt>("____________");
+    a.Neu<TfrPunkt>("ABCDEFGHIJKL");
     const TLadeErgebnis e = DokumentEinfuegen(
         d, Schreiben("strich.orx", "[____________]\r\nElementart=0|DfrPunkt\r\n"
                                    "[ABCDEFGHIJKL]\r\nElementart=0|DfrPunkt\r\n"));

@@ -2,36 +2,13 @@
 
 #include "kernel/Zahlenausgabe.h"
 #include "persistence/Dokumentdatei.h"
+#include "testbau/Aufbau.h"
+#include "testbau/Dokumente.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-template <class T>
-inline T* Neu(TDokument& d, const char* name)
-{
-    auto* e = static_cast<T*>(d.Anhaengen(T::Art));
-    e->Name = QString::fromUtf8(name);
-    return e;
-}
-
-inline TDreiDBasisElement* Element(const TDokument& d, const QString& name)
-{
-    for (int i = 1; i <= d.Liste().Anzahl; ++i)
-        if (d.Liste().Element(i)->Name == name)
-            return d.Liste().Element(i);
-    return nullptr;
-}
-
-inline QStringList Namen(const TDokument& d)
-{
-    QStringList namen;
-    for (int i = 1; i <= d.Liste().Anzahl; ++i)
-        namen.append(d.Liste().Element(i)->Name);
-    return namen;
-}
-
 
 // A temporary folder for document files and the decimal separator restored
 // after every test.

@@ -47,8 +47,9 @@ TEST(Dokumentschluessel, RealsMitKommaOderPunktUndOhneAbsurdeWerte)
 TEST_F(Dokumentdatei, AbschnitteKleinUndGrossBleibenZweiElemente)
 {
     TDokument d;
-    Neu<TfrPunkt>(d, "a")->Koord = {1, 0, 0};
-    Neu<TfrPunkt>(d, "A")->Koord = {2, 0, 0};
+    TAufbau a{d};
+    a.Neu<TfrPunkt>("a")->Koord = {1, 0, 0};
+    a.Neu<TfrPunkt>("A")->Koord = {2, 0, 0};
     ASSERT_TRUE(SaveDocument(d, Pfad("aA.orx")).Erfolg);
     EXPECT_TRUE(Lesen("aA.orx").contains("[@a]\r\n"));
     EXPECT_TRUE(Lesen("aA.orx").contains("[A]\r\n"));
@@ -69,16 +70,17 @@ TEST_F(Dokumentdatei, NamenMitLeerzeichenUeberstehenSpeichernUndOeffnen)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.gerade);
         TDokument d;
-        auto* g = Neu<TGerade>(d, fall.gerade);
+        TAufbau a{d};
+        auto* g = a.Neu<TGerade>(fall.gerade);
         g->Richtung = {1, 0, 0};
-        auto* v = Neu<TVektor>(d, "v");
+        auto* v = a.Neu<TVektor>("v");
         v->Komponenten = {0, 1, 0};
-        auto* eb = Neu<TEbene>(d, fall.ebene);
+        auto* eb = a.Neu<TEbene>(fall.ebene);
         eb->Festlegung = TEbene::fEGV;
         eb->Gerade1 = g;
         eb->Vektor1 = v;
-        auto* p = Neu<TfrPunkt>(d, "P");
-        auto* q = Neu<TfrPunkt>(d, "Q");
+        auto* p = a.Neu<TfrPunkt>("P");
+        auto* q = a.Neu<TfrPunkt>("Q");
         q->Entstehung.Entstehungsart = eaASpiegelung;
         q->Entstehung.Originalelement = p;
         q->Entstehung.Entstehungselemente[0] = g;
@@ -247,7 +249,8 @@ TEST_F(Dokumentdatei, UnbekannterNameBeiRollenOderEntstehungEndetMitEinlesefehle
 
         // Insert mode: the earlier elements stay untouched.
         TDokument d;
-        Neu<TfrPunkt>(d, "Alt");
+        TAufbau a{d};
+        a.Neu<TfrPunkt>("Alt");
         const TLadeErgebnis e = DokumentEinfuegen(d, Pfad("fehler.orx"));
         EXPECT_TRUE(e.Einlesefehler);
         EXPECT_EQ(Namen(d), QStringList{"Alt"});

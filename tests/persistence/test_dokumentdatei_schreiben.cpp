@@ -1,5 +1,4 @@
 #include "test_dokumentdatei_hilfen.h"
-#include "volles_dokument.h"
 
 #include "kernel/Zahlen.h"
 #include "persistence/TEnhIniFile.h"
@@ -91,24 +90,25 @@ TEST_F(Dokumentdatei, SchreibtAbschnitteUndSchluesselInIhrerReihenfolge)
         SCOPED_TRACE(trennzeichen.toLatin1());
         Zahlenausgabe().Dezimaltrenner = trennzeichen;
         TDokument d;
-        auto* p = Neu<TfrPunkt>(d, "Punkt");
+        TAufbau a{d};
+        auto* p = a.Neu<TfrPunkt>("Punkt");
         p->Koord = {1.5L, -2, 0};
         p->Dicke = 2;
         p->markiert = true;
         p->NameSichtbar = false;
-        auto* q = Neu<TfrPunkt>(d, "Q");
+        auto* q = a.Neu<TfrPunkt>("Q");
         q->Abbildungsrollen.IstStreckungszentrum = true;
         q->Abbildungsrollen.Streckungsfaktor = 2.5L;
-        auto* v = Neu<TVektor>(d, "v");
+        auto* v = a.Neu<TVektor>("v");
         v->Festlegung = TVektor::fV2P;
         v->VonPunkt = p;
         v->BisPunkt = q;
         v->Abbildungsrollen.IstP_ProjektionsVektor = true;
-        auto* g = Neu<TGerade>(d, "gerade");
+        auto* g = a.Neu<TGerade>("gerade");
         g->Festlegung = TGerade::fGPP;
         g->Punkt1 = p;
         g->Punkt2 = q;
-        auto* e = Neu<TEbene>(d, "E");
+        auto* e = a.Neu<TEbene>("E");
         e->Festlegung = TEbene::fEGV;
         e->Gerade1 = g;
         e->Vektor1 = v;
@@ -116,7 +116,7 @@ TEST_F(Dokumentdatei, SchreibtAbschnitteUndSchluesselInIhrerReihenfolge)
         e->Transparenz = 2;
         e->Abbildungsrollen.IstP_Projektionsebene = true;
         e->Abbildungsrollen.Projektionsvektor = v;
-        auto* b = Neu<TfrPunkt>(d, "Bild");
+        auto* b = a.Neu<TfrPunkt>("Bild");
         b->Koord = {3.75L, -5, 0};
         b->fest = true;
         b->sichtbar = false;
@@ -125,7 +125,7 @@ TEST_F(Dokumentdatei, SchreibtAbschnitteUndSchluesselInIhrerReihenfolge)
         b->Entstehung.Originalelement = p;
         b->Entstehung.Entstehungselemente[0] = q;
         b->Entstehung.Entstehungswert = 2.5L;
-        auto* s = Neu<TStrecke>(d, "S");
+        auto* s = a.Neu<TStrecke>("S");
         s->Anfang = p;
         s->Ende = b;
         ASSERT_TRUE(SaveDocument(d, Pfad("klein.orx")).Erfolg);
@@ -158,9 +158,10 @@ TEST_F(Dokumentdatei, SchreibtAbschnitteUndSchluesselInIhrerReihenfolge)
 TEST_F(Dokumentdatei, DrehungVerschiebungUndAntragenKommenOhneEntstehungZurueck)
 {
     TDokument d;
-    auto* p = Neu<TfrPunkt>(d, "P");
+    TAufbau a{d};
+    auto* p = a.Neu<TfrPunkt>("P");
     for (int art : {eaDrehung, eaTranslation, eaAntragen}) {
-        auto* o = Neu<TfrPunkt>(d, "");
+        auto* o = a.Neu<TfrPunkt>("");
         o->Name = QStringLiteral("O%1").arg(art);
         o->Entstehung.Entstehungsart = static_cast<std::uint8_t>(art);
         o->Entstehung.Originalelement = p;
@@ -190,7 +191,8 @@ TEST_F(Dokumentdatei, ZeichenWindows1252WennAllePassenSonstUtf8)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         TDokument d;
-        Neu<TfrPunkt>(d, fall.name);
+        TAufbau a{d};
+        a.Neu<TfrPunkt>(fall.name);
         ASSERT_TRUE(SaveDocument(d, Pfad("kodiert.orx")).Erfolg);
         EXPECT_TRUE(Lesen("kodiert.orx").contains(fall.abschnitt));
         auto gelesen = Oeffnen(Pfad("kodiert.orx"));
@@ -202,7 +204,8 @@ TEST_F(Dokumentdatei, ZeichenWindows1252WennAllePassenSonstUtf8)
 TEST_F(Dokumentdatei, FehlgeschlagenesSpeichernMeldetUndLaesstDieAlteDateiStehen)
 {
     TDokument d;
-    Neu<TfrPunkt>(d, "P");
+    TAufbau a{d};
+    a.Neu<TfrPunkt>("P");
     const QString ziel = Pfad("fehlt/neu.orx");
     const TSpeicherErgebnis e = DokumentSpeichern(d, ziel);
     EXPECT_FALSE(e.Erfolg);

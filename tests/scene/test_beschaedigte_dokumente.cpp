@@ -2,10 +2,15 @@
 // repeating or rewriting parts of a full document must open, insert, rebuild,
 // draw and save without a crash and without a reference that leaves its list.
 #include "SzenenHilfe.h"
-#include "persistence/volles_dokument.h"
+#include "persistence/Dokumentdatei.h"
 #include "scene/Dokumentansicht.h"
 #include "scene/Drehsphaere.h"
 #include "scene/Umwandlung.h"
+#include "testbau/Dokumente.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <random>
 

@@ -32,9 +32,7 @@ TEST_F(Umwandlungstest, VectorWhoseOriginFailsBecomesFreeAndKeepsItsComponents)
     g->Festlegung = TGerade::fGPP;
     g->Punkt1 = Punkt(1, 1, 1);
     g->Punkt2 = Punkt(1, 1, 1);
-    auto* richtung = Neu<TVektor>();
-    richtung->Festlegung = TVektor::fVG;
-    richtung->Gerade = g;
+    auto* richtung = VektorAus(g);
     auto* gegen = Vektor(7, 8, 9);
     Entstanden(gegen, eaGegenvektor, {richtung});
 
@@ -234,10 +232,7 @@ TEST_F(Umwandlungstest, ArrowImageOfFormPointVectorIsDrawnWithThisRebuildsVector
     auto* Z = Punkt(0, 0, 0, "Z");
     auto* A = Punkt(1, 0, 0, "A");
     auto* v = Vektor(0, 1, 0, "v");
-    auto* pf = Neu<TPfeil>("Pf");
-    pf->Festlegung = TPfeil::fPfPV;
-    pf->Anfangspunkt = A;
-    pf->Vektor = v;
+    auto* pf = PfeilPV(A, v, "Pf");
     // The image as the mapping appends it: arrow first, then its point and vector.
     auto* pf1 = Neu<TPfeil>("Pf'");
     auto* A1 = Punkt(0, 0, 0, "A'");

@@ -8,18 +8,25 @@
 #include "scene/Szene.h"
 #include "scene/Umwandlung.h"
 #include "SzenenHilfe.h"
+#include "testbau/Aufbau.h"
+#include "testbau/Dokumente.h"
+
+// The document of a conversion test; a base of its own so that it exists
+// before the builders on it.
+struct TUmwandlungsdokument {
+    TDokument dok;
+};
 
 // A document with its scene and graph box, set up the way its window does
-// (display range R about the origin), and builders for its elements.
-class Umwandlungstest : public ::testing::Test {
+// (display range R about the origin), and the shared builders on it.
+class Umwandlungstest : public ::testing::Test, public TUmwandlungsdokument, public TAufbau {
 public:
     static constexpr Real R = 4;
 
-    TDokument dok;
     tGSzene szene;
     TGraphBoxAbbildung box;
 
-    Umwandlungstest()
+    Umwandlungstest() : TAufbau(dok)
     {
         Koordinatensystem(false, false);
         szene.SetRange(Nullvektor, R);
@@ -27,76 +34,9 @@ public:
     }
 
     // Axes from -R to R and the three coordinate planes over the same ranges.
-    void Koordinatensystem(bool achsen, bool ebenen)
-    {
-        CoordinateSystemSettings ks = dok.Koordinatensystem();
-        for (auto& a : ks.Achse) a = TAchse{-R, R, achsen};
-        Darstellungsbereichanpassen(ks);
-        for (auto& e : ks.Ebene) e.Zeichnen = ebenen;
-        dok.KoordinatensystemSetzen(ks);
-    }
+    void Koordinatensystem(bool achsen, bool ebenen) { Darstellungswuerfel(dok, R, achsen, {ebenen, ebenen, ebenen}); }
 
     QStringList Neuaufbau() { return RebuildScene(dok, szene, box); }
-
-    template <class T>
-    T* Neu(const QString& name = {})
-    {
-        auto* e = Als<T>(dok.Anhaengen(T::Art));
-        e->Name = name.isEmpty() ? dok.Liste().NeuerName(T::Art) : name;
-        return e;
-    }
-    TfrPunkt* Punkt(Real x, Real y, Real z, const QString& name = {})
-    {
-        auto* p = Neu<TfrPunkt>(name);
-        p->Koord = {x, y, z};
-        return p;
-    }
-    TVektor* Vektor(Real x, Real y, Real z, const QString& name = {})
-    {
-        auto* v = Neu<TVektor>(name);
-        v->Komponenten = {x, y, z};
-        return v;
-    }
-    TGerade* Gerade(TKoord3D a, TKoord3D d, const QString& name = {})
-    {
-        auto* g = Neu<TGerade>(name);
-        g->Aufpunkt = a;
-        g->Richtung = d;
-        return g;
-    }
-    TEbene* Ebene(TKoord3D a, TKoord3D u, TKoord3D w, const QString& name = {})
-    {
-        auto* e = Neu<TEbene>(name);
-        e->Aufpunkt = a;
-        e->Richtung1 = u;
-        e->Richtung2 = w;
-        return e;
-    }
-    TStrecke* Strecke(TDreiDBasisElement* a, TDreiDBasisElement* b, const QString& name = {})
-    {
-        auto* s = Neu<TStrecke>(name);
-        s->Anfang = a;
-        s->Ende = b;
-        return s;
-    }
-    TDreieck* Dreieck(TDreiDBasisElement* a, TDreiDBasisElement* b, TDreiDBasisElement* c, const QString& name = {})
-    {
-        auto* d = Neu<TDreieck>(name);
-        d->Punkt1 = a;
-        d->Punkt2 = b;
-        d->Punkt3 = c;
-        return d;
-    }
-    // Gives e the origin art with the references in order (and a pre-image
-    // for the mappings).
-    static void Entstanden(TDreiDBasisElement* e, int art, std::initializer_list<TDreiDBasisElement*> bezuege,
-                           TDreiDBasisElement* urbild = nullptr)
-    {
-        e->Entstehung.Entstehungsart = static_cast<std::uint8_t>(art);
-        e->Entstehung.Originalelement = urbild;
-        int k = 0;
-        for (auto* b : bezuege) e->Entstehung.Entstehungselemente[k++] = b;
-    }
 
     // The scene objects recorded for e, in index order.
     static std::vector<int> Objekte(const TDreiDBasisElement* e)

@@ -81,43 +81,7 @@ void PrintTo(const TEntartung& e, std::ostream* os) { *os << e.fall; }
 
 class Entartung : public Umwandlungstest, public ::testing::WithParamInterface<TEntartung> {};
 
-namespace {
-
 using T = Umwandlungstest;
-
-TPfeil* pfeil(T& t, TDreiDBasisElement* a, TDreiDBasisElement* b, bool vektor)
-{
-    auto* pf = t.Neu<TPfeil>("Pf1");
-    pf->Anfangspunkt = a;
-    if (vektor) {
-        pf->Festlegung = TPfeil::fPfPV;
-        pf->Vektor = b;
-    } else {
-        pf->Endpunkt = b;
-    }
-    return pf;
-}
-
-TGerade* gerade(T& t, std::uint8_t form, TDreiDBasisElement* a, TDreiDBasisElement* b, const QString& name = "g")
-{
-    auto* g = t.Neu<TGerade>(name);
-    g->Festlegung = form;
-    g->Punkt1 = a;
-    (form == TGerade::fGPP ? g->Punkt2 : g->Vektor) = b;
-    return g;
-}
-
-TEbene* ebene(T& t, std::uint8_t form, std::initializer_list<TDreiDBasisElement*> bezuege)
-{
-    auto* e = t.Neu<TEbene>("E");
-    e->Festlegung = form;
-    auto felder = Festlegungsfelder(*e);
-    auto it = bezuege.begin();
-    for (std::size_t i = 0; i < felder.size() && it != bezuege.end(); ++i, ++it) *felder[i] = *it;
-    return e;
-}
-
-}  // namespace
 
 TEST_P(Entartung, ReportsItsOwnTextOnceAndHides)
 {
@@ -136,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     AlleArten, Entartung,
     ::testing::Values(
         TEntartung{"PfeilPunkteGleich",
-                   [](T& t) { return pfeil(t, t.Punkt(1, 1, 1, "A"), t.Punkt(1, 1, 1, "B"), false); },
+                   [](T& t) { return t.PfeilPP(t.Punkt(1, 1, 1, "A"), t.Punkt(1, 1, 1, "B"), "Pf1"); },
                    "Die Punkte A und B sind identisch, der\r\n Pfeil Pf1 kann nicht dargestellt werden!"},
         TEntartung{"PfeilNullvektor",
-                   [](T& t) { return pfeil(t, t.Punkt(1, 1, 1, "A"), t.Vektor(0, 0, 0, "v"), true); },
+                   [](T& t) { return t.PfeilPV(t.Punkt(1, 1, 1, "A"), t.Vektor(0, 0, 0, "v"), "Pf1"); },
                    "Der Vektor v ist der Nullvektor, der\r\nPfeil Pf1 kann nicht dargestellt werden!"},
         TEntartung{"StreckePunkteGleich",
                    [](T& t) { return t.Strecke(t.Punkt(1, 2, 3, "A"), t.Punkt(1, 2, 3, "B"), "s"); },
@@ -147,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         TEntartung{"GeradeRichtungNull", [](T& t) { return t.Gerade({1, 1, 1}, {0, 0, 0}, "g"); },
                    "Der Richtungsvektor ist der Nullvektor, die\r\nGerade g kann nicht dargestellt werden!"},
         TEntartung{"GeradePunkteGleich",
-                   [](T& t) { return gerade(t, TGerade::fGPP, t.Punkt(1, 0, 0, "A"), t.Punkt(1, 0, 0, "B")); },
+                   [](T& t) { return t.GeradePP(t.Punkt(1, 0, 0, "A"), t.Punkt(1, 0, 0, "B"), "g"); },
                    "Die Punkte A und B sind identisch, die\r\n Gerade g kann nicht dargestellt werden!"},
         TEntartung{"GeradeVektorNull",
-                   [](T& t) { return gerade(t, TGerade::fGPV, t.Punkt(1, 0, 0, "A"), t.Vektor(0, 0, 0, "v")); },
+                   [](T& t) { return t.GeradePV(t.Punkt(1, 0, 0, "A"), t.Vektor(0, 0, 0, "v"), "g"); },
                    "Der Richtungsvektor v ist der Nullvektor, die\r\nGerade g kann nicht dargestellt werden!"},
         TEntartung{"DreieckKollinear",
                    [](T& t) { return t.Dreieck(t.Punkt(0, 0, 0, "A"), t.Punkt(1, 0, 0, "B"), t.Punkt(2, 0, 0, "C"), "D"); },
@@ -165,63 +129,63 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die Spitze S liegt in der Grundflächenebene,\r\ndie Pyramide DP kann nicht dargestellt werden!"},
         TEntartung{"EbeneDreiPunkte",
                    [](T& t) {
-                       return ebene(t, TEbene::fEPPP, {t.Punkt(0, 0, 0, "A"), t.Punkt(1, 1, 1, "B"), t.Punkt(2, 2, 2, "C")});
+                       return t.Ebene(TEbene::fEPPP, {t.Punkt(0, 0, 0, "A"), t.Punkt(1, 1, 1, "B"), t.Punkt(2, 2, 2, "C")}, "E");
                    },
                    "Die drei Punkte A, B und C liegen auf\r\n einer Geraden, die Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbeneVektorenAbhaengig",
                    [](T& t) {
-                       return ebene(t, TEbene::fEPVV, {t.Punkt(0, 0, 0, "P"), t.Vektor(1, 2, 0, "u"), t.Vektor(-2, -4, 0, "w")});
+                       return t.Ebene(TEbene::fEPVV, {t.Punkt(0, 0, 0, "P"), t.Vektor(1, 2, 0, "u"), t.Vektor(-2, -4, 0, "w")}, "E");
                    },
                    "Die Vektoren u und w sind linear\r\nabhängig, die Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbenePunktAufGerade",
                    [](T& t) {
-                       return ebene(t, TEbene::fEPG, {t.Punkt(2, 0, 0, "P"), t.Gerade({0, 0, 0}, {1, 0, 0}, "g")});
+                       return t.Ebene(TEbene::fEPG, {t.Punkt(2, 0, 0, "P"), t.Gerade({0, 0, 0}, {1, 0, 0}, "g")}, "E");
                    },
                    "Der Punkt P liegt auf der Geraden g.\r\nDie Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbenePunktUndGeradenpunkte",
                    [](T& t) {
-                       auto* g = gerade(t, TGerade::fGPP, t.Punkt(1, 0, 0, "A"), t.Punkt(2, 0, 0, "B"));
-                       return ebene(t, TEbene::fEPG, {t.Punkt(0, 0, 0, "P"), g});
+                       auto* g = t.GeradePP(t.Punkt(1, 0, 0, "A"), t.Punkt(2, 0, 0, "B"), "g");
+                       return t.Ebene(TEbene::fEPG, {t.Punkt(0, 0, 0, "P"), g}, "E");
                    },
                    "Die drei Punkte A, B und P liegen auf einer Geraden,\r\ndie Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbeneGeradenrichtungNull",
                    [](T& t) {
-                       auto* g = gerade(t, TGerade::fGPV, t.Punkt(1, 0, 0, "A"), t.Vektor(0, 0, 0, "v"));
-                       return ebene(t, TEbene::fEPG, {t.Punkt(0, 1, 0, "P"), g});
+                       auto* g = t.GeradePV(t.Punkt(1, 0, 0, "A"), t.Vektor(0, 0, 0, "v"), "g");
+                       return t.Ebene(TEbene::fEPG, {t.Punkt(0, 1, 0, "P"), g}, "E");
                    },
                    "Der Richtungsvektor der Geraden g ist der Nullvektor.\r\nDie Ebene E kann nicht dargestellt werden!",
                    2},
         TEntartung{"EbeneGeradenWindschief",
                    [](T& t) {
-                       return ebene(t, TEbene::fEGG,
-                                    {t.Gerade({0, 0, 0}, {1, 0, 0}, "g"), t.Gerade({0, 1, 1}, {0, 1, 0}, "h")});
+                       return t.Ebene(TEbene::fEGG,
+                                    {t.Gerade({0, 0, 0}, {1, 0, 0}, "g"), t.Gerade({0, 1, 1}, {0, 1, 0}, "h")}, "E");
                    },
                    "Die Geraden g und h sind windschief.\r\nDie Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbeneGeradenIdentisch",
                    [](T& t) {
-                       return ebene(t, TEbene::fEGG,
-                                    {t.Gerade({0, 0, 0}, {1, 0, 0}, "g"), t.Gerade({2, 0, 0}, {-3, 0, 0}, "h")});
+                       return t.Ebene(TEbene::fEGG,
+                                    {t.Gerade({0, 0, 0}, {1, 0, 0}, "g"), t.Gerade({2, 0, 0}, {-3, 0, 0}, "h")}, "E");
                    },
                    "Die Geraden g und h sind identisch.\r\nDie Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbeneErsteGeradeFehlt",
                    [](T& t) {
-                       auto* g = gerade(t, TGerade::fGPP, t.Punkt(1, 0, 0, "A"), t.Punkt(1, 0, 0, "B"));
-                       return ebene(t, TEbene::fEGG, {g, t.Gerade({0, 0, 0}, {0, 1, 0}, "h")});
+                       auto* g = t.GeradePP(t.Punkt(1, 0, 0, "A"), t.Punkt(1, 0, 0, "B"), "g");
+                       return t.Ebene(TEbene::fEGG, {g, t.Gerade({0, 0, 0}, {0, 1, 0}, "h")}, "E");
                    },
                    "Die Gerade g existiert nicht, die\r\n Ebene E kann nicht dargestellt werden!", 2},
         TEntartung{"EbeneZweiteGeradeFehlt",
                    [](T& t) {
                        auto* g = t.Gerade({0, 0, 0}, {0, 1, 0}, "g");
-                       return ebene(t, TEbene::fEGG,
-                                    {g, gerade(t, TGerade::fGPP, t.Punkt(1, 0, 0, "A"), t.Punkt(1, 0, 0, "B"), "h")});
+                       return t.Ebene(TEbene::fEGG,
+                                    {g, t.GeradePP(t.Punkt(1, 0, 0, "A"), t.Punkt(1, 0, 0, "B"), "h")}, "E");
                    },
                    "Die Gerade h existiert nicht, die\r\n Ebene E kann nicht dargestellt werden!", 2},
         TEntartung{"EbeneNormaleNull",
-                   [](T& t) { return ebene(t, TEbene::fEPV, {t.Punkt(0, 0, 0, "P"), t.Vektor(0, 0, 0, "n")}); },
+                   [](T& t) { return t.Ebene(TEbene::fEPV, {t.Punkt(0, 0, 0, "P"), t.Vektor(0, 0, 0, "n")}, "E"); },
                    "Normalvektor ist der Nullvektor,\r\ndie Ebene E kann nicht dargestellt werden!"},
         TEntartung{"EbeneGeradeUndVektorAbhaengig",
                    [](T& t) {
-                       return ebene(t, TEbene::fEGV, {t.Gerade({0, 0, 0}, {1, 0, 0}, "g"), t.Vektor(2, 0, 0, "v")});
+                       return t.Ebene(TEbene::fEGV, {t.Gerade({0, 0, 0}, {1, 0, 0}, "g"), t.Vektor(2, 0, 0, "v")}, "E");
                    },
                    "Der Richtungsvektor der Geraden g und der Vektor v sind linear abhängig.\r\n"
                    "Die Ebene E kann nicht dargestellt werden!"}),
@@ -230,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Umwandlungstest, PlaneThroughAPointOnItsLineHidesTheLineFromTheDrawingToo)
 {
     auto* g = Gerade({0, 0, 0}, {1, 0, 0}, "g");
-    ebene(*this, TEbene::fEPG, {Punkt(2, 0, 0, "P"), g});
+    Ebene(TEbene::fEPG, {Punkt(2, 0, 0, "P"), g}, "E");
 
     Neuaufbau();
 
