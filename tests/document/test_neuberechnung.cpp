@@ -1,32 +1,25 @@
 #include "document/Dokument.h"
 #include "document/Neuberechnung.h"
 #include "elements/Element.h"
+#include "testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TfrPunkt* Punkt(TDokument& d, const QString& name, TKoord3D koord)
-{
-    auto* p = Als<TfrPunkt>(d.Anhaengen(DfrPunkt));
-    p->Name = name;
-    p->Koord = koord;
-    return p;
-}
 
 // A document whose file stored stale values for its dependent elements: the
 // midpoint M of A and B and the counter-vector w of v.
 struct TVeraltet {
     TVeraltet()
     {
-        A = Punkt(dok, "A", {1, 2, 3});
-        B = Punkt(dok, "B", {5, 0, -1});
-        M = Punkt(dok, "M", {0, 0, 0});
+        TAufbau a(dok);
+        A = a.Punkt(1, 2, 3, "A");
+        B = a.Punkt(5, 0, -1, "B");
+        M = a.Punkt(0, 0, 0, "M");
         M->Entstehung.Entstehungsart = eaMittelpunkt;
         M->Entstehung.Entstehungselemente = {A, B, nullptr};
-        v = Als<TVektor>(dok.Anhaengen(DVektor));
-        v->Komponenten = {1, 1, 0};
-        w = Als<TVektor>(dok.Anhaengen(DVektor));
+        v = a.Vektor(1, 1, 0, "v");
+        w = a.Neu<TVektor>("w");
         w->Entstehung.Entstehungsart = eaGegenvektor;
         w->Entstehung.Entstehungselemente = {v, nullptr, nullptr};
     }
