@@ -199,14 +199,14 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
 bool Endstueck(const TSzenenStueck& s, const TSzenenObjekt& o) { return std::fabs(o.tmax - s.t2) <= 1e-6L; }
 
 // A piece of a line, segment, axis or edge, on a white border where asked.
-void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o)
+void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o, const QPen& stift)
 {
     QPainter& painter = z.p;
     if (o.WeisserRand) {
         painter.setPen(Stift(z, 0xFFFFFF, Einheit, Stiftstil::Voll));
         painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
     }
-    painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+    painter.setPen(stift);
     painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
     if (o.Pfeilspitze && Endstueck(s, o) && (o.Art == 'A' || o.Art == 'S')) {
         painter.setBrush(AlsQColor(o.Stiftfarbe));
@@ -218,11 +218,11 @@ void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
 
 // The ticks of an axis that fall on this piece, in the axis's pen, and the
 // number of the last tick, beyond its outer end, on the piece that holds it.
-void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o)
+void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o, const QPen& stift)
 {
     if (o.Art != 'A' || !o.Skala || o.Markenzahl <= 0 || o.ErsteMarke > s.t2) return;
     QPainter& painter = z.p;
-    painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+    painter.setPen(stift);
     auto marke = [&](int nr) {  // 1-based tick number
         painter.drawLine(Qp(o.MarkenProj[2 * (nr - 1)]), Qp(o.MarkenProj[2 * (nr - 1) + 1]));
     };
@@ -316,11 +316,14 @@ void tGSzene::Draw(QPainter& painter) const
         case TStueckart::Flaeche:
             FlaecheZeichnen(z, s, o, muster);
             break;
-        case TStueckart::Linie:
-            LinieZeichnen(z, s, o);
-            AchsenmarkenZeichnen(z, s, o);
+        case TStueckart::Linie: {
+            // One pen for the line and its ticks, made once per piece.
+            const QPen stift = Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
+            LinieZeichnen(z, s, o, stift);
+            AchsenmarkenZeichnen(z, s, o, stift);
             if (o.BeschriftungSichtbar && Endstueck(s, o)) BeschriftungZeichnen(z, *this, s.Objekt);
             break;
+        }
         case TStueckart::Punkt:
             PunktZeichnen(z, s, o);
             if (o.BeschriftungSichtbar) BeschriftungZeichnen(z, *this, s.Objekt);
