@@ -4,6 +4,7 @@
 #include "document/Koordinatensystem.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
+#include "kernel/Projektion.h"
 #include "scene/Umwandlung.h"
 
 #include <QPainter>
@@ -45,14 +46,7 @@ void TDokumentansicht::Einrichten(const CoordinateSystemSettings& koordinatensys
     CoordinateSystemSettings ks = koordinatensystem;
     if (ks.R == 0) Darstellungsbereichanpassen(ks);
     const Real L = ks.R;
-    // The oblique picture of the corners (L, -L, -L) and (-L, L, L), widened
-    // by half about its centre, is the drawing's world window.
-    constexpr Real k = 0.35355339L;
-    const Real x1 = -L - k * L, y1 = -L - k * L;
-    const Real x2 = L + k * L, y2 = L + k * L;
-    const Real mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const Real hx = (x2 - x1) * 1.5L / 2, hy = (y2 - y1) * 1.5L / 2;
-    abbildung_.SetWorldWindow(TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy}, 1, 15, 20);
+    abbildung_.SetWorldWindow(Dokumentweltfenster(L), 1, 15, 20);
     abbildung_.SkalierungX = 1;
     abbildung_.SkalierungY = 1;
     abbildung_.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
@@ -124,6 +118,15 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
     if (szene_.Projiziert()) szene_.Draw(p);
     p.restore();
+}
+
+TWeltRechteck Dokumentweltfenster(Real R)
+{
+    const TKoord2D a = Schraegbild({R, -R, -R});
+    const TKoord2D b = Schraegbild({-R, R, R});
+    const Real mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const Real hx = std::fabs(b.x - a.x) * 0.75L, hy = std::fabs(b.y - a.y) * 0.75L;
+    return TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy};
 }
 
 TMatrix4 Startdrehung()

@@ -74,6 +74,11 @@ private:
     TDrehSphaere sphaere_;
 };
 
+// The world window of a document's drawing for the half range R: the oblique
+// picture of the corners (R, -R, -R) and (-R, R, R), widened by half about
+// its centre.
+TWeltRechteck Dokumentweltfenster(Real R);
+
 // The start view: turned by -20 degrees about the z axis.
 TMatrix4 Startdrehung();
 
