@@ -45,10 +45,11 @@ TDokument::Sammeln::~Sammeln()
     dokument_.Aussenden(meldungen);
 }
 
-TDreiDBasisElement* TDokument::Anhaengen(int art)
+TDreiDBasisElement* TDokument::Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten)
 {
     TDreiDBasisElement* e = liste_.Anhaengen(art, vorgaben_);
     if (!e) return nullptr;
+    if (einrichten) einrichten(*e);
     Melden(mElemente);
     GeaendertSetzen(true);
     return e;

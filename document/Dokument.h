@@ -51,9 +51,12 @@ public:
     // --- elements
     const TListe& Liste() const { return liste_; }
     TListe& ListeBearbeiten() { return liste_; }
-    // Appends a new element of the kind with the defaults; nullptr (and no
-    // change) when the list is full or the kind has no class.
-    TDreiDBasisElement* Anhaengen(int art);
+    // Appends a new element of the kind with the defaults, set up by the
+    // function before anyone is told; nullptr (and no change) when the list
+    // is full or the kind has no class. A command that changes more than one
+    // element, or an element after appending it, holds the signals with a
+    // Sammeln batch, so that the windows see only the finished change.
+    TDreiDBasisElement* Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten = {});
     // Removes the element in the slot (references to it become null).
     void Entfernen(int slot);
     // Every element goes; the creation counter starts again.

@@ -61,6 +61,23 @@ TEST(Dokument, AendernMarkiertUndMeldetNurDiesesDokument)
     EXPECT_EQ(z.elemente.count(), 3);
 }
 
+TEST(Dokument, WerZuhoertSiehtNurFertigeAenderungen)
+{
+    TDokument dok;
+    QStringList gesehen;
+    QObject::connect(&dok, &TDokument::ElementeGeaendert, [&] {
+        const TListe& l = dok.Liste();
+        gesehen.append(QStringLiteral("%1 %2").arg(l.Anzahl).arg(l.Anzahl ? l.Element(l.Anzahl)->Name : QString()));
+    });
+    dok.Anhaengen(DfrPunkt, [](TDreiDBasisElement& e) { e.Name = "P"; });
+    {
+        TDokument::Sammeln befehl(dok);
+        dok.Anhaengen(DfrPunkt)->Name = "Q";
+        dok.Anhaengen(DGerade)->Name = "g";
+    }
+    EXPECT_EQ(gesehen, (QStringList{"1 P", "3 g"}));
+}
+
 TEST(Dokument, WasNichtGeschiehtAendertNichts)
 {
     TDokument dok;
