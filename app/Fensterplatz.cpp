@@ -30,6 +30,18 @@ QRect Fensterplatz(int k, int c, int W, int H)
     return QRect(left, top, w, h);
 }
 
+QRect Ueberlappendplatz(int i, int c, int W, int H)
+{
+    const QRect voll = Fensterplatz(1, c, W, H);
+    int stufen = 1;
+    while (c > 0) {
+        const QRect naechster = Fensterplatz(stufen + 1, c, W, H);
+        if (2 * naechster.height() < voll.height() || 2 * naechster.width() < voll.width()) break;
+        ++stufen;
+    }
+    return Fensterplatz(i % stufen + 1, c, W, H);
+}
+
 QRect InClientbereichHalten(QRect f, QSize client)
 {
     int left = f.x(), top = f.y(), w = f.width(), h = f.height();

@@ -18,6 +18,12 @@ int Arbeitshoehe(int bildschirmhoehe, int beschriftungshoehe);
 // that would reach beyond the right edge ends at it.
 QRect Fensterplatz(int k, int c, int W, int H);
 
+// Place of the i-th window (0, 1, ...) when n windows are cascaded: the
+// places of new windows, one step apart, so each keeps the size of a new
+// document window. The steps start again at the top left before a window
+// would be cut to less than half its size.
+QRect Ueberlappendplatz(int i, int c, int W, int H);
+
 // Keeps a document window inside the client area after the frame was resized.
 QRect InClientbereichHalten(QRect fenster, QSize client);
 

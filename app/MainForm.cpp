@@ -251,7 +251,18 @@ void TMainForm::AnordnenVertikalClick()
 
 void TMainForm::UeberlappendClick()
 {
-    flaeche_->cascadeSubWindows();
+    // The area's own cascade shrinks every window to its minimum size; here
+    // each keeps the size of a new document window. The lowest window gets
+    // the first step, so the active one stays on top, furthest down.
+    const auto oberstesZuerst = FensterInStapelfolge();
+    const QSize client = flaeche_->viewport()->size();
+    int i = 0;
+    for (auto it = oberstesZuerst.crbegin(); it != oberstesZuerst.crend(); ++it, ++i) {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>((*it)->parentWidget());
+        if (!rahmen) continue;
+        if (rahmen->isMinimized() || rahmen->isMaximized()) rahmen->showNormal();
+        rahmen->setGeometry(Ueberlappendplatz(i, Beschriftungshoehe(), client.width(), client.height()));
+    }
 }
 
 void TMainForm::AlleFensterschliessenClick()

@@ -45,6 +45,34 @@ private slots:
         QCOMPARE(Fensterplatz(k, 20, W, H), platz);
     }
 
+    void ueberlappendBehaeltDieGroesseNeuerFenster_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("W");
+        QTest::addColumn<int>("H");
+        QTest::addColumn<QRect>("platz");
+        // c = 20, h0 = 540, w0 = 648. In a wide frame the height decides: a
+        // window may start down to top 320 (height 280 >= 270), 17 steps.
+        QTest::newRow("erstes") << 0 << 20 << 1000 << 600 << QRect(0, 0, 648, 540);
+        QTest::newRow("zweites") << 1 << 20 << 1000 << 600 << QRect(30, 20, 648, 540);
+        QTest::newRow("letzte Stufe") << 16 << 20 << 2000 << 600 << QRect(480, 320, 648, 280);
+        QTest::newRow("wieder oben") << 17 << 20 << 2000 << 600 << QRect(0, 0, 648, 540);
+        // In a narrow frame the width decides: left 360 leaves 340 >= 324, 13 steps.
+        QTest::newRow("schmal, letzte Stufe") << 12 << 20 << 700 << 600 << QRect(360, 240, 340, 360);
+        QTest::newRow("schmal, wieder oben") << 13 << 20 << 700 << 600 << QRect(0, 0, 648, 540);
+        QTest::newRow("ohne Titelhoehe") << 5 << 0 << 1000 << 600 << QRect(0, 0, 720, 600);
+    }
+    void ueberlappendBehaeltDieGroesseNeuerFenster()
+    {
+        QFETCH(int, i);
+        QFETCH(int, c);
+        QFETCH(int, W);
+        QFETCH(int, H);
+        QFETCH(QRect, platz);
+        QCOMPARE(Ueberlappendplatz(i, c, W, H), platz);
+    }
+
     void imClientbereichHalten_data()
     {
         QTest::addColumn<QRect>("vorher");

@@ -228,6 +228,29 @@ private slots:
         QCOMPARE(Rahmen(f[0])->width(), client.width());
     }
 
+    void ueberlappendBehaeltDieFenstergroesse()
+    {
+        for (int i = 0; i < 3; ++i) haupt->NeuClick();
+        auto* flaeche = haupt->Arbeitsflaeche();
+        // New windows were placed one step apart, in the order they lie.
+        QList<QRect> neu;
+        for (auto* rahmen : flaeche->subWindowList(QMdiArea::StackingOrder)) neu << rahmen->geometry();
+        auto* aktiv = haupt->AktivesDokument();
+        QVERIFY(aktiv);
+        haupt->AnordnenHorizontalClick();
+        haupt->UeberlappendClick();
+        const auto stapel = flaeche->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stapel.size(), neu.size());
+        const QRect client(QPoint(0, 0), flaeche->viewport()->size());
+        for (int i = 0; i < stapel.size(); ++i) {
+            QCOMPARE(stapel[i]->geometry(), neu[i]);
+            QVERIFY(client.contains(stapel[i]->geometry()));
+        }
+        // The lowest window got the first step: the active one is still on top.
+        QCOMPARE(stapel.last()->widget(), aktiv);
+        QCOMPARE(haupt->AktivesDokument(), aktiv);
+    }
+
     void alleFensterSchliessenFragtJedesEinzeln()
     {
         for (int i = 0; i < 3; ++i) haupt->NeuClick();
