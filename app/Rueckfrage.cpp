@@ -4,21 +4,35 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 
 namespace {
 
-// Boxes belong to the window the user is working in.
-QWidget* Eltern()
-{
-    return QApplication::activeWindow();
-}
+// The window a dialog opens over: the one the user is working in. It takes
+// the keyboard back once the dialog is gone. Window managers do that
+// themselves; without one nobody does, and page keys and Ctrl would reach no
+// window until the user clicks.
+class TDialogEltern {
+public:
+    TDialogEltern() : fenster_(QApplication::activeWindow()) {}
+    ~TDialogEltern()
+    {
+        if (fenster_ && fenster_->isVisible()) fenster_->activateWindow();
+    }
+    TDialogEltern(const TDialogEltern&) = delete;
+    TDialogEltern& operator=(const TDialogEltern&) = delete;
+    QWidget* Fenster() const { return fenster_; }
+
+private:
+    QPointer<QWidget> fenster_;
+};
 
 }  // namespace
 
 TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(const QString& titel, const QString& text)
 {
-    QWidget* eltern = Eltern();
-    const auto knopf = QMessageBox::warning(eltern, titel, text,
+    const TDialogEltern eltern;
+    const auto knopf = QMessageBox::warning(eltern.Fenster(), titel, text,
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                             QMessageBox::Yes);
     if (knopf == QMessageBox::Yes) return Antwort::Ja;
@@ -28,8 +42,8 @@ TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(const QString& titel, co
 
 TRueckfrage::Antwort TDialogRueckfrage::JaNein(const QString& titel, const QString& text)
 {
-    QWidget* eltern = Eltern();
-    const auto knopf = QMessageBox::warning(eltern, titel, text, QMessageBox::Yes | QMessageBox::No,
+    const TDialogEltern eltern;
+    const auto knopf = QMessageBox::warning(eltern.Fenster(), titel, text, QMessageBox::Yes | QMessageBox::No,
                                             QMessageBox::Yes);
     // Closing the box with Escape or its frame counts as "Nein".
     return knopf == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
@@ -37,12 +51,14 @@ TRueckfrage::Antwort TDialogRueckfrage::JaNein(const QString& titel, const QStri
 
 void TDialogRueckfrage::Warnung(const QString& titel, const QString& text)
 {
-    QMessageBox::warning(Eltern(), titel, text, QMessageBox::Ok);
+    const TDialogEltern eltern;
+    QMessageBox::warning(eltern.Fenster(), titel, text, QMessageBox::Ok);
 }
 
 bool TDialogRueckfrage::Druckereinstellungen(QPrinter& drucker)
 {
-    QPageSetupDialog dialog(&drucker, Eltern());
+    const TDialogEltern eltern;
+    QPageSetupDialog dialog(&drucker, eltern.Fenster());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -51,7 +67,8 @@ QString TDialogRueckfrage::DokumentWaehlen(const QString& titel, const QString& 
     // Qt's file dialog has no read-only box; write-protected files are
     // recognised by their attributes instead.
     schreibgeschuetzt = false;
-    QFileDialog dialog(Eltern(), titel, ordner, QStringLiteral("Analytische Geometrie (*.orx)"));
+    const TDialogEltern eltern;
+    QFileDialog dialog(eltern.Fenster(), titel, ordner, QStringLiteral("Analytische Geometrie (*.orx)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("orx"));
@@ -61,7 +78,8 @@ QString TDialogRueckfrage::DokumentWaehlen(const QString& titel, const QString& 
 
 QString TDialogRueckfrage::SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag)
 {
-    QFileDialog dialog(Eltern(), titel, ordner, QStringLiteral("*.orx"));
+    const TDialogEltern eltern;
+    QFileDialog dialog(eltern.Fenster(), titel, ordner, QStringLiteral("*.orx"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("orx"));

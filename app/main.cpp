@@ -28,6 +28,13 @@ int main(int argc, char* argv[])
     TMainForm hauptfenster(rueckfrage, ablage, einstellungen);
     hauptfenster.show();
     hauptfenster.NeuClick();
-    if (splash) splash->raise();
+    if (splash) {
+        splash->raise();
+        // Without a window manager nobody hands the keyboard to the frame
+        // when the start picture goes, and page keys would reach no window.
+        QObject::connect(splash, &QObject::destroyed, &hauptfenster, [&hauptfenster] {
+            if (hauptfenster.isVisible()) hauptfenster.activateWindow();
+        });
+    }
     return app.exec();
 }

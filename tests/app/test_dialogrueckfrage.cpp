@@ -1,0 +1,69 @@
+#include "app/Rueckfrage.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+
+// The real dialogs, closed by a timer as a user would close them.
+class TestDialogrueckfrage : public QObject {
+    Q_OBJECT
+
+    // Rejects the modal dialog as soon as it is open.
+    static void GleichAbbrechen()
+    {
+        auto* warten = new QTimer;
+        QObject::connect(warten, &QTimer::timeout, [warten] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+                warten->deleteLater();
+            }
+        });
+        warten->start(10);
+    }
+
+private slots:
+    // Without a window manager nobody gives the keyboard back to the window
+    // that opened a dialog: the window must take it back itself.
+    void fensterBekommtNachDemDialogDieTastenZurueck_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Warnung") << 0;
+        QTest::newRow("Ja/Nein") << 1;
+        QTest::newRow("Ja/Nein/Abbrechen") << 2;
+        QTest::newRow("Dokument wählen") << 3;
+        QTest::newRow("Speicherort wählen") << 4;
+    }
+    void fensterBekommtNachDemDialogDieTastenZurueck()
+    {
+        QFETCH(int, art);
+        QWidget fenster;
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+
+        TDialogRueckfrage rueckfrage;
+        GleichAbbrechen();
+        bool schreibgeschuetzt = false;
+        switch (art) {
+        case 0: rueckfrage.Warnung(QStringLiteral("Stereon"), QStringLiteral("Text")); break;
+        case 1:
+            QCOMPARE(rueckfrage.JaNein(QStringLiteral("Stereon"), QStringLiteral("Text")), TRueckfrage::Antwort::Nein);
+            break;
+        case 2:
+            QCOMPARE(rueckfrage.JaNeinAbbrechen(QStringLiteral("Stereon"), QStringLiteral("Text")),
+                     TRueckfrage::Antwort::Abbrechen);
+            break;
+        case 3:
+            QVERIFY(rueckfrage.DokumentWaehlen(QStringLiteral("Elemente laden"), {}, schreibgeschuetzt).isEmpty());
+            break;
+        case 4:
+            QVERIFY(rueckfrage.SpeicherortWaehlen(QStringLiteral("Speichern"), {}, QStringLiteral("neu1.orx")).isEmpty());
+            break;
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&fenster, 1000));
+    }
+};
+
+QTEST_MAIN(TestDialogrueckfrage)
+#include "test_dialogrueckfrage.moc"
