@@ -72,8 +72,9 @@ bool TDateibefehle::Speichern(TDokument& dokument)
 
 bool TDateibefehle::SpeichernUnter(TDokument& dokument)
 {
-    const QString vorschlag =
-        GiltAlsUngespeichert(dokument.Dateiname()) ? QString() : QFileInfo(dokument.Dateiname()).fileName();
+    // New documents propose their own name ("neu1.orx"), so the user can
+    // type over it.
+    const QString vorschlag = QFileInfo(dokument.Dateiname()).fileName();
     const QString gewaehlt = rueckfrage_.SpeicherortWaehlen(QStringLiteral("ORX-Datei speichern unter"),
                                                             einstellungen_.PfadSzenen, vorschlag);
     if (gewaehlt.isEmpty()) return false;

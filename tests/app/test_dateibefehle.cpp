@@ -98,11 +98,14 @@ private slots:
     void neuesDokumentGehtZuSpeichernUnter()
     {
         Aktiv()->Dokument().GeaendertSetzen(true);
+        const QString neuName = Aktiv()->Dokument().Titel();
+        QVERIFY(neuName.startsWith(QStringLiteral("neu")));
         rueckfrage->dateien = {Pfad("haus")};
         haupt->SpeichernClick();
         QCOMPARE(rueckfrage->dateidialoge.size(), 1);
         QCOMPARE(rueckfrage->dateidialoge[0].titel, QStringLiteral("ORX-Datei speichern unter"));
-        QVERIFY(rueckfrage->dateidialoge[0].vorschlag.isEmpty());
+        // The document's own name, ready to be typed over.
+        QCOMPARE(rueckfrage->dateidialoge[0].vorschlag, neuName);
         QVERIFY(QFile::exists(Pfad("haus.orx")));
         QCOMPARE(Aktiv()->Dokument().Dateiname(), Pfad("haus.orx"));
         QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("haus.orx[*]"));

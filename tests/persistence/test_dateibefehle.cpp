@@ -121,7 +121,7 @@ TEST_F(Dateibefehle, SpeichernFragtNurWennNoetig)
     EXPECT_FALSE(befehle.Speichern(*dok));   // never saved: the name dialog, cancelled
     ASSERT_EQ(skript.dateidialoge.size(), 1);
     EXPECT_EQ(skript.dateidialoge[0].titel, "ORX-Datei speichern unter");
-    EXPECT_TRUE(skript.dateidialoge[0].vorschlag.isEmpty());
+    EXPECT_EQ(skript.dateidialoge[0].vorschlag, "neu1.orx");
     EXPECT_TRUE(dok->Geaendert());
 
     skript.dateien = {Pfad("haus.txt")};
