@@ -31,6 +31,33 @@ TKoord3D Achsrichtung(char buchstabe)
     }
 }
 
+// Half widths of the arrowheads of axes and arrows, in world units.
+constexpr Real AchsspitzeHalbbreite = 0.1L;
+constexpr Real PfeilspitzeHalbbreite = 0.15L;
+
+// The barbs of a head lie beside the shaft in a fixed world direction, so in
+// some turns of the scene the picture sees them edge on and the head shrinks
+// to a line. In the picture a head keeps at least half its width: the part
+// of the barbs across the shaft is widened, the part along it kept, so the
+// head changes smoothly while the scene turns.
+void SpitzeImBildBreitHalten(TKoord2D bild[3], Real halbbreite)
+{
+    const TKoord2D fuss{(bild[1].x + bild[2].x) / 2, (bild[1].y + bild[2].y) / 2};
+    const Real tx = bild[0].x - fuss.x, ty = bild[0].y - fuss.y;
+    const Real laenge = std::hypot(tx, ty);
+    if (laenge < Eps) return;  // the arrow points at the viewer: no shaft to stand beside
+    const TKoord2D t{tx / laenge, ty / laenge}, n{-t.y, t.x};
+    const Real dx = bild[1].x - fuss.x, dy = bild[1].y - fuss.y;
+    const Real laengs = dx * t.x + dy * t.y;
+    Real quer = dx * n.x + dy * n.y;
+    const Real mindestens = halbbreite / 2;
+    if (std::fabs(quer) >= mindestens) return;
+    quer = quer < 0 ? -mindestens : mindestens;
+    const TKoord2D d{laengs * t.x + quer * n.x, laengs * t.y + quer * n.y};
+    bild[1] = {fuss.x + d.x, fuss.y + d.y};
+    bild[2] = {fuss.x - d.x, fuss.y - d.y};
+}
+
 bool IstLinienart(char art) { return art == 'G' || art == 'R' || art == 'S' || art == 'A'; }
 bool IstEbenenart(char art) { return art == 'E' || art == 'K'; }
 
@@ -160,11 +187,11 @@ void tGSzene::PfeilspitzeSetzen(int index)
         o.Pfeil[1] = basis;
         o.Pfeil[2] = basis;
         if (o.v.y != 0) {
-            o.Pfeil[1].x = -0.1L;
-            o.Pfeil[2].x = 0.1L;
+            o.Pfeil[1].x = -AchsspitzeHalbbreite;
+            o.Pfeil[2].x = AchsspitzeHalbbreite;
         } else {
-            o.Pfeil[1].y = -0.1L;
-            o.Pfeil[2].y = 0.1L;
+            o.Pfeil[1].y = -AchsspitzeHalbbreite;
+            o.Pfeil[2].y = AchsspitzeHalbbreite;
         }
     } else if (o.Art == 'S') {
         const TKoord3D basis = o.B + (o.tmax - 0.3L) * o.v;
@@ -174,11 +201,11 @@ void tGSzene::PfeilspitzeSetzen(int index)
         // Barbs sit beside the shaft in y; an arrow that runs along y would get
         // a head of zero width there, so it takes them in x like the y axis.
         if (o.v.x == 0 && o.v.z == 0) {
-            o.Pfeil[1].x -= 0.15L;
-            o.Pfeil[2].x += 0.15L;
+            o.Pfeil[1].x -= PfeilspitzeHalbbreite;
+            o.Pfeil[2].x += PfeilspitzeHalbbreite;
         } else {
-            o.Pfeil[1].y -= 0.15L;
-            o.Pfeil[2].y += 0.15L;
+            o.Pfeil[1].y -= PfeilspitzeHalbbreite;
+            o.Pfeil[2].y += PfeilspitzeHalbbreite;
         }
     }
 }
@@ -616,8 +643,12 @@ void tGSzene::Project(const TGraphBoxAbbildung& box, int code)
     }
     for (TSzenenObjekt& o : objekte_) {
         o.Beschriftungspunkt = abbild(o.Beschriftungsanker);
-        if (o.Art == 'A' || o.Art == 'S')
-            for (int k = 0; k < 3; ++k) o.PfeilProj[k] = abbild(o.Pfeil[k]);
+        if (o.Art == 'A' || o.Art == 'S') {
+            TKoord2D spitze[3];
+            for (int k = 0; k < 3; ++k) spitze[k] = Schraegbild(o.Pfeil[k]);
+            SpitzeImBildBreitHalten(spitze, o.Art == 'A' ? AchsspitzeHalbbreite : PfeilspitzeHalbbreite);
+            for (int k = 0; k < 3; ++k) o.PfeilProj[k] = box.WorldToLogical(spitze[k]);
+        }
         if (o.Art == 'A') {
             o.MarkenProj.resize(o.Marken.size());
             for (std::size_t k = 0; k < o.Marken.size(); ++k) o.MarkenProj[k] = abbild(o.Marken[k]);

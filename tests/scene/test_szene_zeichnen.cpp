@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "kernel/Matrix.h"
 #include "SzenenHilfe.h"
 
@@ -181,6 +184,56 @@ TEST_F(Zeichnen, ArrowheadOnlyAtTheEnd)
     const TLogPunkt innen{(o.PfeilProj[0].x + o.PfeilProj[1].x + o.PfeilProj[2].x) / 3,
                           (o.PfeilProj[0].y + o.PfeilProj[1].y + o.PfeilProj[2].y) / 3};
     EXPECT_GT(Zaehle(bild, innen, 1, Rgb(Rot)), 5);
+}
+
+// Half the width of a drawn arrowhead across its shaft, in world units of the picture.
+Real KopfQuerImBild(const TSzenenObjekt& o, const TGraphBoxAbbildung& box)
+{
+    const Real sx = std::fabs(box.WeltProLogischX()), sy = std::fabs(box.WeltProLogischY());
+    auto welt = [&](const TLogPunkt& p) { return TKoord2D{p.x * sx, p.y * sy}; };
+    const TKoord2D spitze = welt(o.PfeilProj[0]), l = welt(o.PfeilProj[1]), r = welt(o.PfeilProj[2]);
+    const TKoord2D fuss{(l.x + r.x) / 2, (l.y + r.y) / 2};
+    const Real tx = spitze.x - fuss.x, ty = spitze.y - fuss.y, dx = l.x - fuss.x, dy = l.y - fuss.y;
+    return std::fabs(tx * dy - ty * dx) / std::hypot(tx, ty);
+}
+
+TEST_F(Zeichnen, ArrowheadsKeepHalfTheirWidthInEveryDirectionOfThePicture)
+{
+    const Real k = 0.35355339L;  // the picture's shortening of x
+    const Real a = std::atan(k);
+    struct Fall {
+        const char* name;
+        bool achse;
+        TKoord3D v;
+        TMatrix4 drehung;
+        Real halbbreite;
+    };
+    // Each head's barbs lie in a world direction that the picture sees edge on.
+    const Fall faelle[] = {
+        {"segment whose picture runs along the y axis's", false, {2, 0, 2 * k}, Einheitsmatrix, 0.15L},
+        {"segment turned from x to y", false, {2, 0, 0}, DrehmatrixZ(std::numbers::pi_v<Real> / 2), 0.15L},
+        {"x axis tilted up by the shortening", true, {}, Drehmatrix(Nullvektor, {0, -1, 0}, a), 0.1L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        szene.Clear();
+        const int s = f.achse ? szene.AddAxis('X', 3, -3) : szene.AddSegment(Nullvektor, f.v, 1, 0);
+        ASSERT_GT(s, 0);
+        szene.ShowArrowhead(s, true);
+        szene.Rotate(f.drehung);
+        Fertig();
+        const Real logisch = std::fabs(box.WeltProLogischX()) + std::fabs(box.WeltProLogischY());
+        EXPECT_GE(KopfQuerImBild(szene.Objekt(s), box), f.halbbreite / 2 - logisch);
+    }
+}
+
+TEST_F(Zeichnen, ArrowheadWideEnoughKeepsItsTurnedShape)
+{
+    const int s = szene.AddSegment(Nullvektor, {2, 0, 0}, 1, 0);
+    szene.ShowArrowhead(s, true);
+    Fertig();
+    const TSzenenObjekt& o = szene.Objekt(s);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(o.PfeilProj[i], Bildpunkt(o.Pfeil[i])) << i;
 }
 
 TEST_F(Zeichnen, AxisTickNumberAtTheLastTick)
