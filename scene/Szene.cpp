@@ -456,7 +456,9 @@ void tGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe 
         return;
     }
     TSzenenObjekt& o = Obj(ziel);
-    if (art != 'A') o.Beschriftung = text.left(8);
+    // The whole name: element names have up to 12 characters, and a shorter
+    // cut could show the name of another element.
+    if (art != 'A') o.Beschriftung = text.left(12);
     o.Beschriftungsfarbe = farbe;
     o.Beschriftungsgroesse = groesse;
 }

@@ -249,8 +249,12 @@ TEST_F(Szene, SettersActOnTheirKindsOnly)
     szene.SetTransparency(p, 3);
     szene.SetTransparency(e, 9);
     EXPECT_EQ(szene.Objekt(e).Transparenz, 5);
-    szene.SetLabel(p, QStringLiteral("ABCDEFGHIJ"), 3, 0x123456);
-    EXPECT_EQ(szene.Objekt(p).Beschriftung, QStringLiteral("ABCDEFGH"));
+    // Labels show whole element names ("Eckpunkt_12" and "Eckpunkt_13" must
+    // differ); longer texts are cut at the names' 12 characters.
+    szene.SetLabel(p, QStringLiteral("Eckpunkt_12"), 3, 0x123456);
+    EXPECT_EQ(szene.Objekt(p).Beschriftung, QStringLiteral("Eckpunkt_12"));
+    szene.SetLabel(p, QStringLiteral("ABCDEFGHIJKLMN"), 3, 0x123456);
+    EXPECT_EQ(szene.Objekt(p).Beschriftung, QStringLiteral("ABCDEFGHIJKL"));
     EXPECT_EQ(double(szene.Objekt(p).Beschriftungsgroesse), double(0.035L));
     szene.SetLabel(e, QStringLiteral("E1"), 0, 0x654321);  // goes to the first edge
     EXPECT_EQ(szene.Objekt(e + 1).Beschriftung, QStringLiteral("E1"));
