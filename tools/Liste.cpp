@@ -150,7 +150,7 @@ QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen)
         const TWert w = Wert(aufloeser, e);
         QStringList wert;
         for (const TKoord3D& v : w.Koordinaten)
-            wert.append(QStringLiteral("(%1; %2; %3)").arg(FormatG(15, v.x), FormatG(15, v.y), FormatG(15, v.z)));
+            wert.append(QStringLiteral("(%1; %2; %3)").arg(ZahlText(v.x), ZahlText(v.y), ZahlText(v.z)));
         const QString wertText =
             w.Code == rcWertVorhanden ? wert.join(QLatin1Char(' ')) : QStringLiteral("kein Wert (Code %1)").arg(w.Code);
         text += QStringList{e.Name, Artname(e.Elementart),

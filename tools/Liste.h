@@ -11,6 +11,8 @@ class TDokument;
 // of the recomputation of dependent elements.
 
 // One line per element, fields separated by tabs, then one line per message.
+// Values read as the program shows them (fractions, display precision, tiny
+// rounding remainders as 0); the JSON form keeps them in full precision.
 QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen);
 
 // {"elemente": [...], "meldungen": [...]} in UTF-8.

@@ -106,7 +106,30 @@ TEST(StereonCli, ListeAlsTextEineZeileJeElement)
     ASSERT_EQ(lauf.status, 0);
     const QStringList zeilen = QString::fromUtf8(lauf.aus).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 9);
-    EXPECT_TRUE(zeilen[2].startsWith("M\tPunkt\tsichtbar\tM ist der Mittelpunkt von A und B\t(3; 1"));
+    EXPECT_EQ(zeilen[2], "M\tPunkt\tsichtbar\tM ist der Mittelpunkt von A und B\t(3; 5/4; 1)");
+}
+
+TEST(StereonCli, ListeZeigtZahlenWieDasProgrammUndJsonVoll)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("rest.orx");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A rounding remainder where the value is 0, as computed points carry them.
+    f.write("[P]\r\nElementart=0|DfrPunkt\r\nKoord=-2,16840434497101E-19|0,5|-1,75\r\n");
+    f.close();
+
+    const TLauf text = Starten({"liste", datei});
+    ASSERT_EQ(text.status, 0) << text.fehler.toStdString();
+    const QStringList felder = QString::fromUtf8(text.aus).trimmed().split('\t');
+    ASSERT_EQ(felder.size(), 5);
+    EXPECT_EQ(felder[4], "(0; 1/2; -7/4)");
+
+    const TLauf json = Starten({"liste", datei, "--json"});
+    ASSERT_EQ(json.status, 0);
+    const QJsonArray elemente = QJsonDocument::fromJson(json.aus).object().value("elemente").toArray();
+    EXPECT_EQ(Zahlen(ElementNamens(elemente, "P").value("wert").toObject().value("punkt")),
+              (std::vector<double>{-2.16840434497101e-19, 0.5, -1.75}));
 }
 
 TEST(StereonCli, FehlendeUnlesbareOderAbgelehnteDateiGibtStatusEins)
