@@ -38,8 +38,9 @@ constexpr Real PfeilspitzeHalbbreite = 0.15L;
 // The barbs of a head lie beside the shaft in a fixed world direction, so in
 // some turns of the scene the picture sees them edge on and the head shrinks
 // to a line. In the picture a head keeps at least half its width: the part
-// of the barbs across the shaft is widened, the part along it kept, so the
-// head changes smoothly while the scene turns.
+// of the barbs across the shaft is widened, and the part along it, which
+// would skew the head, shrinks in step, so the head changes smoothly while
+// the scene turns and is symmetric where the barbs are seen edge on.
 void SpitzeImBildBreitHalten(TKoord2D bild[3], Real halbbreite)
 {
     const TKoord2D fuss{(bild[1].x + bild[2].x) / 2, (bild[1].y + bild[2].y) / 2};
@@ -49,11 +50,12 @@ void SpitzeImBildBreitHalten(TKoord2D bild[3], Real halbbreite)
     const TKoord2D t{tx / laenge, ty / laenge}, n{-t.y, t.x};
     const Real dx = bild[1].x - fuss.x, dy = bild[1].y - fuss.y;
     const Real laengs = dx * t.x + dy * t.y;
-    Real quer = dx * n.x + dy * n.y;
+    const Real quer = dx * n.x + dy * n.y;
     const Real mindestens = halbbreite / 2;
     if (std::fabs(quer) >= mindestens) return;
-    quer = quer < 0 ? -mindestens : mindestens;
-    const TKoord2D d{laengs * t.x + quer * n.x, laengs * t.y + quer * n.y};
+    const Real breiter = quer < 0 ? -mindestens : mindestens;
+    const Real kuerzer = laengs * std::fabs(quer) / mindestens;
+    const TKoord2D d{kuerzer * t.x + breiter * n.x, kuerzer * t.y + breiter * n.y};
     bild[1] = {fuss.x + d.x, fuss.y + d.y};
     bild[2] = {fuss.x - d.x, fuss.y - d.y};
 }
