@@ -186,15 +186,20 @@ TEST_F(Zeichnen, ArrowheadOnlyAtTheEnd)
     EXPECT_GT(Zaehle(bild, innen, 1, Rgb(Rot)), 5);
 }
 
-// Half the width of a drawn arrowhead across its shaft, in world units of the picture.
-Real KopfQuerImBild(const TSzenenObjekt& o, const TGraphBoxAbbildung& box)
+// A drawn arrowhead's barb measured from the middle of its base, across and
+// along the shaft, in world units of the picture.
+struct TKopfmass {
+    Real quer, laengs;
+};
+TKopfmass KopfImBild(const TSzenenObjekt& o, const TGraphBoxAbbildung& box)
 {
     const Real sx = std::fabs(box.WeltProLogischX()), sy = std::fabs(box.WeltProLogischY());
     auto welt = [&](const TLogPunkt& p) { return TKoord2D{p.x * sx, p.y * sy}; };
     const TKoord2D spitze = welt(o.PfeilProj[0]), l = welt(o.PfeilProj[1]), r = welt(o.PfeilProj[2]);
     const TKoord2D fuss{(l.x + r.x) / 2, (l.y + r.y) / 2};
     const Real tx = spitze.x - fuss.x, ty = spitze.y - fuss.y, dx = l.x - fuss.x, dy = l.y - fuss.y;
-    return std::fabs(tx * dy - ty * dx) / std::hypot(tx, ty);
+    const Real t = std::hypot(tx, ty);
+    return {std::fabs(tx * dy - ty * dx) / t, std::fabs(tx * dx + ty * dy) / t};
 }
 
 TEST_F(Zeichnen, ArrowheadsKeepHalfTheirWidthInEveryDirectionOfThePicture)
@@ -207,12 +212,13 @@ TEST_F(Zeichnen, ArrowheadsKeepHalfTheirWidthInEveryDirectionOfThePicture)
         TKoord3D v;
         TMatrix4 drehung;
         Real halbbreite;
+        bool kanteAufKante;  // the barbs lie exactly along the shaft's picture
     };
     // Each head's barbs lie in a world direction that the picture sees edge on.
     const Fall faelle[] = {
-        {"segment whose picture runs along the y axis's", false, {2, 0, 2 * k}, Einheitsmatrix, 0.15L},
-        {"segment turned from x to y", false, {2, 0, 0}, DrehmatrixZ(std::numbers::pi_v<Real> / 2), 0.15L},
-        {"x axis tilted up by the shortening", true, {}, Drehmatrix(Nullvektor, {0, -1, 0}, a), 0.1L},
+        {"segment whose picture runs along the y axis's", false, {2, 0, 2 * k}, Einheitsmatrix, 0.15L, true},
+        {"segment turned from x to y", false, {2, 0, 0}, DrehmatrixZ(std::numbers::pi_v<Real> / 2), 0.15L, false},
+        {"x axis tilted up by the shortening", true, {}, Drehmatrix(Nullvektor, {0, -1, 0}, a), 0.1L, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -223,7 +229,11 @@ TEST_F(Zeichnen, ArrowheadsKeepHalfTheirWidthInEveryDirectionOfThePicture)
         szene.Rotate(f.drehung);
         Fertig();
         const Real logisch = std::fabs(box.WeltProLogischX()) + std::fabs(box.WeltProLogischY());
-        EXPECT_GE(KopfQuerImBild(szene.Objekt(s), box), f.halbbreite / 2 - logisch);
+        const TKopfmass kopf = KopfImBild(szene.Objekt(s), box);
+        EXPECT_GE(kopf.quer, f.halbbreite / 2 - logisch);
+        if (f.kanteAufKante) {
+            EXPECT_LE(kopf.laengs, logisch);  // not skewed
+        }
     }
 }
 
