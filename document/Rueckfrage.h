@@ -18,6 +18,8 @@ public:
     virtual Antwort JaNein(const QString& titel, const QString& text) = 0;
     // Warning icon, one "OK" button.
     virtual void Warnung(const QString& titel, const QString& text) = 0;
+    // Information icon, one "OK" button.
+    virtual void Information(const QString& titel, const QString& text) = 0;
 
     // Choosing a document to read: the path, empty when cancelled.
     // schreibgeschuetzt tells whether the user asked to open it read-only.

@@ -32,6 +32,8 @@ public:
     }
     QStringList warnungen;
     void Warnung(const QString&, const QString& text) override { warnungen.append(text); }
+    QStringList informationen;
+    void Information(const QString&, const QString& text) override { informationen.append(text); }
 
     // Answers of the file dialogs, taken from the front; empty means cancelled.
     QStringList dateien;

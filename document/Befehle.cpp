@@ -1,0 +1,96 @@
+#include "document/Befehle.h"
+
+#include "document/BefehleIntern.h"
+#include "elements/Liste.h"
+
+QString HoechstzahlMeldung()
+{
+    return QStringLiteral("Die Höchstzahl von 100 Objekten ist erreicht.");
+}
+
+TMarkierte MarkierteSammeln(const TListe& liste)
+{
+    TMarkierte m;
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        TDreiDBasisElement* e = liste.Element(i);
+        if (!e->markiert) continue;
+        m.Alle.push_back(e);
+        switch (e->Elementart) {
+        case DfrPunkt: m.Punkte.push_back(e); break;
+        case DVektor: m.Vektoren.push_back(e); break;
+        case DPfeil: {
+            const auto* pf = Als<TPfeil>(e);
+            TDreiDBasisElement* v = pf->Festlegung == TPfeil::fPfPP   ? pf->Pfeilvektor
+                                    : pf->Festlegung == TPfeil::fPfPV ? pf->Vektor
+                                                                      : nullptr;
+            if (v && !v->markiert) m.Vektoren.push_back(v);
+            break;
+        }
+        case DGerade: m.Geraden.push_back(e); break;
+        case DEbene: m.Ebenen.push_back(e); break;
+        case DStrecke: m.Strecken.push_back(e); break;
+        case DDreieck: m.Dreiecke.push_back(e); break;
+        case DPyramide3: m.Pyramiden.push_back(e); break;
+        default: break;
+        }
+    }
+    return m;
+}
+
+bool TBefehlslauf::Platz(int n)
+{
+    if (Dokument.Liste().Anzahl + n <= TListe::MaxElemente) return true;
+    Warnung(HoechstzahlMeldung());
+    return false;
+}
+
+TDreiDBasisElement* TBefehlslauf::Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten)
+{
+    const QString name = Dokument.Liste().NeuerName(art);
+    TDreiDBasisElement* e = Dokument.Anhaengen(art, [&](TDreiDBasisElement& neu) {
+        neu.Name = name;
+        if (einrichten) einrichten(neu);
+    });
+    if (e) Ergebnis.Neu.push_back(Dokument.Liste().SlotVon(e));
+    return e;
+}
+
+void TBefehlslauf::Zuruecknehmen(TDreiDBasisElement* e)
+{
+    const int slot = Dokument.Liste().SlotVon(e);
+    std::erase(Ergebnis.Neu, slot);
+    Dokument.Entfernen(slot);
+}
+
+TBefehlsergebnis BefehlAusfuehren(TDokument& dokument, TBefehl befehl)
+{
+    TBefehlsangebot angebot;
+    MarkierungAuswerten(dokument.Liste(), angebot);
+    if (!Waehlbar(angebot, befehl)) return {};
+
+    TBefehlslauf lauf(dokument);
+    const TMarkierte m = MarkierteSammeln(dokument.Liste());
+    const TDokument::Sammeln einmal(dokument);
+    switch (befehl) {
+    case TBefehl::ErzPunkt:
+    case TBefehl::ErzGerade:
+    case TBefehl::ErzEbene:
+    case TBefehl::ErzStrecke:
+    case TBefehl::ErzPfeil:
+    case TBefehl::ErzVektor:
+    case TBefehl::ErzDreieck:
+    case TBefehl::ErzPyramide: Festlegen(lauf, befehl, angebot.Signatur6, m); break;
+    case TBefehl::Schneiden: Schneiden(lauf, m); break;
+    case TBefehl::Loteerzeugen: Loteerzeugen(lauf, angebot.Signatur6, m); break;
+    case TBefehl::Mittebilden: Mittebilden(lauf, angebot.Signatur6, m); break;
+    case TBefehl::VSumme:
+    case TBefehl::VGegen:
+    case TBefehl::MVProdukt: Verknuepfen(lauf, befehl, angebot.Signatur6, m); break;
+    case TBefehl::MessWinkel:
+    case TBefehl::MessLaenge:
+    case TBefehl::MessFlaeche:
+    case TBefehl::MessVolumen: Messbefehl(lauf, befehl, m); break;
+    default: break;   // Verknuepfen is a menu; the mappings come with their own commands
+    }
+    return lauf.Ergebnis;
+}
