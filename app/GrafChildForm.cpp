@@ -1,6 +1,7 @@
 #include "app/GrafChildForm.h"
 
 #include "app/AnaGraphBox.h"
+#include "app/Befehlsmenues.h"
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
 #include "document/Dokument.h"
@@ -122,8 +123,15 @@ void tGrafChildForm::keyReleaseEvent(QKeyEvent* e)
     e->accept();
 }
 
+void tGrafChildForm::MarkierungAuswerten()
+{
+    ::MarkierungAuswerten(dokument_->Liste(), angebot_);
+    AngebotZeigen(angebot_, haupt_.Menue(), popup_);
+}
+
 void tGrafChildForm::contextMenuEvent(QContextMenuEvent* e)
 {
+    MarkierungAuswerten();
     popup_.Menue->popup(e->globalPos());
     e->accept();
 }

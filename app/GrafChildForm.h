@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GrafchildPopup.h"
+#include "document/Befehlsangebot.h"
 #include "scene/Dokumentansicht.h"
 
 #include <QWidget>
@@ -45,6 +46,11 @@ public:
     // Elements that cannot be shown are reported one warning each.
     void SzeneNeuAufbauen(bool startansicht = false);
 
+    // Evaluates the marks of the document and shows their offer on the main
+    // menu and this window's popup; called whenever one of them opens.
+    void MarkierungAuswerten();
+    const TBefehlsangebot& Angebot() const { return angebot_; }
+
     // Asks whether to save a modified document; false keeps the window open.
     bool FormCloseQuery();
     // The question was already answered for this window (program end).
@@ -74,6 +80,7 @@ private:
     TDokumentansicht ansicht_;
     tAnaGraphBox* box_ = nullptr;
     TGrafchildPopup popup_;
+    TBefehlsangebot angebot_;
     bool abfrageErledigt_ = false;
     bool geschlossen_ = false;
 };

@@ -1,10 +1,12 @@
 #include "app/MainForm.h"
 
+#include "app/Befehlsmenues.h"
 #include "app/Einstellungsablage.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
 #include "app/Programmsymbol.h"
 #include "app/Rueckfrage.h"
+#include "document/Befehle.h"
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
 
@@ -88,6 +90,16 @@ void TMainForm::MenueVerbinden()
     connect(m.ZoomIn, &QAction::triggered, this, &TMainForm::ZoomInClick);
     connect(m.Ausgangszustand, &QAction::triggered, this, &TMainForm::AusgangszustandClick);
     connect(m.Fenster, &QMenu::aboutToShow, this, &TMainForm::FensterlisteAufbauen);
+    // The offer of the marks is brought up to date whenever one of its menus opens.
+    for (QMenu* menue : {m.Objekte, m.Konstruieren, m.Abbildungen, m.Messen})
+        connect(menue, &QMenu::aboutToShow, this, &TMainForm::MarkierungAuswertenClick);
+    for (int i = 0; i < AnzahlBefehle; ++i) {
+        const auto befehl = static_cast<TBefehl>(i);
+        // Verknuepfen is a menu; defining and applying mappings come with their own commands.
+        if (befehl == TBefehl::Verknuepfen || (befehl >= TBefehl::Spiegelung && befehl <= TBefehl::Pprojezieren))
+            continue;
+        connect(Hauptmenueeintrag(m, befehl), &QAction::triggered, this, [this, befehl] { BefehlClick(befehl); });
+    }
 }
 
 QList<tGrafChildForm*> TMainForm::Dokumentfenster() const
@@ -284,6 +296,22 @@ void TMainForm::ZoomInClick()
 void TMainForm::AusgangszustandClick()
 {
     if (auto* f = AktivesDokument()) f->SzeneNeuAufbauen(true);
+}
+
+void TMainForm::MarkierungAuswertenClick()
+{
+    if (auto* f = AktivesDokument()) f->MarkierungAuswerten();
+}
+
+void TMainForm::BefehlClick(TBefehl befehl)
+{
+    auto* f = AktivesDokument();
+    if (!f) return;
+    const TBefehlsergebnis ergebnis = BefehlAusfuehren(f->Dokument(), befehl);
+    for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
+        if (m.Art == TBefehlsmeldung::Art::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
+        else rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
+    }
 }
 
 void TMainForm::FensterlisteAufbauen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Hauptmenue.h"
+#include "document/Befehlsangebot.h"
 #include "persistence/Dateibefehle.h"
 #include "scene/Dokumentansicht.h"
 
@@ -81,6 +82,10 @@ public slots:
     void ZoomoutClick();
     void ZoomInClick();
     void AusgangszustandClick();
+    // Runs a command on the marks of the active document and shows its messages.
+    void BefehlClick(TBefehl befehl);
+    // Brings the offer of the active document's marks onto the menus.
+    void MarkierungAuswertenClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -55,6 +55,12 @@ void TDialogRueckfrage::Warnung(const QString& titel, const QString& text)
     QMessageBox::warning(eltern.Fenster(), titel, text, QMessageBox::Ok);
 }
 
+void TDialogRueckfrage::Information(const QString& titel, const QString& text)
+{
+    const TDialogEltern eltern;
+    QMessageBox::information(eltern.Fenster(), titel, text, QMessageBox::Ok);
+}
+
 bool TDialogRueckfrage::Druckereinstellungen(QPrinter& drucker)
 {
     const TDialogEltern eltern;

@@ -18,6 +18,7 @@ public:
     Antwort JaNeinAbbrechen(const QString& titel, const QString& text) override;
     Antwort JaNein(const QString& titel, const QString& text) override;
     void Warnung(const QString& titel, const QString& text) override;
+    void Information(const QString& titel, const QString& text) override;
     bool Druckereinstellungen(QPrinter& drucker) override;
     QString DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override;
     QString SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag) override;
