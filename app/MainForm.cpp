@@ -309,7 +309,7 @@ void TMainForm::BefehlClick(TBefehl befehl)
     if (!f) return;
     const TBefehlsergebnis ergebnis = BefehlAusfuehren(f->Dokument(), befehl);
     for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
-        if (m.Art == TBefehlsmeldung::Art::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
+        if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
         else rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
     }
 }

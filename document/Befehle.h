@@ -8,10 +8,11 @@
 
 class TDokument;
 
+enum class TMeldungsart { Warnung, Information, Frage };
+
 // A message box a command wants shown, always with the single button OK.
 struct TBefehlsmeldung {
-    enum class Art { Warnung, Information, Frage };
-    Art Art;
+    TMeldungsart Art;
     QString Text;   // exact, with CR LF as line breaks
 
     bool operator==(const TBefehlsmeldung&) const = default;

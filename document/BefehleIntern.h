@@ -26,10 +26,10 @@ public:
     TDokument& Dokument;
     TBefehlsergebnis Ergebnis;
 
-    void Warnung(const QString& text) { Ergebnis.Meldungen.push_back({TBefehlsmeldung::Art::Warnung, text}); }
+    void Warnung(const QString& text) { Ergebnis.Meldungen.push_back({TMeldungsart::Warnung, text}); }
     void Information(const QString& text)
     {
-        Ergebnis.Meldungen.push_back({TBefehlsmeldung::Art::Information, text});
+        Ergebnis.Meldungen.push_back({TMeldungsart::Information, text});
     }
     // Room for n more elements; otherwise the warning is given and false returned.
     bool Platz(int n);
