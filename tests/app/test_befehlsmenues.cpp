@@ -1,0 +1,154 @@
+#include "Testhilfen.h"
+
+#include "app/Befehlsmenues.h"
+#include "app/GrafChildForm.h"
+#include "app/MainForm.h"
+#include "document/Dokument.h"
+#include "kernel/Einstellungen.h"
+#include "tests/testbau/Aufbau.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QtTest>
+
+// The menus and the document popup show what the command layer offers for
+// the marks, and their items run the commands.
+class TestBefehlsmenues : public QObject {
+    Q_OBJECT
+
+    TSkriptRueckfrage* rueckfrage = nullptr;
+    TZaehlEinstellungsablage* ablage = nullptr;
+    TEinstellungen einstellungen;
+    TMainForm* haupt = nullptr;
+
+    tGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
+    TDokument& Dok() const { return Aktiv()->Dokument(); }
+    void Markieren(const QStringList& namen)
+    {
+        Dok().AlleDemarkieren();
+        for (const QString& n : namen) Dok().Markieren(Dok().Liste().IndexVon(n), true);
+    }
+    // Opens the popup as a right click would, and closes it again.
+    void PopupOeffnen()
+    {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(10, 10), Aktiv()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(Aktiv(), &e);
+        Aktiv()->Popup().Menue->close();
+    }
+
+private slots:
+    void init()
+    {
+        rueckfrage = new TSkriptRueckfrage;
+        ablage = new TZaehlEinstellungsablage;
+        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        haupt->NeuClick();
+        // Built as one change: the window rebuilds once the elements are set up.
+        const TDokument::Sammeln einmal(Dok());
+        TAufbau bau(Dok());
+        auto* A = bau.Punkt(1, 0, 0, "A");
+        auto* B = bau.Punkt(0, 1, 0, "B");
+        bau.Punkt(0, 0, 1, "C");
+        bau.Punkt(1, 0, 0, "A2");
+        bau.Vektor(1, 0, 0, "v");
+        bau.Vektor(1, 1, 0, "w");
+        bau.GeradePP(A, B, "g");
+        bau.Ebene({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "E");
+        Dok().GeaendertSetzen(false);
+    }
+
+    void cleanup()
+    {
+        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
+        delete haupt;
+        delete ablage;
+        delete rueckfrage;
+    }
+
+    void menuesZeigenDasAngebot_data()
+    {
+        QTest::addColumn<QStringList>("marken");
+        QTest::addColumn<QString>("schneiden");   // the caption of "Schneiden" when offered
+        QTest::newRow("nichts") << QStringList{} << QString();
+        QTest::newRow("Punkt und Gerade") << QStringList{"C", "g"} << QStringLiteral("Auf &Inzidenz untersuchen");
+        QTest::newRow("Gerade und Ebene") << QStringList{"g", "E"} << QStringLiteral("&Schnittpunkt bilden");
+        QTest::newRow("drei Punkte") << QStringList{"A", "B", "C"} << QString();
+        QTest::newRow("zwei Vektoren") << QStringList{"v", "w"} << QString();
+    }
+    void menuesZeigenDasAngebot()
+    {
+        QFETCH(QStringList, marken);
+        QFETCH(QString, schneiden);
+        Markieren(marken);
+        const auto& m = haupt->Menue();
+        const auto& p = Aktiv()->Popup();
+        for (QMenu* menue : {m.Objekte, m.Konstruieren, m.Abbildungen, m.Messen}) {
+            Markieren({});   // stale state from an earlier evaluation must go
+            PopupOeffnen();
+            Markieren(marken);
+            emit menue->aboutToShow();
+            const TBefehlsangebot& a = Aktiv()->Angebot();
+            for (int i = 0; i < AnzahlBefehle; ++i) {
+                const auto befehl = static_cast<TBefehl>(i);
+                QAction* eintrag = Hauptmenueeintrag(m, befehl);
+                const bool anwenden = befehl >= TBefehl::Pspiegeln && befehl <= TBefehl::Pprojezieren;
+                QVERIFY2((anwenden ? eintrag->isVisible() : eintrag->isEnabled()) == a[befehl].An,
+                         qPrintable(Befehlsname(befehl)));
+                QCOMPARE(eintrag->text(), a[befehl].Titel);
+            }
+        }
+        PopupOeffnen();
+        const TBefehlsangebot& a = Aktiv()->Angebot();
+        for (int i = 0; i < AnzahlBefehle; ++i) {
+            const auto befehl = static_cast<TBefehl>(i);
+            if (QAction* eintrag = Popupeintrag(p, befehl)) {
+                QVERIFY2(eintrag->isVisible() == a[befehl].An, qPrintable(Befehlsname(befehl)));
+                QCOMPARE(eintrag->text(), a[befehl].PopupTitel);
+            }
+        }
+        QCOMPARE(p.PUStrich1->isVisible(), a.PUStrich1);
+        QCOMPARE(p.PUStrich2->isVisible(), a.PUStrich2);
+        QVERIFY(p.PUPunktfestlegen->isVisible());
+        if (!schneiden.isEmpty()) {
+            QVERIFY(m.Schneiden->isEnabled());
+            QCOMPARE(m.Schneiden->text(), schneiden);
+            QCOMPARE(p.PUSchneiden->text(), QString(schneiden).remove(QLatin1Char('&')));
+        } else {
+            QVERIFY(!m.Schneiden->isEnabled());
+            QVERIFY(!p.PUSchneiden->isVisible());
+        }
+    }
+
+    void eintraegeFuehrenBefehleAus()
+    {
+        Markieren({"A", "B"});
+        emit haupt->Menue().Objekte->aboutToShow();
+        haupt->Menue().ErzGerade->trigger();
+        QCOMPARE(Dok().Liste().Element(Dok().Liste().Anzahl)->Elementart, DGerade);
+        QVERIFY(Aktiv()->isWindowModified());
+
+        Markieren({"A", "A2"});
+        PopupOeffnen();
+        const int vorher = Dok().Liste().Anzahl;
+        Aktiv()->Popup().PUGeradeerzeugen->trigger();
+        QCOMPARE(rueckfrage->warnungen,
+                 QStringList{"Die Punkte A und A2 sind identisch, eine\r\nneue Gerade kann nicht erzeugt werden!"});
+        QCOMPARE(Dok().Liste().Anzahl, vorher);
+
+        Markieren({"C", "g"});
+        emit haupt->Menue().Konstruieren->aboutToShow();
+        haupt->Menue().Schneiden->trigger();
+        QCOMPARE(rueckfrage->informationen, QStringList{"Die Elemente C und g besitzen\r\nkeinen Schnitt!"});
+
+        Markieren({"v", "w"});
+        emit haupt->Menue().Messen->aboutToShow();
+        haupt->Menue().MessWinkel->trigger();
+        QCOMPARE(rueckfrage->informationen.size(), 2);
+        QVERIFY(rueckfrage->informationen.last().startsWith(QStringLiteral("\r\nWinkel (v , w) = 45°")));
+    }
+};
+
+QTEST_MAIN(TestBefehlsmenues)
+#include "test_befehlsmenues.moc"
