@@ -44,11 +44,27 @@ bool TBefehlslauf::Platz(int n)
     return false;
 }
 
+namespace {
+
+// New planes take the pastel colours in turn and the default transparency,
+// as the plane dialog gives them, so that they do not hide the figure.
+void EbeneEinfaerben(TDreiDBasisElement& ebene, const TListe& liste, const TEinstellungen& vorgaben)
+{
+    int ebenen = 0;
+    for (int i = 1; i <= liste.Anzahl; ++i)
+        if (liste.Element(i) != &ebene && liste.Element(i)->Elementart == DEbene) ++ebenen;
+    ebene.Farbe = Ebenenfarben[static_cast<std::size_t>(ebenen) % Ebenenfarben.size()];
+    ebene.Transparenz = vorgaben.EbenenTransparenz;
+}
+
+}  // namespace
+
 TDreiDBasisElement* TBefehlslauf::Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten)
 {
     const QString name = Dokument.Liste().NeuerName(art);
     TDreiDBasisElement* e = Dokument.Anhaengen(art, [&](TDreiDBasisElement& neu) {
         neu.Name = name;
+        if (art == DEbene) EbeneEinfaerben(neu, Dokument.Liste(), Dokument.Vorgaben());
         if (einrichten) einrichten(neu);
     });
     if (e) Ergebnis.Neu.push_back(Dokument.Liste().SlotVon(e));

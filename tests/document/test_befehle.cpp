@@ -192,6 +192,19 @@ TEST_F(Befehle, AbgelehnteFestlegungMeldetUndNimmtDasElementZurueck)
     }
 }
 
+TEST_F(Befehle, NeueEbenenSindPastellUndDurchsichtig)
+{
+    auto* A = bau.Punkt(1, 0, 0, "A");
+    auto* B1 = bau.Punkt(0, 1, 0, "B");
+    auto* C = bau.Punkt(0, 0, 1, "C");
+    auto* D = bau.Punkt(1, 1, 1, "D");
+    Mit({A, B1, C}, B::ErzEbene);
+    EXPECT_EQ(Letztes()->Farbe, Ebenenfarben[0]);
+    EXPECT_EQ(Letztes()->Transparenz, dok.Vorgaben().EbenenTransparenz);
+    Mit({A, B1, D}, B::ErzEbene);
+    EXPECT_EQ(Letztes()->Farbe, Ebenenfarben[1]);
+}
+
 TEST_F(Befehle, AbgelehnteGeradeGibtIhrenNamenDerNaechsten)
 {
     auto* A = bau.Punkt(1, 2, 3, "A");
