@@ -1,5 +1,6 @@
 #include "document/Dokument.h"
 
+#include "document/Befehlsangebot.h"
 #include "document/Markierung.h"
 
 #include <QFileInfo>
@@ -109,12 +110,7 @@ void TDokument::AlleDemarkieren()
 
 TMarkiertzahl TDokument::Markiertzahl() const
 {
-    TMarkiertzahl zahl{};
-    for (int i = 1; i <= liste_.Anzahl; ++i) {
-        const TDreiDBasisElement* e = liste_.Element(i);
-        if (e->markiert && e->Elementart < AnzahlElementarten) ++zahl[e->Elementart];
-    }
-    return zahl;
+    return MarkiertzahlFuerBefehle(liste_);
 }
 
 void TDokument::KoordinatensystemSetzen(const CoordinateSystemSettings& ks)

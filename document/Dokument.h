@@ -69,6 +69,8 @@ public:
     // A click on the element in the slot, in the drawing or in the list.
     void Anklicken(int slot, bool mehrfachwahl);
     void AlleDemarkieren();
+    // Marked elements per kind as the commands count them (an arrow counts
+    // as the vector it uses).
     TMarkiertzahl Markiertzahl() const;
 
     // --- coordinate system
