@@ -91,6 +91,23 @@ void Treffer(const TZeile (&tabelle)[N], const QString& signatur, F f)
     }
 }
 
+// The main menu items of a table's columns start switched off with their
+// standard captions; each offered flag of a matching row switches its column
+// on, and a letter with a caption of its own sets that caption.
+template <std::size_t N>
+void SpaltenAnbieten(TBefehlsangebot& a, const TZeile (&tabelle)[N], const QString& signatur,
+                     std::initializer_list<std::pair<TBefehl, const char*>> spalten,
+                     std::initializer_list<std::pair<char, const char*>> titel)
+{
+    for (const auto& [befehl, standard] : spalten) a[befehl] = {false, QString::fromUtf8(standard), {}, {}};
+    Treffer(tabelle, signatur, [&](int spalte, char buchstabe) {
+        TAngebot& b = a[(spalten.begin() + spalte)->first];
+        b.An = true;
+        for (const auto& [zeichen, text] : titel)
+            if (zeichen == buchstabe) b.Titel = QString::fromUtf8(text);
+    });
+}
+
 QString Signatur(const TMarkiertzahl& zahl, std::initializer_list<int> arten)
 {
     QString s;
@@ -252,44 +269,23 @@ void MarkierungAuswerten(const TListe& liste, TBefehlsangebot& a)
     a.LiPUStrich2 = a.PUStrich2;
 
     // 4. Defining mappings.
-    constexpr TBefehl abbilden[] = {TBefehl::Spiegelung, TBefehl::MStreckung, TBefehl::Projektion};
-    a[TBefehl::Spiegelung] = {false, QStringLiteral("Spiegelung festlegen"), {}, {}};
-    a[TBefehl::MStreckung] = {false, QStringLiteral("Streckung festlegen"), {}, {}};
-    a[TBefehl::Projektion] = {false, QStringLiteral("Projektion festlegen"), {}, {}};
-    Treffer(AbbildenTabelle, a.Signatur4, [&](int spalte, char buchstabe) {
-        TAngebot& b = a[abbilden[spalte]];
-        b.An = true;
-        switch (buchstabe) {
-        case 'S': b.Titel = QStringLiteral("Punktspiegelung festlegen"); break;
-        case 'G': b.Titel = QStringLiteral("Geradenspiegelung festlegen"); break;
-        case 'E': b.Titel = QStringLiteral("Ebenenspiegelung festlegen"); break;
-        case 'O': b.Titel = QStringLiteral("Orthogonalprojektion festlegen"); break;
-        case 'P': b.Titel = QStringLiteral("Parallelprojektion festlegen"); break;
-        case 'X':
-        case 'x': b.Titel = QStringLiteral("Streckung festlegen"); break;
-        default: break;
-        }
-    });
+    SpaltenAnbieten(a, AbbildenTabelle, a.Signatur4,
+                    {{TBefehl::Spiegelung, "Spiegelung festlegen"},
+                     {TBefehl::MStreckung, "Streckung festlegen"},
+                     {TBefehl::Projektion, "Projektion festlegen"}},
+                    {{'S', "Punktspiegelung festlegen"}, {'G', "Geradenspiegelung festlegen"},
+                     {'E', "Ebenenspiegelung festlegen"}, {'O', "Orthogonalprojektion festlegen"},
+                     {'P', "Parallelprojektion festlegen"}, {'X', "Streckung festlegen"},
+                     {'x', "Streckung festlegen"}});
 
     // 5. Measurements.
-    constexpr TBefehl messen[] = {TBefehl::MessWinkel, TBefehl::MessLaenge, TBefehl::MessFlaeche,
-                                  TBefehl::MessVolumen};
-    a[TBefehl::MessWinkel] = {false, QStringLiteral("&Winkel"), {}, {}};
-    a[TBefehl::MessLaenge] = {false, QStringLiteral("&Länge"), {}, {}};
-    a[TBefehl::MessFlaeche] = {false, QStringLiteral("&Fläche"), {}, {}};
-    a[TBefehl::MessVolumen] = {false, QStringLiteral("&Volumen"), {}, {}};
-    Treffer(MessenTabelle, a.Signatur7, [&](int spalte, char buchstabe) {
-        TAngebot& b = a[messen[spalte]];
-        b.An = true;
-        switch (buchstabe) {
-        case 'A': b.Titel = QStringLiteral("&Abstand"); break;
-        case 'B': b.Titel = QStringLiteral("&Betrag"); break;
-        case 'S': b.Titel = QStringLiteral("&Winkel/Skalarprodukt"); break;
-        case 'v': b.Titel = QStringLiteral("&Betrag des Vektorprodukts"); break;
-        case 'D': b.Titel = QStringLiteral("&Volumen/Determinante"); break;
-        default: break;
-        }
-    });
+    SpaltenAnbieten(a, MessenTabelle, a.Signatur7,
+                    {{TBefehl::MessWinkel, "&Winkel"},
+                     {TBefehl::MessLaenge, "&Länge"},
+                     {TBefehl::MessFlaeche, "&Fläche"},
+                     {TBefehl::MessVolumen, "&Volumen"}},
+                    {{'A', "&Abstand"}, {'B', "&Betrag"}, {'S', "&Winkel/Skalarprodukt"},
+                     {'v', "&Betrag des Vektorprodukts"}, {'D', "&Volumen/Determinante"}});
 
     // 6. Applying a defined mapping: the last carrier of each role names it.
     constexpr TBefehl anwenden[] = {TBefehl::Pspiegeln, TBefehl::Gspiegeln,    TBefehl::Espiegeln,

@@ -22,7 +22,8 @@ protected:
     void SetUp() override { Zahlenausgabe().Dezimaltrenner = QLatin1Char(','); }
     void TearDown() override { Zahlenausgabe() = alt; }
 
-    TBefehlsergebnis Mit(std::initializer_list<TDreiDBasisElement*> marken, B befehl)
+    // Marks exactly these, clears the modified flag and runs the command.
+    TBefehlsergebnis Mit(const std::vector<TDreiDBasisElement*>& marken, B befehl)
     {
         dok.AlleDemarkieren();
         for (auto* e : marken) dok.Markieren(dok.Liste().SlotVon(e), true);
@@ -71,11 +72,8 @@ TEST_F(Befehle, FestlegenVerweistAufDieMarkiertenElemente)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const int vorher = dok.Liste().Anzahl;
-        const TBefehlsergebnis r = Mit(std::initializer_list<TDreiDBasisElement*>(), f.befehl);   // nothing marked: nothing
-        EXPECT_TRUE(r.Neu.empty());
-        dok.AlleDemarkieren();
-        for (auto* e : f.marken) dok.Markieren(dok.Liste().SlotVon(e), true);
-        const TBefehlsergebnis ergebnis = BefehlAusfuehren(dok, f.befehl);
+        EXPECT_TRUE(Mit({}, f.befehl).Neu.empty());   // nothing marked: nothing
+        const TBefehlsergebnis ergebnis = Mit(f.marken, f.befehl);
         EXPECT_TRUE(ergebnis.Meldungen.empty());
         ASSERT_EQ(dok.Liste().Anzahl, vorher + 1);
         EXPECT_EQ(ergebnis.Neu, std::vector<int>{vorher + 1});
@@ -181,10 +179,7 @@ TEST_F(Befehle, AbgelehnteFestlegungMeldetUndNimmtDasElementZurueck)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const int vorher = dok.Liste().Anzahl;
-        dok.AlleDemarkieren();
-        for (auto* e : f.marken) dok.Markieren(dok.Liste().SlotVon(e), true);
-        dok.GeaendertSetzen(false);
-        const TBefehlsergebnis r = BefehlAusfuehren(dok, f.befehl);
+        const TBefehlsergebnis r = Mit(f.marken, f.befehl);
         EXPECT_EQ(r.Meldungen, Eine(Art::Warnung, QString::fromUtf8(f.text)));
         EXPECT_TRUE(r.Neu.empty());
         EXPECT_EQ(dok.Liste().Anzahl, vorher);
@@ -255,9 +250,7 @@ TEST_F(Befehle, SchneidenErgebnisse)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const int vorher = dok.Liste().Anzahl;
-        dok.AlleDemarkieren();
-        for (auto* e : f.marken) dok.Markieren(dok.Liste().SlotVon(e), true);
-        const TBefehlsergebnis r = BefehlAusfuehren(dok, B::Schneiden);
+        const TBefehlsergebnis r = Mit(f.marken, B::Schneiden);
         EXPECT_EQ(r.Meldungen, Eine(f.art, QString::fromUtf8(f.text)));
         EXPECT_EQ(dok.Liste().Anzahl, vorher);
     }
@@ -426,20 +419,14 @@ TEST_F(Befehle, VolleListeLehntJedesAnhaengenAb)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        dok.AlleDemarkieren();
-        for (auto* e : f.marken) dok.Markieren(dok.Liste().SlotVon(e), true);
-        dok.GeaendertSetzen(false);
-        EXPECT_EQ(BefehlAusfuehren(dok, f.befehl).Meldungen, Eine(Art::Warnung, HoechstzahlMeldung()));
+        EXPECT_EQ(Mit(f.marken, f.befehl).Meldungen, Eine(Art::Warnung, HoechstzahlMeldung()));
         EXPECT_EQ(dok.Liste().Anzahl, 100);
         EXPECT_EQ(Letztes()->Name, letzterName);
         EXPECT_FALSE(dok.Geaendert());
     }
     // Two elements need room for both: at 99 an arrow of two points is refused whole.
     dok.Entfernen(100);
-    dok.AlleDemarkieren();
-    dok.Markieren(1, true);
-    dok.Markieren(2, true);
-    EXPECT_EQ(BefehlAusfuehren(dok, B::ErzPfeil).Meldungen, Eine(Art::Warnung, HoechstzahlMeldung()));
+    EXPECT_EQ(Mit({A, B1}, B::ErzPfeil).Meldungen, Eine(Art::Warnung, HoechstzahlMeldung()));
     EXPECT_EQ(dok.Liste().Anzahl, 99);
 }
 
@@ -474,10 +461,7 @@ TEST_F(Befehle, MessenLiestDieMarkiertenElemente)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const int vorher = dok.Liste().Anzahl;
-        dok.AlleDemarkieren();
-        for (auto* e : f.marken) dok.Markieren(dok.Liste().SlotVon(e), true);
-        dok.GeaendertSetzen(false);
-        EXPECT_EQ(BefehlAusfuehren(dok, f.befehl).Meldungen, Eine(Art::Information, QString::fromUtf8(f.text)));
+        EXPECT_EQ(Mit(f.marken, f.befehl).Meldungen, Eine(Art::Information, QString::fromUtf8(f.text)));
         EXPECT_EQ(dok.Liste().Anzahl, vorher);
         EXPECT_FALSE(dok.Geaendert());
     }
