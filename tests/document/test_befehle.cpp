@@ -30,6 +30,27 @@ protected:
         dok.GeaendertSetzen(false);
         return BefehlAusfuehren(dok, befehl);
     }
+    // A command that only reports: one message box, no element, and the
+    // modified flag as given (a refused append still counts as a change).
+    struct TMeldefall {
+        const char* name;
+        std::vector<TDreiDBasisElement*> marken;
+        B befehl;
+        Art art;
+        const char* text;
+    };
+    void NurMeldungen(const std::vector<TMeldefall>& faelle, bool geaendert)
+    {
+        for (const TMeldefall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            const int vorher = dok.Liste().Anzahl;
+            const TBefehlsergebnis r = Mit(f.marken, f.befehl);
+            EXPECT_EQ(r.Meldungen, Eine(f.art, QString::fromUtf8(f.text)));
+            EXPECT_TRUE(r.Neu.empty());
+            EXPECT_EQ(dok.Liste().Anzahl, vorher);
+            EXPECT_EQ(dok.Geaendert(), geaendert);
+        }
+    }
     TDreiDBasisElement* Letztes() const { return dok.Liste().Element(dok.Liste().Anzahl); }
     static std::vector<TBefehlsmeldung> Eine(Art art, const QString& text) { return {{art, text}}; }
 };
@@ -133,58 +154,45 @@ TEST_F(Befehle, AbgelehnteFestlegungMeldetUndNimmtDasElementZurueck)
     auto* P0 = bau.Punkt(0, 0, 0, "O");
     auto* D = bau.Dreieck(P0, bau.Punkt(1, 0, 0, "X"), bau.Punkt(0, 1, 0, "Y"), "D");
     auto* S = bau.Punkt(4, 4, 0, "S");          // in the plane of D
-    const struct {
-        const char* name;
-        std::vector<TDreiDBasisElement*> marken;
-        B befehl;
-        const char* text;
-    } faelle[] = {
-        {"Gerade, gleiche Punkte", {A, A2}, B::ErzGerade,
+    const auto W = Art::Warnung;
+    NurMeldungen({
+        {"Gerade, gleiche Punkte", {A, A2}, B::ErzGerade, W,
          "Die Punkte A und A2 sind identisch, eine\r\nneue Gerade kann nicht erzeugt werden!"},
-        {"Gerade, Nullvektor", {A, n}, B::ErzGerade,
+        {"Gerade, Nullvektor", {A, n}, B::ErzGerade, W,
          "Der Richtungsvektor n ist der Nullvektor, die\r\nneue Gerade kann nicht erzeugt werden!"},
-        {"Ebene, drei Punkte auf einer Geraden", {A, B1, C}, B::ErzEbene,
+        {"Ebene, drei Punkte auf einer Geraden", {A, B1, C}, B::ErzEbene, W,
          "Die drei Punkte A, B und C liegen auf einer\r\neiner Geraden, die neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, abhängige Vektoren", {A, v, w}, B::ErzEbene,
+        {"Ebene, abhängige Vektoren", {A, v, w}, B::ErzEbene, W,
          "Die Vektoren v und w sind linear abhängig,\r\ndie neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, Punkt auf der Geraden", {C, k}, B::ErzEbene,
+        {"Ebene, Punkt auf der Geraden", {C, k}, B::ErzEbene, W,
          "Der Punkt C liegt auf der Geraden k.\r\nDie neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, Punkt und Geradenpunkte", {C, g}, B::ErzEbene,
+        {"Ebene, Punkt und Geradenpunkte", {C, g}, B::ErzEbene, W,
          "Die drei Punkte C, A und B liegen auf einer Geraden,\r\ndie neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, Gerade ohne Richtung", {A, q}, B::ErzEbene,
+        {"Ebene, Gerade ohne Richtung", {A, q}, B::ErzEbene, W,
          "Der Richtungsvektor der Geraden q ist der Nullvektor.\r\nDie neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, windschiefe Geraden", {g, h}, B::ErzEbene,
+        {"Ebene, windschiefe Geraden", {g, h}, B::ErzEbene, W,
          "Die Geraden g und h sind windschief.\r\nDie neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, identische Geraden", {g, k}, B::ErzEbene,
+        {"Ebene, identische Geraden", {g, k}, B::ErzEbene, W,
          "Die Geraden g und k sind identisch.\r\nDie neue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, Normale null", {A, n}, B::ErzEbene,
+        {"Ebene, Normale null", {A, n}, B::ErzEbene, W,
          "Der Normalvektor ist der Nullvektor, die\r\nneue Ebene kann nicht erzeugt werden!"},
-        {"Ebene, Gerade und Vektor abhängig", {v, gv}, B::ErzEbene,
+        {"Ebene, Gerade und Vektor abhängig", {v, gv}, B::ErzEbene, W,
          "Der Richtungsvektor der Geraden gv und der Vektor v sind linear abhängig.\r\nDie neue Ebene kann nicht "
          "erzeugt werden!"},
-        {"Ebene, Gerade existiert nicht", {q, h}, B::ErzEbene,
+        {"Ebene, Gerade existiert nicht", {q, h}, B::ErzEbene, W,
          "Die Gerade q existiert nicht, die neue\r\nEbene kann nicht erzeugt werden!"},
-        {"Strecke", {A, A2}, B::ErzStrecke, "Die Punkte A und A2 sind identisch, die\r\nneue Strecke kann nicht erzeugt werden!"},
-        {"Pfeil, gleiche Punkte", {A, A2}, B::ErzPfeil,
+        {"Strecke", {A, A2}, B::ErzStrecke, W, "Die Punkte A und A2 sind identisch, die\r\nneue Strecke kann nicht erzeugt werden!"},
+        {"Pfeil, gleiche Punkte", {A, A2}, B::ErzPfeil, W,
          "Die Punkte A und A2 sind identisch, der\r\nneue Pfeil kann nicht erzeugt werden!"},
-        {"Pfeil, Nullvektor", {A, n}, B::ErzPfeil,
+        {"Pfeil, Nullvektor", {A, n}, B::ErzPfeil, W,
          "Der Richtungsvektor n ist der Nullvektor, der\r\nneue Pfeil kann nicht erzeugt werden!"},
-        {"Vektor einer Geraden ohne Wert", {q}, B::ErzVektor,
+        {"Vektor einer Geraden ohne Wert", {q}, B::ErzVektor, W,
          "Die Gerade q existiert nicht, ein neuer\r\nVektor kann nicht erzeugt werden!"},
-        {"Dreieck", {A, B1, C}, B::ErzDreieck,
+        {"Dreieck", {A, B1, C}, B::ErzDreieck, W,
          "Die Punkte A, B und C liegen auf einer\r\n Geraden, das neue Dreieck kann nicht erzeugt werden!"},
-        {"Pyramide", {S, D}, B::ErzPyramide,
+        {"Pyramide", {S, D}, B::ErzPyramide, W,
          "Die Spitze S liegt in der Grundflächenebene,\r\ndie neue Pyramide kann nicht erzeugt werden!"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        const int vorher = dok.Liste().Anzahl;
-        const TBefehlsergebnis r = Mit(f.marken, f.befehl);
-        EXPECT_EQ(r.Meldungen, Eine(Art::Warnung, QString::fromUtf8(f.text)));
-        EXPECT_TRUE(r.Neu.empty());
-        EXPECT_EQ(dok.Liste().Anzahl, vorher);
-        EXPECT_TRUE(dok.Geaendert());   // the refused append still counts as a change
-    }
+    }, true);
 }
 
 TEST_F(Befehle, NeueEbenenSindPastellUndDurchsichtig)
@@ -234,26 +242,14 @@ TEST_F(Befehle, SchneidenErgebnisse)
     auto* F = bau.Ebene({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, "F");
     auto* P0 = bau.Punkt(0, 0, 0, "O");
     auto* kaputt = bau.GeradePP(P0, P0, "k");
-    const struct {
-        const char* name;
-        std::vector<TDreiDBasisElement*> marken;
-        Art art;
-        const char* text;
-    } faelle[] = {
-        {"Punkt auf der Geraden", {P, g}, Art::Information, "Das Objekt P liegt in g!"},
-        {"Punkt neben der Geraden", {Q, g}, Art::Information, "Die Elemente Q und g besitzen\r\nkeinen Schnitt!"},
-        {"gleiche Ebenen", {E, F}, Art::Information, "Die Objekte E und F\r\nsind identisch!"},
-        {"parallele Geraden", {g, g2}, Art::Information, "Die Geraden g und h sind parallel!"},
-        {"windschiefe Geraden", {g2, w}, Art::Information, "Die Geraden h und w sind windschief!"},
-        {"Gerade ohne Wert", {E, kaputt}, Art::Warnung, "Das Objekt k ist nicht darstellbar!"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        const int vorher = dok.Liste().Anzahl;
-        const TBefehlsergebnis r = Mit(f.marken, B::Schneiden);
-        EXPECT_EQ(r.Meldungen, Eine(f.art, QString::fromUtf8(f.text)));
-        EXPECT_EQ(dok.Liste().Anzahl, vorher);
-    }
+    NurMeldungen({
+        {"Punkt auf der Geraden", {P, g}, B::Schneiden, Art::Information, "Das Objekt P liegt in g!"},
+        {"Punkt neben der Geraden", {Q, g}, B::Schneiden, Art::Information, "Die Elemente Q und g besitzen\r\nkeinen Schnitt!"},
+        {"gleiche Ebenen", {E, F}, B::Schneiden, Art::Information, "Die Objekte E und F\r\nsind identisch!"},
+        {"parallele Geraden", {g, g2}, B::Schneiden, Art::Information, "Die Geraden g und h sind parallel!"},
+        {"windschiefe Geraden", {g2, w}, B::Schneiden, Art::Information, "Die Geraden h und w sind windschief!"},
+        {"Gerade ohne Wert", {E, kaputt}, B::Schneiden, Art::Warnung, "Das Objekt k ist nicht darstellbar!"},
+    }, false);
 }
 
 TEST_F(Befehle, SchnittpunktUndSchnittgeradeWerdenKonstruiert)
@@ -444,27 +440,16 @@ TEST_F(Befehle, MessenLiestDieMarkiertenElemente)
     pf->Pfeilvektor = V3;
     auto* Z = bau.Punkt(0, 0, 5, "Z");
     auto* E = bau.Ebene({0, 0, 1}, {1, 0, 0}, {0, 1, 0}, "E");
-    const struct {
-        const char* name;
-        std::vector<TDreiDBasisElement*> marken;
-        B befehl;
-        const char* text;
-    } faelle[] = {
-        {"Winkel zweier Vektoren", {a, b}, B::MessWinkel, "\r\nWinkel (a , b) = 45°\r\n\r\na ° b = 1"},
-        {"Abstand zweier Punkte", {O, X}, B::MessLaenge, "\r\nAbstand (O , X) = 5 LE\r\n\r\n"},
-        {"Abstand Punkt Ebene", {Z, E}, B::MessLaenge, "\r\nAbstand (Z , E) = 4 LE\r\n\r\n"},
-        {"Pfeil heißt wie sein Vektor", {pf}, B::MessLaenge, "\r\nBetrag (V3) = 5 LE\r\n\r\n"},
-        {"Volumen dreier Vektoren", {a, b, c}, B::MessVolumen,
+    const auto I = Art::Information;
+    NurMeldungen({
+        {"Winkel zweier Vektoren", {a, b}, B::MessWinkel, I, "\r\nWinkel (a , b) = 45°\r\n\r\na ° b = 1"},
+        {"Abstand zweier Punkte", {O, X}, B::MessLaenge, I, "\r\nAbstand (O , X) = 5 LE\r\n\r\n"},
+        {"Abstand Punkt Ebene", {Z, E}, B::MessLaenge, I, "\r\nAbstand (Z , E) = 4 LE\r\n\r\n"},
+        {"Pfeil heißt wie sein Vektor", {pf}, B::MessLaenge, I, "\r\nBetrag (V3) = 5 LE\r\n\r\n"},
+        {"Volumen dreier Vektoren", {a, b, c}, B::MessVolumen, I,
          "\r\nPyramidenvolumen (a , b , c) = 0,17 VE   \r\n\r\n        Spatvolumen (a , b , c) = 1 VE\r\n\r\n"
          "       Determinante (a , b , c) = 1\r\n\r\n"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        const int vorher = dok.Liste().Anzahl;
-        EXPECT_EQ(Mit(f.marken, f.befehl).Meldungen, Eine(Art::Information, QString::fromUtf8(f.text)));
-        EXPECT_EQ(dok.Liste().Anzahl, vorher);
-        EXPECT_FALSE(dok.Geaendert());
-    }
+    }, false);
 }
 
 TEST_F(Befehle, MessenOhneWertSchweigt)
