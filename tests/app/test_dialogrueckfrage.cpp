@@ -33,6 +33,7 @@ private slots:
         QTest::newRow("Ja/Nein/Abbrechen") << 2;
         QTest::newRow("Dokument wählen") << 3;
         QTest::newRow("Speicherort wählen") << 4;
+        QTest::newRow("Information") << 5;
     }
     void fensterBekommtNachDemDialogDieTastenZurueck()
     {
@@ -60,6 +61,7 @@ private slots:
         case 4:
             QVERIFY(rueckfrage.SpeicherortWaehlen(QStringLiteral("Speichern"), {}, QStringLiteral("neu1.orx")).isEmpty());
             break;
+        case 5: rueckfrage.Information(QStringLiteral("Stereon"), QStringLiteral("Text")); break;
         }
         QVERIFY(QTest::qWaitForWindowActive(&fenster, 1000));
     }
