@@ -165,24 +165,27 @@ QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen)
     return text;
 }
 
+QJsonObject ElementAlsJson(TAufloeser& aufloeser, const TDreiDBasisElement& e)
+{
+    const TWert w = Wert(aufloeser, e);
+    QJsonObject o;
+    o.insert(QStringLiteral("name"), e.Name);
+    o.insert(QStringLiteral("art"), e.Elementart);
+    o.insert(QStringLiteral("sichtbar"), e.sichtbar);
+    o.insert(QStringLiteral("entstehungsart"), e.Entstehung.Entstehungsart);
+    o.insert(QStringLiteral("festlegung"), FestlegungVon(e));
+    o.insert(QStringLiteral("text"), Beschreibungstext(e));
+    o.insert(QStringLiteral("code"), w.Code);
+    o.insert(QStringLiteral("wert"), w.Code == rcWertVorhanden ? QJsonValue(w.Json) : QJsonValue());
+    return o;
+}
+
 QByteArray ListeAlsJson(const TDokument& dokument, const QStringList& meldungen)
 {
     QJsonArray elemente;
     TAufloeser aufloeser;
-    for (int i = 1; i <= dokument.Liste().Anzahl; ++i) {
-        const TDreiDBasisElement& e = *dokument.Liste().Element(i);
-        const TWert w = Wert(aufloeser, e);
-        QJsonObject o;
-        o.insert(QStringLiteral("name"), e.Name);
-        o.insert(QStringLiteral("art"), e.Elementart);
-        o.insert(QStringLiteral("sichtbar"), e.sichtbar);
-        o.insert(QStringLiteral("entstehungsart"), e.Entstehung.Entstehungsart);
-        o.insert(QStringLiteral("festlegung"), FestlegungVon(e));
-        o.insert(QStringLiteral("text"), Beschreibungstext(e));
-        o.insert(QStringLiteral("code"), w.Code);
-        o.insert(QStringLiteral("wert"), w.Code == rcWertVorhanden ? QJsonValue(w.Json) : QJsonValue());
-        elemente.append(o);
-    }
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i)
+        elemente.append(ElementAlsJson(aufloeser, *dokument.Liste().Element(i)));
     QJsonObject wurzel;
     wurzel.insert(QStringLiteral("elemente"), elemente);
     wurzel.insert(QStringLiteral("meldungen"), QJsonArray::fromStringList(meldungen));

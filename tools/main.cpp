@@ -1,10 +1,12 @@
-// stereon-cli: lists and draws stereon documents without a window.
+// stereon-cli: lists, draws and changes stereon documents without a window.
 
 #include "document/Neuberechnung.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
 #include "persistence/Dokumentdatei.h"
+#include "persistence/Dokumentnamen.h"
 #include "scene/Dokumentansicht.h"
+#include "tools/Ausfuehren.h"
 #include "tools/Export.h"
 #include "tools/Liste.h"
 
@@ -21,6 +23,7 @@ const char* const hilfe =
     "Aufruf:\n"
     "  stereon-cli liste DATEI.orx [--json]\n"
     "  stereon-cli export DATEI.orx BILD.png|BILD.svg|BILD.pdf [--breite PIXEL] [--hoehe PIXEL]\n"
+    "  stereon-cli ausfuehren DATEI.orx [SCHRITT ...] [--speichern ZIEL.orx]\n"
     "  stereon-cli --help\n"
     "\n"
     "liste   lädt das Dokument wie \"Öffnen...\", berechnet abgeleitete Elemente neu und gibt\n"
@@ -31,6 +34,20 @@ const char* const hilfe =
     "export  zeichnet die Ausgangsansicht des Dokuments (Achsen, Koordinatenebenen, Beschriftungen,\n"
     "        Sphärenkreis) als PNG-, SVG- oder PDF-Datei; Vorgabe 800 x 600 Pixel. Elemente, die\n"
     "        nicht gezeichnet werden können, werden auf der Fehlerausgabe gemeldet.\n"
+    "ausfuehren  lädt das Dokument wie liste, ohne Markierungen, und führt die Schritte der\n"
+    "        Reihe nach aus wie ein Benutzer im Hauptfenster:\n"
+    "          markiere=NAME,...  markiert genau diese Elemente; markiere= hebt alle auf.\n"
+    "          BEFEHL             wählt den Menüpunkt für die markierten Objekte: ErzPunkt,\n"
+    "                             ErzGerade, ErzEbene, ErzStrecke, ErzPfeil, ErzVektor, ErzDreieck,\n"
+    "                             ErzPyramide, Schneiden, Loteerzeugen, Mittebilden, VSumme, VGegen,\n"
+    "                             MVProdukt, MessWinkel, MessLaenge, MessFlaeche, MessVolumen.\n"
+    "        Ausgabe als JSON-Objekt: \"elemente\" wie bei liste --json, je mit \"markiert\";\n"
+    "        \"meldungen\" mit allen Meldungen der Schritte ({\"art\", \"text\"}), auch denen des\n"
+    "        Neuzeichnens; \"signaturen\" und \"angebot\" (wählbare Menüpunkte mit Titel) für die\n"
+    "        Markierung nach dem letzten Schritt. --speichern sichert das Ergebnis wie\n"
+    "        \"Speichern unter...\" (Endung .orx). Ein unbekanntes Element oder ein für die\n"
+    "        Markierung nicht wählbarer Befehl bricht mit Rückgabewert 2 ab; ein Befehl, der mit\n"
+    "        einer Meldung ablehnt, gilt als ausgeführt.\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei einer fehlenden, unlesbaren oder abgelehnten Datei,\n"
     "2 bei falschem Aufruf.\n";
@@ -129,6 +146,31 @@ int Export(const QStringList& args)
     return fehler.isEmpty() ? 0 : Fehler(fehler);
 }
 
+int Ausfuehren(const QStringList& args)
+{
+    TAusfuehrauftrag auftrag;
+    if (const QString fehler = AuftragLesen(args, auftrag); !fehler.isEmpty())
+        return Aufruffehler(fehler);
+    int status = 0;
+    auto dokument = Laden(auftrag.Datei, status);
+    if (!dokument)
+        return status;
+    AlleNeuberechnen(*dokument);
+    const TAusfuehrung ausfuehrung = SchritteAusfuehren(*dokument, auftrag.Schritte);
+    if (!ausfuehrung.Abbruch.isEmpty()) {
+        Hinweis(ausfuehrung.Abbruch);
+        return 2;
+    }
+    if (!auftrag.Ziel.isEmpty()) {
+        const TSpeicherErgebnis gespeichert = DokumentSpeichern(*dokument, MitEndungOrx(auftrag.Ziel));
+        if (!gespeichert.Erfolg)
+            return Fehler(gespeichert.Meldung);
+    }
+    const QByteArray json = AusfuehrungAlsJson(*dokument, ausfuehrung);
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -154,6 +196,8 @@ int main(int argc, char* argv[])
         return Liste(args);
     if (befehl == QLatin1String("export"))
         return Export(args);
+    if (befehl == QLatin1String("ausfuehren"))
+        return Ausfuehren(args);
     return Aufruffehler(befehl.isEmpty() ? QStringLiteral("Kein Befehl angegeben.")
                                          : QStringLiteral("Unbekannter Befehl: %1").arg(befehl));
 }

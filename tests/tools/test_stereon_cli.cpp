@@ -18,6 +18,10 @@ struct TLauf {
 TLauf Starten(const QStringList& argumente)
 {
     QProcess p;
+    // Measurements write numbers with the system's decimal separator.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("LC_ALL", "C");
+    p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(STEREON_CLI), argumente);
     TLauf lauf;
     if (!p.waitForFinished(60000))
@@ -31,6 +35,14 @@ TLauf Starten(const QStringList& argumente)
 QString Beispiel()
 {
     return QStringLiteral(CLI_DATEN "/beispiel.orx");
+}
+
+// Points A(3,0,0), B(0,3,0), C(0,0,3), D(1.5,1.5,0) on AB, P(0,0,0),
+// Q(2,2,2), the line g through P and Q, and F(200,0,0) far outside the
+// display range.
+QString Schnitt()
+{
+    return QStringLiteral(CLI_DATEN "/schnitt.orx");
 }
 
 QJsonObject ElementNamens(const QJsonArray& elemente, const QString& name)
@@ -201,4 +213,215 @@ TEST(StereonCli, ExportHatDieVerlangteGroesseUndIstNichtLeer)
     QFile p(pdf);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_TRUE(p.readAll().startsWith("%PDF"));
+}
+
+namespace {
+
+QJsonObject AusfuehrungLesen(const TLauf& lauf)
+{
+    QJsonParseError fehler;
+    const QJsonDocument json = QJsonDocument::fromJson(lauf.aus, &fehler);
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << fehler.errorString().toStdString();
+    return json.object();
+}
+
+QStringList Namen(const QJsonArray& elemente, const char* feld = nullptr)
+{
+    QStringList namen;
+    for (const QJsonValue& e : elemente)
+        if (!feld || e.toObject().value(feld).toBool())
+            namen.append(e.toObject().value("name").toString());
+    return namen;
+}
+
+using TPaare = std::vector<std::pair<QString, QString>>;
+
+TPaare Paare(const QJsonArray& liste, const char* erstes, const char* zweites)
+{
+    TPaare paare;
+    for (const QJsonValue& v : liste)
+        paare.emplace_back(v.toObject().value(erstes).toString(), v.toObject().value(zweites).toString());
+    return paare;
+}
+
+const QStringList Fixtur{"A", "B", "C", "D", "P", "Q", "g", "F"};
+
+}  // namespace
+
+TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
+{
+    const QString aussen = QStringLiteral(
+        "Das Objekt P1 kann nicht sichtbar gemacht werden, da\r\nes außerhalb des Darstellungsbereichs liegt!\r\n\r\n"
+        "Vergrößern Sie den Darstellungsbereich (Menü Ansicht)\r\nund markieren Sie die Spalte s beim Objekt P1.");
+    const struct {
+        QStringList schritte;
+        QStringList neu;        // appended after the fixture's elements
+        QStringList markiert;
+        QString signatur4, signatur6, signatur7;
+        TPaare angebot;         // befehl, titel
+        TPaare meldungen;       // art, text
+    } faelle[] = {
+        // Nothing marked: nothing to offer. F cannot be drawn, but that is
+        // reported when the document opens, not here.
+        {{}, {}, {}, "----", "------", "-------", {}, {}},
+        {{"markiere=A,B,C"},
+         {},
+         {"A", "B", "C"},
+         "3---",
+         "3-----",
+         "3------",
+         {{"ErzEbene", "&Ebene"}, {"ErzDreieck", "&Dreieck"}, {"Mittebilden", "&Schwerpunkt bilden"},
+          {"MessFlaeche", "&Fläche"}},
+         {}},
+        {{"markiere=A,B", "markiere="}, {}, {}, "----", "------", "-------", {}, {}},
+        // The captions follow the marks, in the creation and the mapping menus.
+        {{"markiere=g"},
+         {},
+         {"g"},
+         "--1-",
+         "--1---",
+         "--1----",
+         {{"ErzVektor", "&Richtungsvektor"}, {"Spiegelung", "Geradenspiegelung festlegen"}},
+         {}},
+        // The worked example: a plane through three points, cut with a line.
+        {{"markiere=A,B,C", "ErzEbene", "markiere=E1,g", "Schneiden"},
+         {"E1", "P1"},
+         {"g", "E1"},
+         "--11",
+         "--11--",
+         "--11---",
+         {{"Schneiden", "&Schnittpunkt bilden"}, {"MessWinkel", "&Winkel"}},
+         {}},
+        // A refused construction is a step that ran: the plane went again.
+        {{"markiere=A,B,D", "ErzEbene"},
+         {},
+         {"A", "B", "D"},
+         "3---",
+         "3-----",
+         "3------",
+         {{"ErzEbene", "&Ebene"}, {"ErzDreieck", "&Dreieck"}, {"Mittebilden", "&Schwerpunkt bilden"},
+          {"MessFlaeche", "&Fläche"}},
+         {{"Warnung",
+           "Die drei Punkte A, B und D liegen auf einer\r\neiner Geraden, die neue Ebene kann nicht erzeugt werden!"}}},
+        // The midpoint of A and F lies outside: the rebuild after the command
+        // warns, then the measurement informs, in the order shown.
+        {{"markiere=A,F", "Mittebilden", "markiere=A,B", "MessLaenge"},
+         {"P1"},
+         {"A", "B"},
+         "2---",
+         "2-----",
+         "2------",
+         {{"ErzGerade", "&Gerade"}, {"ErzStrecke", "&Strecke"}, {"ErzPfeil", "P&feil"}, {"ErzVektor", "&Vektor"},
+          {"Mittebilden", "&Mittelpunkt bilden"}, {"MessLaenge", "&Abstand"}},
+         {{"Warnung", aussen}, {"Information", "\r\nAbstand (A , B) = 4.24 LE\r\n\r\n"}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.schritte.join(' ').toStdString());
+        const TLauf lauf = Starten(QStringList{"ausfuehren", Schnitt()} + fall.schritte);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+        const QJsonObject json = AusfuehrungLesen(lauf);
+        const QJsonArray elemente = json.value("elemente").toArray();
+        EXPECT_EQ(Namen(elemente), Fixtur + fall.neu);
+        EXPECT_EQ(Namen(elemente, "markiert"), fall.markiert);
+        for (const QJsonValue& e : elemente)
+            EXPECT_TRUE(e.toObject().value("markiert").isBool());
+        const QJsonObject signaturen = json.value("signaturen").toObject();
+        EXPECT_EQ(signaturen.value("4").toString(), fall.signatur4);
+        EXPECT_EQ(signaturen.value("6").toString(), fall.signatur6);
+        EXPECT_EQ(signaturen.value("7").toString(), fall.signatur7);
+        EXPECT_EQ(Paare(json.value("angebot").toArray(), "befehl", "titel"), fall.angebot);
+        EXPECT_EQ(Paare(json.value("meldungen").toArray(), "art", "text"), fall.meldungen);
+    }
+}
+
+TEST(StereonCliAusfuehren, EbeneDurchDreiPunkteUndSchnittpunktMitDerGeraden)
+{
+    const TLauf lauf =
+        Starten({"ausfuehren", Schnitt(), "markiere=A,B,C", "ErzEbene", "markiere=E1,g", "Schneiden"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QJsonArray elemente = AusfuehrungLesen(lauf).value("elemente").toArray();
+
+    const QJsonObject e1 = ElementNamens(elemente, "E1");
+    EXPECT_EQ(e1.value("art").toInt(), 8);
+    EXPECT_EQ(e1.value("festlegung").toInt(), 2);   // through three points
+    EXPECT_EQ(e1.value("entstehungsart").toInt(), 0);
+    EXPECT_EQ(e1.value("text").toString(), "E1 = Ebene( A , B , C )");
+    EXPECT_EQ(Zahlen(e1.value("wert").toObject().value("punkt")), (std::vector<double>{3, 0, 0}));
+    EXPECT_TRUE(e1.value("sichtbar").toBool());
+
+    const QJsonObject p1 = ElementNamens(elemente, "P1");
+    EXPECT_EQ(p1.value("art").toInt(), 0);
+    EXPECT_EQ(p1.value("entstehungsart").toInt(), 1);   // intersection
+    EXPECT_EQ(p1.value("text").toString(), "P1 = g geschnitten mit E1");
+    EXPECT_FALSE(p1.value("markiert").toBool());
+    const std::vector<double> punkt = Zahlen(p1.value("wert").toObject().value("punkt"));
+    ASSERT_EQ(punkt.size(), 3u);
+    for (double x : punkt)
+        EXPECT_NEAR(x, 1.0, 1e-12);
+}
+
+TEST(StereonCliAusfuehren, FalscherAufrufUndDateifehler)
+{
+    QTemporaryDir ordner;
+    const struct {
+        QStringList argumente;
+        int status;
+        const char* meldung;
+    } faelle[] = {
+        {{"markiere=A,X"}, 2, "stereon-cli: Das Element X gibt es nicht.\n"},
+        // Stops at the first step that cannot run, before saving anything.
+        {{"markiere=A", "Schneiden", "--speichern", ordner.filePath("nie.orx")},
+         2,
+         "stereon-cli: Der Befehl Schneiden ist für die markierten Objekte nicht verfügbar.\n"},
+        {{"markiere=A,B,C", "MessLaenge"}, 2, "Der Befehl MessLaenge ist für die markierten Objekte nicht verfügbar."},
+        {{"Zeichnen"}, 2, "Unbekannter Schritt: Zeichnen"},
+        {{"markiere=g", "Verknuepfen"}, 2, "noch nicht verfügbar"},
+        {{"markiere=A", "Spiegelung"}, 2, "noch nicht verfügbar"},
+        {{"markiere=A", "--speichern"}, 2, "--speichern"},
+        {{"--speichern", ordner.filePath("fehlt/x.orx")}, 1, "speichern"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.argumente.join(' ').toStdString());
+        const TLauf lauf = Starten(QStringList{"ausfuehren", Schnitt()} + fall.argumente);
+        EXPECT_EQ(lauf.status, fall.status);
+        EXPECT_TRUE(QString::fromUtf8(lauf.fehler).contains(QString::fromUtf8(fall.meldung)))
+            << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.aus.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(ordner.filePath("nie.orx")));
+
+    const TLauf fehlt = Starten({"ausfuehren", ordner.filePath("fehlt.orx"), "markiere=A"});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_TRUE(fehlt.fehler.contains("nicht gefunden"));
+    EXPECT_EQ(Starten({"ausfuehren"}).status, 2);
+}
+
+TEST(StereonCliAusfuehren, SpeichertWieSpeichernUnter)
+{
+    QTemporaryDir ordner;
+    const TLauf lauf = Starten({"ausfuehren", Schnitt(), "markiere=A,B,C", "ErzEbene", "markiere=E1,g", "Schneiden",
+                                "--speichern", ordner.filePath("ergebnis.txt")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QStringList mitNeuen = Fixtur + QStringList{"E1", "P1"};
+    EXPECT_EQ(Namen(AusfuehrungLesen(lauf).value("elemente").toArray()), mitNeuen);
+    // The extension becomes ".orx", as "Speichern unter..." makes it.
+    EXPECT_FALSE(QFile::exists(ordner.filePath("ergebnis.txt")));
+    const QString gespeichert = ordner.filePath("ergebnis.orx");
+    ASSERT_TRUE(QFile::exists(gespeichert));
+
+    const TLauf liste = Starten({"liste", gespeichert, "--json"});
+    ASSERT_EQ(liste.status, 0) << liste.fehler.toStdString();
+    const QJsonArray elemente = QJsonDocument::fromJson(liste.aus).object().value("elemente").toArray();
+    EXPECT_EQ(Namen(elemente), mitNeuen);
+    EXPECT_EQ(ElementNamens(elemente, "E1").value("text").toString(), "E1 = Ebene( A , B , C )");
+    const QJsonObject p1 = ElementNamens(elemente, "P1");
+    EXPECT_EQ(p1.value("entstehungsart").toInt(), 1);
+    for (double x : Zahlen(p1.value("wert").toObject().value("punkt")))
+        EXPECT_NEAR(x, 1.0, 1e-12);
+
+    // The saved marks do not carry over into the next run.
+    const TLauf wieder = Starten({"ausfuehren", gespeichert});
+    ASSERT_EQ(wieder.status, 0);
+    EXPECT_TRUE(Namen(AusfuehrungLesen(wieder).value("elemente").toArray(), "markiert").isEmpty());
 }

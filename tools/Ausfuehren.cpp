@@ -1,0 +1,167 @@
+#include "tools/Ausfuehren.h"
+
+#include "document/Aufloesung.h"
+#include "document/Dokument.h"
+#include "scene/Dokumentansicht.h"
+#include "tools/Liste.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString Markiere = QStringLiteral("markiere=");
+const QString Speichern = QStringLiteral("--speichern");
+
+// "Verknüpfen" only opens its submenu; the mapping commands need more than
+// the marks and are not run here yet.
+bool Ausfuehrbar(TBefehl befehl)
+{
+    const int b = static_cast<int>(befehl);
+    return befehl != TBefehl::Verknuepfen &&
+           (b < static_cast<int>(TBefehl::Spiegelung) || b > static_cast<int>(TBefehl::Pprojezieren));
+}
+
+QString SchrittLesen(const QString& wort, TSchritt& schritt)
+{
+    schritt.Wort = wort;
+    if (wort.startsWith(Markiere)) {
+        const QString namen = wort.mid(Markiere.size());
+        if (!namen.isEmpty())
+            schritt.Namen = namen.split(QLatin1Char(','));
+        return {};
+    }
+    schritt.Befehl = BefehlNamens(wort);
+    if (!schritt.Befehl)
+        return QStringLiteral("Unbekannter Schritt: %1").arg(wort);
+    if (!Ausfuehrbar(*schritt.Befehl))
+        return QStringLiteral("Der Befehl %1 ist in stereon-cli noch nicht verfügbar.").arg(wort);
+    return {};
+}
+
+QString Artname(const TBefehlsmeldung& meldung)
+{
+    switch (meldung.Art) {
+    case TBefehlsmeldung::Art::Warnung: return QStringLiteral("Warnung");
+    case TBefehlsmeldung::Art::Information: return QStringLiteral("Information");
+    case TBefehlsmeldung::Art::Frage: return QStringLiteral("Frage");
+    }
+    return {};
+}
+
+// Sets exactly the named marks, as a click on the first element and
+// Ctrl+clicks on the others would; an unknown name changes nothing.
+QString Markieren(TDokument& dokument, const QStringList& namen)
+{
+    std::vector<int> auswahl;
+    for (const QString& name : namen) {
+        const int slot = dokument.Liste().IndexVon(name);
+        if (slot == 0)
+            return QStringLiteral("Das Element %1 gibt es nicht.").arg(name);
+        auswahl.push_back(slot);
+    }
+    dokument.AlleDemarkieren();
+    for (int slot : auswahl)
+        dokument.Markieren(slot, true);
+    return {};
+}
+
+}  // namespace
+
+QString AuftragLesen(const QStringList& argumente, TAusfuehrauftrag& auftrag)
+{
+    if (argumente.isEmpty() || argumente[0].startsWith(QLatin1String("--")))
+        return QStringLiteral("ausfuehren erwartet eine Datei und dann die Schritte.");
+    auftrag.Datei = argumente[0];
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        if (argumente[i] == Speichern) {
+            if (i + 1 >= argumente.size() || !auftrag.Ziel.isEmpty() || argumente[i + 1].isEmpty())
+                return QStringLiteral("--speichern erwartet genau eine Zieldatei.");
+            auftrag.Ziel = argumente[++i];
+            continue;
+        }
+        TSchritt schritt;
+        if (const QString fehler = SchrittLesen(argumente[i], schritt); !fehler.isEmpty())
+            return fehler;
+        auftrag.Schritte.push_back(schritt);
+    }
+    return {};
+}
+
+TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>& schritte)
+{
+    TAusfuehrung lauf;
+    // Marks kept in the file do not count: every run starts from no marks,
+    // so that the steps alone say what is marked.
+    dokument.AlleDemarkieren();
+    // The window that opens the document draws it at once; what that first
+    // drawing reports belongs to the opening.
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(dokument.Koordinatensystem());
+    ansicht.Neuaufbau(dokument, Startdrehung());
+
+    // The window rebuilds its scene when told of changed elements, which a
+    // command tells when its batch ends: the warnings of that rebuild come
+    // before the command's own messages, as the boxes open in that order.
+    QObject verbindung;
+    QObject::connect(&dokument, &TDokument::ElementeGeaendert, &verbindung, [&] {
+        for (const QString& text : ansicht.Neuaufbau(dokument))
+            lauf.Meldungen.push_back({TBefehlsmeldung::Art::Warnung, text});
+    });
+
+    for (const TSchritt& schritt : schritte) {
+        if (!schritt.Befehl) {
+            lauf.Abbruch = Markieren(dokument, schritt.Namen);
+            if (!lauf.Abbruch.isEmpty())
+                break;
+            continue;
+        }
+        // The menu follows the marks when it opens, before the user chooses.
+        MarkierungAuswerten(dokument.Liste(), lauf.Angebot);
+        if (!Waehlbar(lauf.Angebot, *schritt.Befehl)) {
+            lauf.Abbruch =
+                QStringLiteral("Der Befehl %1 ist für die markierten Objekte nicht verfügbar.").arg(schritt.Wort);
+            break;
+        }
+        const TBefehlsergebnis ergebnis = BefehlAusfuehren(dokument, *schritt.Befehl);
+        lauf.Meldungen.insert(lauf.Meldungen.end(), ergebnis.Meldungen.begin(), ergebnis.Meldungen.end());
+    }
+    MarkierungAuswerten(dokument.Liste(), lauf.Angebot);
+    return lauf;
+}
+
+QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& ausfuehrung)
+{
+    QJsonArray elemente;
+    TAufloeser aufloeser;
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i) {
+        const TDreiDBasisElement& e = *dokument.Liste().Element(i);
+        QJsonObject o = ElementAlsJson(aufloeser, e);
+        o.insert(QStringLiteral("markiert"), e.markiert);
+        elemente.append(o);
+    }
+
+    QJsonArray texte;
+    for (const TBefehlsmeldung& m : ausfuehrung.Meldungen)
+        texte.append(QJsonObject{{QStringLiteral("art"), Artname(m)}, {QStringLiteral("text"), m.Text}});
+
+    const TBefehlsangebot& angebot = ausfuehrung.Angebot;
+    const QJsonObject signaturen{{QStringLiteral("4"), angebot.Signatur4},
+                                 {QStringLiteral("6"), angebot.Signatur6},
+                                 {QStringLiteral("7"), angebot.Signatur7}};
+    QJsonArray angeboten;
+    for (int i = 0; i < AnzahlBefehle; ++i) {
+        const auto befehl = static_cast<TBefehl>(i);
+        if (Waehlbar(angebot, befehl))
+            angeboten.append(QJsonObject{{QStringLiteral("befehl"), Befehlsname(befehl)},
+                                         {QStringLiteral("titel"), angebot[befehl].Titel}});
+    }
+
+    QJsonObject wurzel;
+    wurzel.insert(QStringLiteral("elemente"), elemente);
+    wurzel.insert(QStringLiteral("meldungen"), texte);
+    wurzel.insert(QStringLiteral("signaturen"), signaturen);
+    wurzel.insert(QStringLiteral("angebot"), angeboten);
+    return QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "document/Befehle.h"
+#include "document/Befehlsangebot.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class TDokument;
+
+// "stereon-cli ausfuehren": steps run on a loaded document as a user would
+// run them in the main window, marking elements and choosing menu items.
+
+// One step: a command of the main menu, or the elements to mark (none
+// clears every mark).
+struct TSchritt {
+    QString Wort;                   // as given on the command line
+    std::optional<TBefehl> Befehl;  // empty for a marking step
+    QStringList Namen;              // the names a marking step marks
+};
+
+// What the command line asks: the document, the steps in order and where
+// to save the result (empty: not saved).
+struct TAusfuehrauftrag {
+    QString Datei;
+    std::vector<TSchritt> Schritte;
+    QString Ziel;
+};
+
+// Reads the arguments after "ausfuehren"; the text of a wrong call, or empty
+// when the call is fine.
+QString AuftragLesen(const QStringList& argumente, TAusfuehrauftrag& auftrag);
+
+// What the steps showed, in order, why the run stopped (empty when every
+// step ran), and the menu's offer for the marks after the last step. The
+// offer is kept through the run as the window keeps it, since some captions
+// change only when the marks offer something new.
+struct TAusfuehrung {
+    std::vector<TBefehlsmeldung> Meldungen;
+    QString Abbruch;
+    TBefehlsangebot Angebot;
+};
+
+// Runs the steps on a document that has just been loaded, starting with no
+// element marked (marks stored in the file are cleared). The document is
+// seen through a view set up as a fresh window's; its first rebuild belongs
+// to the loading, and its messages are not collected. A command step that
+// changes the elements rebuilds the view, as the window does, and its
+// messages are collected as warnings where the window would show them. A
+// step that names an unknown element, or a command the marks do not offer,
+// stops the run.
+TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>& schritte);
+
+// {"elemente": [...], "meldungen": [...], "signaturen": {...}, "angebot": [...]}
+// in UTF-8: the elements as "liste --json" shows them with their marks, the
+// messages, and the signatures and the menu items the user could choose, in
+// menu order with their captions.
+QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& ausfuehrung);
