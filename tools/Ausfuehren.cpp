@@ -43,9 +43,9 @@ QString SchrittLesen(const QString& wort, TSchritt& schritt)
 QString Artname(const TBefehlsmeldung& meldung)
 {
     switch (meldung.Art) {
-    case TBefehlsmeldung::Art::Warnung: return QStringLiteral("Warnung");
-    case TBefehlsmeldung::Art::Information: return QStringLiteral("Information");
-    case TBefehlsmeldung::Art::Frage: return QStringLiteral("Frage");
+    case TMeldungsart::Warnung: return QStringLiteral("Warnung");
+    case TMeldungsart::Information: return QStringLiteral("Information");
+    case TMeldungsart::Frage: return QStringLiteral("Frage");
     }
     return {};
 }
@@ -107,7 +107,7 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
     QObject verbindung;
     QObject::connect(&dokument, &TDokument::ElementeGeaendert, &verbindung, [&] {
         for (const QString& text : ansicht.Neuaufbau(dokument))
-            lauf.Meldungen.push_back({TBefehlsmeldung::Art::Warnung, text});
+            lauf.Meldungen.push_back({TMeldungsart::Warnung, text});
     });
 
     for (const TSchritt& schritt : schritte) {
