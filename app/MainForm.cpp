@@ -90,14 +90,16 @@ void TMainForm::MenueVerbinden()
     connect(m.ZoomIn, &QAction::triggered, this, &TMainForm::ZoomInClick);
     connect(m.Ausgangszustand, &QAction::triggered, this, &TMainForm::AusgangszustandClick);
     connect(m.Fenster, &QMenu::aboutToShow, this, &TMainForm::FensterlisteAufbauen);
+    connect(m.Rueckgaengig, &QAction::triggered, this, &TMainForm::RueckgaengigClick);
+    connect(m.Loeschen, &QAction::triggered, this, &TMainForm::LoeschenClick);
+    connect(m.Bearbeiten, &QMenu::aboutToShow, this, &TMainForm::BearbeitenZustand);
     // The offer of the marks is brought up to date whenever one of its menus opens.
     for (QMenu* menue : {m.Objekte, m.Konstruieren, m.Abbildungen, m.Messen})
         connect(menue, &QMenu::aboutToShow, this, &TMainForm::MarkierungAuswertenClick);
     for (int i = 0; i < AnzahlBefehle; ++i) {
         const auto befehl = static_cast<TBefehl>(i);
-        // Verknuepfen is a menu; defining and applying mappings come with their own commands.
-        if (befehl == TBefehl::Verknuepfen || (befehl >= TBefehl::Spiegelung && befehl <= TBefehl::Pprojezieren))
-            continue;
+        // Verknuepfen is a menu; the dilation is defined in its dialog.
+        if (befehl == TBefehl::Verknuepfen || befehl == TBefehl::MStreckung) continue;
         connect(Hauptmenueeintrag(m, befehl), &QAction::triggered, this, [this, befehl] { BefehlClick(befehl); });
     }
 }
@@ -166,6 +168,9 @@ tGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> do
     connect(fenster, &tGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
     // Read-only documents may not be saved under their name: the menu follows.
     connect(&fenster->Dokument(), &TDokument::TitelGeaendert, this, &TMainForm::UpdateMenuItems);
+    // The Delete key acts when something is marked; undo follows the snapshot.
+    connect(&fenster->Dokument(), &TDokument::MarkierungGeaendert, this, &TMainForm::BearbeitenZustand);
+    connect(&fenster->Dokument(), &TDokument::RueckgaengigGewechselt, this, &TMainForm::BearbeitenZustand);
     rahmen->show();
     flaeche_->setActiveSubWindow(rahmen);
     fenster->FormShow();
@@ -201,6 +206,7 @@ void TMainForm::OeffnenClick(bool einfuegen)
 void TMainForm::FensterAktiviert(QMdiSubWindow*)
 {
     UpdateMenuItems();
+    BearbeitenZustand();
     auto* aktiv = AktivesDokument();
     if (aktiv && aktiv != zuletztAktiv_) emit AktivesDokumentGewechselt(aktiv);
     zuletztAktiv_ = aktiv;
@@ -303,6 +309,32 @@ void TMainForm::MarkierungAuswertenClick()
     if (auto* f = AktivesDokument()) f->MarkierungAuswerten();
 }
 
+void TMainForm::RueckgaengigClick()
+{
+    // Each document keeps its own snapshot: undo never touches another one.
+    if (auto* f = AktivesDokument()) f->Dokument().Rueckgaengig();
+    BearbeitenZustand();
+}
+
+void TMainForm::LoeschenClick()
+{
+    auto* f = AktivesDokument();
+    if (!f) return;
+    MarkierteLoeschen(f->Dokument(), rueckfrage_);
+    BearbeitenZustand();
+}
+
+void TMainForm::BearbeitenZustand()
+{
+    const auto* f = AktivesDokument();
+    const TDokument* dok = f ? &f->Dokument() : nullptr;
+    menue_.Rueckgaengig->setText(dok ? dok->RueckgaengigTitel() : QStringLiteral("&Rückgängig"));
+    menue_.Rueckgaengig->setEnabled(dok && dok->RueckgaengigMoeglich());
+    bool markiert = false;
+    for (int i = 1; dok && i <= dok->Liste().Anzahl; ++i) markiert = markiert || dok->Liste().Element(i)->markiert;
+    menue_.Loeschen->setEnabled(markiert);
+}
+
 void TMainForm::BefehlClick(TBefehl befehl)
 {
     auto* f = AktivesDokument();
@@ -310,8 +342,9 @@ void TMainForm::BefehlClick(TBefehl befehl)
     const TBefehlsergebnis ergebnis = BefehlAusfuehren(f->Dokument(), befehl);
     for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
         if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
-        else rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
+        else if (m.Art == TMeldungsart::Warnung) rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
     }
+    BearbeitenZustand();
 }
 
 void TMainForm::FensterlisteAufbauen()

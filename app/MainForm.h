@@ -86,6 +86,12 @@ public slots:
     void BefehlClick(TBefehl befehl);
     // Brings the offer of the active document's marks onto the menus.
     void MarkierungAuswertenClick();
+    // Undo of the active document's last mapping or deletion.
+    void RueckgaengigClick();
+    // Deletes the marked elements of the active document after asking.
+    void LoeschenClick();
+    // "Rückgängig" and "Löschen" follow the active document.
+    void BearbeitenZustand();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -106,7 +106,15 @@ TBefehlsergebnis BefehlAusfuehren(TDokument& dokument, TBefehl befehl)
     case TBefehl::MessLaenge:
     case TBefehl::MessFlaeche:
     case TBefehl::MessVolumen: Messbefehl(lauf, befehl, m); break;
-    default: break;   // Verknuepfen is a menu; the mappings come with their own commands
+    case TBefehl::Spiegelung:
+    case TBefehl::Projektion: AbbildungFestlegen(lauf, befehl, angebot.Signatur4, m); break;
+    case TBefehl::Pspiegeln:
+    case TBefehl::Gspiegeln:
+    case TBefehl::Espiegeln:
+    case TBefehl::Strecken:
+    case TBefehl::Oprojezieren:
+    case TBefehl::Pprojezieren: Abbilden(lauf, befehl); break;
+    default: break;   // Verknuepfen is a menu; the dilation is defined in its dialog
     }
     return lauf.Ergebnis;
 }

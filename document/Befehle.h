@@ -7,6 +7,9 @@
 #include <vector>
 
 class TDokument;
+class TListe;
+class TRueckfrage;
+class TDreiDBasisElement;
 
 enum class TMeldungsart { Warnung, Information, Frage };
 
@@ -31,8 +34,23 @@ struct TBefehlsergebnis {
 // only through its operations (one Sammeln batch, so the windows rebuild
 // once) and leaves the marks alone; new elements start unmarked. Nothing is
 // shown here: the caller shows the returned messages. Commands that the
-// marks do not offer do nothing; the mapping commands are not handled here.
+// marks do not offer do nothing; the dilation is defined through its dialog
+// (see Streckung.h), not here. Applying a mapping takes the undo snapshot first.
 TBefehlsergebnis BefehlAusfuehren(TDokument& dokument, TBefehl befehl);
+
+// "Löschen (markierte Objekte)": the undo snapshot first, then the marked
+// elements that are not fixed and everything that depends on them, after the
+// question (also returned as a message of kind Frage); nothing is asked or
+// deleted when nothing is deletable.
+TBefehlsergebnis MarkierteLoeschen(TDokument& dokument, TRueckfrage& rueckfrage);
+
+// What e depends on: the pre-image and operands of its origin, or, when it
+// has no origin, the references of its definition form.
+std::vector<TDreiDBasisElement*> Bezuege(const TDreiDBasisElement& e);
+// The slots that deleting the marked elements removes, ascending: the marked
+// elements that are not fixed and, through any chain of references, every
+// element that depends on them.
+std::vector<int> Loeschmenge(const TListe& liste);
 
 // The warning of every command that would append to a full list.
 QString HoechstzahlMeldung();

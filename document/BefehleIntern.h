@@ -46,3 +46,5 @@ void Loteerzeugen(TBefehlslauf& lauf, const QString& signatur, const TMarkierte&
 void Mittebilden(TBefehlslauf& lauf, const QString& signatur, const TMarkierte& m);
 void Verknuepfen(TBefehlslauf& lauf, TBefehl befehl, const QString& signatur, const TMarkierte& m);
 void Messbefehl(TBefehlslauf& lauf, TBefehl befehl, const TMarkierte& m);
+void AbbildungFestlegen(TBefehlslauf& lauf, TBefehl befehl, const QString& signatur4, const TMarkierte& m);
+void Abbilden(TBefehlslauf& lauf, TBefehl befehl);

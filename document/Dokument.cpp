@@ -134,12 +134,12 @@ void TDokument::GeaendertSetzen(bool geaendert)
     Melden(mGeaendert);
 }
 
-void TDokument::VorAenderung()
+void TDokument::VorAenderung(const QString& titel)
 {
-    const bool vorher = RueckgaengigMoeglich();
     if (!undo_) undo_ = std::make_unique<TListe>();
     TListe::Kopiere(liste_, *undo_);
-    if (!vorher) Melden(mRueckgaengig);
+    rueckgaengigTitel_ = titel;
+    Melden(mRueckgaengig);
 }
 
 bool TDokument::Rueckgaengig()
@@ -147,6 +147,7 @@ bool TDokument::Rueckgaengig()
     if (!undo_) return false;
     TListe::Kopiere(*undo_, liste_);
     undo_.reset();
+    rueckgaengigTitel_ = QStringLiteral("Rückgängig");
     Melden(mElemente | mMarkierung | mRueckgaengig);
     return true;
 }

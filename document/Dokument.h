@@ -88,12 +88,16 @@ public:
     void GeaendertSetzen(bool geaendert);
 
     // --- one-level undo
-    // Takes the snapshot that Rueckgaengig brings back.
-    void VorAenderung();
+    // Takes the snapshot that Rueckgaengig brings back; the undo item then
+    // reads titel ("Rückgängig: Punktspiegelung").
+    void VorAenderung(const QString& titel);
     // The list, its display order and its marks as they were at the last
     // snapshot; false when there is none. The modified flag stays.
     bool Rueckgaengig();
     bool RueckgaengigMoeglich() const { return undo_ != nullptr; }
+    // The caption of the undo item for this document: "&Rückgängig" before
+    // the first snapshot, the snapshot's title, "Rückgängig" after an undo.
+    const QString& RueckgaengigTitel() const { return rueckgaengigTitel_; }
 
     // --- file
     const QString& Dateiname() const { return dateiname_; }
@@ -142,6 +146,7 @@ private:
     TEinstellungen vorgaben_;
     TListe liste_;
     std::unique_ptr<TListe> undo_;
+    QString rueckgaengigTitel_ = QStringLiteral("&Rückgängig");
     CoordinateSystemSettings koordinatensystem_;
     QString dateiname_;
     bool geaendert_ = false;

@@ -130,8 +130,10 @@ TEST(Dokument, RueckgaengigBringtListeReihenfolgeUndMarkenZurueckDasFlagBleibt)
     dok.GeaendertSetzen(false);
     TZuhoerer z(dok);
 
-    dok.VorAenderung();
+    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("&Rückgängig"));
+    dok.VorAenderung(QStringLiteral("Rückgängig: Löschen"));
     EXPECT_TRUE(dok.RueckgaengigMoeglich());
+    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: Löschen"));
     dok.Anhaengen(DVektor);
     dok.Entfernen(1);
     dok.Markieren(1, false);
@@ -140,6 +142,7 @@ TEST(Dokument, RueckgaengigBringtListeReihenfolgeUndMarkenZurueckDasFlagBleibt)
     ASSERT_TRUE(dok.Rueckgaengig());
     EXPECT_FALSE(dok.Geaendert());
     EXPECT_FALSE(dok.RueckgaengigMoeglich());
+    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig"));
     ASSERT_EQ(dok.Liste().Anzahl, 2);
     EXPECT_EQ(dok.Liste().Element(1)->Name, "P1");
     EXPECT_TRUE(dok.Liste().Element(2)->markiert);
