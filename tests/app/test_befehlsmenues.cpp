@@ -8,6 +8,8 @@
 #include "tests/testbau/Aufbau.h"
 
 #include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QtTest>
 
@@ -147,6 +149,48 @@ private slots:
         haupt->Menue().MessWinkel->trigger();
         QCOMPARE(rueckfrage->informationen.size(), 2);
         QVERIFY(rueckfrage->informationen.last().startsWith(QStringLiteral("\r\nWinkel (v , w) = 45°")));
+    }
+
+    void rueckgaengigUndLoeschenFolgenDemAktivenDokument()
+    {
+        const auto& m = haupt->Menue();
+        auto* erstes = Aktiv();
+        QVERIFY(!m.Rueckgaengig->isEnabled());
+        QVERIFY(!m.Loeschen->isEnabled());
+        Markieren({"A"});
+        QVERIFY(m.Loeschen->isEnabled());   // the Delete key acts at once
+
+        // A reflection at A applied to B gives an undo for this document only.
+        emit m.Abbildungen->aboutToShow();
+        m.Spiegelung->trigger();
+        Markieren({"B"});
+        emit m.Abbildungen->aboutToShow();
+        QVERIFY(m.Pspiegeln->isVisible());
+        QCOMPARE(m.Pspiegeln->text(), QStringLiteral("Punktspiegelung an A"));
+        m.Pspiegeln->trigger();
+        QCOMPARE(Dok().Liste().Element(Dok().Liste().Anzahl)->Name, QStringLiteral("B'"));
+        QVERIFY(m.Rueckgaengig->isEnabled());
+        QCOMPARE(m.Rueckgaengig->text(), QStringLiteral("Rückgängig: Punktspiegelung"));
+
+        haupt->NeuClick();
+        QVERIFY(!m.Rueckgaengig->isEnabled());
+        QCOMPARE(m.Rueckgaengig->text(), QStringLiteral("&Rückgängig"));
+        m.Rueckgaengig->trigger();   // disabled: nothing
+        haupt->Arbeitsflaeche()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(erstes->parentWidget()));
+        QCOMPARE(Aktiv(), erstes);
+        QVERIFY(m.Rueckgaengig->isEnabled());
+        m.Rueckgaengig->trigger();
+        QCOMPARE(Dok().Liste().Element(Dok().Liste().Anzahl)->Name, QStringLiteral("E"));
+        QCOMPARE(m.Rueckgaengig->text(), QStringLiteral("Rückgängig"));
+        QVERIFY(!m.Rueckgaengig->isEnabled());
+
+        // Delete asks, then removes.
+        Markieren({"C"});
+        rueckfrage->antworten = {TRueckfrage::Antwort::Ja};
+        m.Loeschen->trigger();
+        QCOMPARE(rueckfrage->gefragt.last().text, QStringLiteral("Soll  C wirklich gelöscht werden?"));
+        QCOMPARE(Dok().Liste().IndexVon(QStringLiteral("C")), 0);
+        QCOMPARE(m.Rueckgaengig->text(), QStringLiteral("Rückgängig: Löschen"));
     }
 };
 
