@@ -2,6 +2,7 @@
 
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
+#include "document/Rueckfrage.h"
 #include "scene/Dokumentansicht.h"
 #include "tools/Liste.h"
 
@@ -14,13 +15,28 @@ namespace {
 const QString Markiere = QStringLiteral("markiere=");
 const QString Speichern = QStringLiteral("--speichern");
 
-// "Verknüpfen" only opens its submenu; the mapping commands need more than
-// the marks and are not run here yet.
+// "Verknüpfen" only opens its submenu; the dilation is defined in its dialog.
 bool Ausfuehrbar(TBefehl befehl)
 {
-    const int b = static_cast<int>(befehl);
-    return befehl != TBefehl::Verknuepfen &&
-           (b < static_cast<int>(TBefehl::Spiegelung) || b > static_cast<int>(TBefehl::Pprojezieren));
+    return befehl != TBefehl::Verknuepfen && befehl != TBefehl::MStreckung;
+}
+
+// Every question of a step is answered "Ja", as the step was asked for.
+class TJaRueckfrage : public TRueckfrage {
+public:
+    Antwort JaNeinAbbrechen(const QString&, const QString&) override { return Antwort::Ja; }
+    Antwort JaNein(const QString&, const QString&) override { return Antwort::Ja; }
+    void Warnung(const QString&, const QString&) override {}
+    void Information(const QString&, const QString&) override {}
+    QString DokumentWaehlen(const QString&, const QString&, bool&) override { return {}; }
+    QString SpeicherortWaehlen(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+bool EtwasMarkiert(const TDokument& dokument)
+{
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i)
+        if (dokument.Liste().Element(i)->markiert) return true;
+    return false;
 }
 
 QString SchrittLesen(const QString& wort, TSchritt& schritt)
@@ -30,6 +46,10 @@ QString SchrittLesen(const QString& wort, TSchritt& schritt)
         const QString namen = wort.mid(Markiere.size());
         if (!namen.isEmpty())
             schritt.Namen = namen.split(QLatin1Char(','));
+        return {};
+    }
+    if (wort == QLatin1String("Rueckgaengig") || wort == QLatin1String("Loeschen")) {
+        schritt.Bearbeiten = wort == QLatin1String("Loeschen") ? TBearbeiten::Loeschen : TBearbeiten::Rueckgaengig;
         return {};
     }
     schritt.Befehl = BefehlNamens(wort);
@@ -110,7 +130,24 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
             lauf.Meldungen.push_back({TMeldungsart::Warnung, text});
     });
 
+    const QString nichtVerfuegbar = QStringLiteral("Der Befehl %1 ist für die markierten Objekte nicht verfügbar.");
     for (const TSchritt& schritt : schritte) {
+        if (schritt.Bearbeiten != TBearbeiten::Keins) {
+            // The items of "Bearbeiten" are enabled as the main window enables them.
+            const bool loeschen = schritt.Bearbeiten == TBearbeiten::Loeschen;
+            if (loeschen ? !EtwasMarkiert(dokument) : !dokument.RueckgaengigMoeglich()) {
+                lauf.Abbruch = nichtVerfuegbar.arg(schritt.Wort);
+                break;
+            }
+            if (loeschen) {
+                TJaRueckfrage ja;
+                const TBefehlsergebnis ergebnis = MarkierteLoeschen(dokument, ja);
+                lauf.Meldungen.insert(lauf.Meldungen.end(), ergebnis.Meldungen.begin(), ergebnis.Meldungen.end());
+            } else {
+                dokument.Rueckgaengig();
+            }
+            continue;
+        }
         if (!schritt.Befehl) {
             lauf.Abbruch = Markieren(dokument, schritt.Namen);
             if (!lauf.Abbruch.isEmpty())
@@ -120,8 +157,7 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
         // The menu follows the marks when it opens, before the user chooses.
         MarkierungAuswerten(dokument.Liste(), lauf.Angebot);
         if (!Waehlbar(lauf.Angebot, *schritt.Befehl)) {
-            lauf.Abbruch =
-                QStringLiteral("Der Befehl %1 ist für die markierten Objekte nicht verfügbar.").arg(schritt.Wort);
+            lauf.Abbruch = nichtVerfuegbar.arg(schritt.Wort);
             break;
         }
         const TBefehlsergebnis ergebnis = BefehlAusfuehren(dokument, *schritt.Befehl);
@@ -151,6 +187,12 @@ QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& aus
                                  {QStringLiteral("6"), angebot.Signatur6},
                                  {QStringLiteral("7"), angebot.Signatur7}};
     QJsonArray angeboten;
+    if (dokument.RueckgaengigMoeglich())
+        angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Rueckgaengig")},
+                                     {QStringLiteral("titel"), dokument.RueckgaengigTitel()}});
+    if (EtwasMarkiert(dokument))
+        angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Loeschen")},
+                                     {QStringLiteral("titel"), QStringLiteral("&Löschen (markierte Objekte)")}});
     for (int i = 0; i < AnzahlBefehle; ++i) {
         const auto befehl = static_cast<TBefehl>(i);
         if (Waehlbar(angebot, befehl))
@@ -163,5 +205,8 @@ QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& aus
     wurzel.insert(QStringLiteral("meldungen"), texte);
     wurzel.insert(QStringLiteral("signaturen"), signaturen);
     wurzel.insert(QStringLiteral("angebot"), angeboten);
+    wurzel.insert(QStringLiteral("rueckgaengig"), dokument.RueckgaengigMoeglich()
+                                                      ? QJsonValue(dokument.RueckgaengigTitel())
+                                                      : QJsonValue(QJsonValue::Null));
     return QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
 }

@@ -15,11 +15,15 @@ class TDokument;
 // "stereon-cli ausfuehren": steps run on a loaded document as a user would
 // run them in the main window, marking elements and choosing menu items.
 
-// One step: a command of the main menu, or the elements to mark (none
-// clears every mark).
+// The two items of "Bearbeiten" a step can choose.
+enum class TBearbeiten { Keins, Rueckgaengig, Loeschen };
+
+// One step: a command of the main menu, undo or delete of "Bearbeiten", or
+// the elements to mark (none clears every mark).
 struct TSchritt {
     QString Wort;                   // as given on the command line
-    std::optional<TBefehl> Befehl;  // empty for a marking step
+    std::optional<TBefehl> Befehl;  // empty for the other steps
+    TBearbeiten Bearbeiten = TBearbeiten::Keins;
     QStringList Namen;              // the names a marking step marks
 };
 
@@ -55,8 +59,10 @@ struct TAusfuehrung {
 // stops the run.
 TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>& schritte);
 
-// {"elemente": [...], "meldungen": [...], "signaturen": {...}, "angebot": [...]}
-// in UTF-8: the elements as "liste --json" shows them with their marks, the
-// messages, and the signatures and the menu items the user could choose, in
-// menu order with their captions.
+// {"elemente": [...], "meldungen": [...], "signaturen": {...}, "angebot": [...],
+// "rueckgaengig": ...} in UTF-8: the elements as "liste --json" shows them with
+// their marks, the messages, the signatures and the menu items the user could
+// choose, in menu order with their captions ("Rückgängig" and "Löschen" of
+// "Bearbeiten" first), and the caption of the undo item, or null without a
+// snapshot.
 QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& ausfuehrung);

@@ -270,8 +270,8 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "3---",
          "3-----",
          "3------",
-         {{"ErzEbene", "&Ebene"}, {"ErzDreieck", "&Dreieck"}, {"Mittebilden", "&Schwerpunkt bilden"},
-          {"MessFlaeche", "&Fläche"}},
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"ErzEbene", "&Ebene"}, {"ErzDreieck", "&Dreieck"},
+          {"Mittebilden", "&Schwerpunkt bilden"}, {"MessFlaeche", "&Fläche"}},
          {}},
         {{"markiere=A,B", "markiere="}, {}, {}, "----", "------", "-------", {}, {}},
         // The captions follow the marks, in the creation and the mapping menus.
@@ -281,7 +281,7 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "--1-",
          "--1---",
          "--1----",
-         {{"ErzVektor", "&Richtungsvektor"}, {"Spiegelung", "Geradenspiegelung festlegen"}},
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"ErzVektor", "&Richtungsvektor"}, {"Spiegelung", "Geradenspiegelung festlegen"}},
          {}},
         // The worked example: a plane through three points, cut with a line.
         {{"markiere=A,B,C", "ErzEbene", "markiere=E1,g", "Schneiden"},
@@ -290,7 +290,7 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "--11",
          "--11--",
          "--11---",
-         {{"Schneiden", "&Schnittpunkt bilden"}, {"MessWinkel", "&Winkel"}},
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Schneiden", "&Schnittpunkt bilden"}, {"MessWinkel", "&Winkel"}},
          {}},
         // A refused construction is a step that ran: the plane went again.
         {{"markiere=A,B,D", "ErzEbene"},
@@ -299,8 +299,8 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "3---",
          "3-----",
          "3------",
-         {{"ErzEbene", "&Ebene"}, {"ErzDreieck", "&Dreieck"}, {"Mittebilden", "&Schwerpunkt bilden"},
-          {"MessFlaeche", "&Fläche"}},
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"ErzEbene", "&Ebene"}, {"ErzDreieck", "&Dreieck"},
+          {"Mittebilden", "&Schwerpunkt bilden"}, {"MessFlaeche", "&Fläche"}},
          {{"Warnung",
            "Die drei Punkte A, B und D liegen auf einer\r\neiner Geraden, die neue Ebene kann nicht erzeugt werden!"}}},
         // The midpoint of A and F lies outside: the rebuild after the command
@@ -311,7 +311,8 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "2---",
          "2-----",
          "2------",
-         {{"ErzGerade", "&Gerade"}, {"ErzStrecke", "&Strecke"}, {"ErzPfeil", "P&feil"}, {"ErzVektor", "&Vektor"},
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"ErzGerade", "&Gerade"}, {"ErzStrecke", "&Strecke"}, {"ErzPfeil", "P&feil"},
+          {"ErzVektor", "&Vektor"},
           {"Mittebilden", "&Mittelpunkt bilden"}, {"MessLaenge", "&Abstand"}},
          {{"Warnung", aussen}, {"Information", "\r\nAbstand (A , B) = 4.24 LE\r\n\r\n"}}},
     };
@@ -377,7 +378,9 @@ TEST(StereonCliAusfuehren, FalscherAufrufUndDateifehler)
         {{"markiere=A,B,C", "MessLaenge"}, 2, "Der Befehl MessLaenge ist für die markierten Objekte nicht verfügbar."},
         {{"Zeichnen"}, 2, "Unbekannter Schritt: Zeichnen"},
         {{"markiere=g", "Verknuepfen"}, 2, "noch nicht verfügbar"},
-        {{"markiere=A", "Spiegelung"}, 2, "noch nicht verfügbar"},
+        {{"markiere=A", "MStreckung"}, 2, "noch nicht verfügbar"},
+        {{"Rueckgaengig"}, 2, "Der Befehl Rueckgaengig ist für die markierten Objekte nicht verfügbar."},
+        {{"Loeschen"}, 2, "Der Befehl Loeschen ist für die markierten Objekte nicht verfügbar."},
         {{"markiere=A", "--speichern"}, 2, "--speichern"},
         {{"--speichern", ordner.filePath("fehlt/x.orx")}, 1, "speichern"},
     };
@@ -395,6 +398,37 @@ TEST(StereonCliAusfuehren, FalscherAufrufUndDateifehler)
     EXPECT_EQ(fehlt.status, 1);
     EXPECT_TRUE(fehlt.fehler.contains("nicht gefunden"));
     EXPECT_EQ(Starten({"ausfuehren"}).status, 2);
+}
+
+TEST(StereonCliAusfuehren, AbbildenRueckgaengigUndLoeschen)
+{
+    const QStringList spiegeln{"markiere=A", "Spiegelung", "markiere=B", "Pspiegeln"};
+    const TLauf gespiegelt = Starten(QStringList{"ausfuehren", Schnitt()} + spiegeln);
+    ASSERT_EQ(gespiegelt.status, 0) << gespiegelt.fehler.toStdString();
+    QJsonObject json = AusfuehrungLesen(gespiegelt);
+    EXPECT_EQ(Namen(json.value("elemente").toArray()), Fixtur + QStringList{"B'"});
+    EXPECT_EQ(Namen(json.value("elemente").toArray(), "markiert"), QStringList{"B'"});
+    EXPECT_EQ(json.value("rueckgaengig").toString(), QStringLiteral("Rückgängig: Punktspiegelung"));
+    const TPaare angebot = Paare(json.value("angebot").toArray(), "befehl", "titel");
+    ASSERT_GE(angebot.size(), 2u);
+    EXPECT_EQ(angebot[0], (std::pair<QString, QString>{"Rueckgaengig", "Rückgängig: Punktspiegelung"}));
+    EXPECT_NE(std::find(angebot.begin(), angebot.end(),
+                        std::pair<QString, QString>{"Pspiegeln", "Punktspiegelung an A"}),
+              angebot.end());
+
+    // Undo brings back the list and its marks from before the mapping.
+    json = AusfuehrungLesen(Starten(QStringList{"ausfuehren", Schnitt()} + spiegeln + QStringList{"Rueckgaengig"}));
+    EXPECT_EQ(Namen(json.value("elemente").toArray()), Fixtur);
+    EXPECT_EQ(Namen(json.value("elemente").toArray(), "markiert"), QStringList{"B"});
+    EXPECT_TRUE(json.value("rueckgaengig").isNull());
+
+    // Deleting P takes the line through it; the question is answered "Ja".
+    json = AusfuehrungLesen(Starten({"ausfuehren", Schnitt(), "markiere=P", "Loeschen"}));
+    EXPECT_EQ(Namen(json.value("elemente").toArray()), (QStringList{"A", "B", "C", "D", "Q", "F"}));
+    EXPECT_EQ(Paare(json.value("meldungen").toArray(), "art", "text"),
+              (TPaare{{"Frage", "Sollen die folgenden Objekte wirklich gelöscht werden?\r\n" +
+                                    QString(27, QLatin1Char(' ')) + " P, g"}}));
+    EXPECT_EQ(json.value("rueckgaengig").toString(), QStringLiteral("Rückgängig: Löschen"));
 }
 
 TEST(StereonCliAusfuehren, SpeichertWieSpeichernUnter)
