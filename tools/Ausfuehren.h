@@ -21,6 +21,7 @@ struct TSchritt {
     QString Wort;                   // as given on the command line
     std::optional<TBefehl> Befehl;  // empty for a marking step
     QStringList Namen;              // the names a marking step marks
+    QString Eingabe;                // what a dialog step types ("MStreckung=TEXT")
 };
 
 // What the command line asks: the document, the steps in order and where
