@@ -6,6 +6,7 @@
 #include "app/GrafChildForm.h"
 #include "app/Programmsymbol.h"
 #include "app/Rueckfrage.h"
+#include "dialogs/StreckungsDLG.h"
 #include "document/Befehle.h"
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
@@ -102,6 +103,7 @@ void TMainForm::MenueVerbinden()
         if (befehl == TBefehl::Verknuepfen || befehl == TBefehl::MStreckung) continue;
         connect(Hauptmenueeintrag(m, befehl), &QAction::triggered, this, [this, befehl] { BefehlClick(befehl); });
     }
+    connect(m.MStreckung, &QAction::triggered, this, &TMainForm::MStreckungClick);
 }
 
 QList<tGrafChildForm*> TMainForm::Dokumentfenster() const
@@ -345,6 +347,18 @@ void TMainForm::BefehlClick(TBefehl befehl)
         else if (m.Art == TMeldungsart::Warnung) rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
     }
     BearbeitenZustand();
+}
+
+void TMainForm::MStreckungClick()
+{
+    auto* f = AktivesDokument();
+    if (!f) return;
+    bool festgelegt = false;
+    if (Signatur4(f->Dokument().Markiertzahl()) == QLatin1String("1---"))
+        festgelegt = TStreckungsDLG(f->Dokument(), this).exec() == QDialog::Accepted;
+    // A defined dilation has told the window, which rebuilt; otherwise the
+    // command rebuilds all the same.
+    if (!festgelegt) f->SzeneNeuAufbauen();
 }
 
 void TMainForm::FensterlisteAufbauen()

@@ -84,6 +84,8 @@ public slots:
     void AusgangszustandClick();
     // Runs a command on the marks of the active document and shows its messages.
     void BefehlClick(TBefehl befehl);
+    // Opens the dilation dialog for the marked point of the active document.
+    void MStreckungClick();
     // Brings the offer of the active document's marks onto the menus.
     void MarkierungAuswertenClick();
     // Undo of the active document's last mapping or deletion.

@@ -3,6 +3,7 @@
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
 #include "document/Rueckfrage.h"
+#include "document/Streckung.h"
 #include "scene/Dokumentansicht.h"
 #include "tools/Liste.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 const QString Markiere = QStringLiteral("markiere=");
+const QString Streckung = QStringLiteral("MStreckung=");
 const QString Speichern = QStringLiteral("--speichern");
 
 // "Verknüpfen" only opens its submenu; the dilation is defined in its dialog.
@@ -52,6 +54,11 @@ QString SchrittLesen(const QString& wort, TSchritt& schritt)
         schritt.Bearbeiten = wort == QLatin1String("Loeschen") ? TBearbeiten::Loeschen : TBearbeiten::Rueckgaengig;
         return {};
     }
+    if (wort.startsWith(Streckung)) {
+        schritt.Befehl = TBefehl::MStreckung;
+        schritt.Eingabe = wort.mid(Streckung.size());
+        return {};
+    }
     schritt.Befehl = BefehlNamens(wort);
     if (!schritt.Befehl)
         return QStringLiteral("Unbekannter Schritt: %1").arg(wort);
@@ -85,6 +92,20 @@ QString Markieren(TDokument& dokument, const QStringList& namen)
     for (int slot : auswahl)
         dokument.Markieren(slot, true);
     return {};
+}
+
+// "Streckung festlegen" with the dialog answered by "Zahl", the entry and
+// "OK"; a refused factor gives the dialog's warning, then it is cancelled.
+TBefehlsergebnis StreckungMitZahl(TDokument& dokument, const QString& eingabe)
+{
+    TBefehlsergebnis ergebnis;
+    const TStreckungsvorgabe vorgabe = StreckungVorbereiten(dokument.Liste());
+    const TStreckungsfaktor faktor = StreckungsfaktorPruefen(TStreckungsmodus::Zahl, eingabe, vorgabe.Faktor);
+    if (faktor.Warnung.isEmpty())
+        StreckungFestlegen(dokument, vorgabe.Zentrum, vorgabe.Punkt, faktor.Wert);
+    else
+        ergebnis.Meldungen.push_back({TMeldungsart::Warnung, faktor.Warnung});
+    return ergebnis;
 }
 
 }  // namespace
@@ -160,7 +181,9 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
             lauf.Abbruch = nichtVerfuegbar.arg(schritt.Wort);
             break;
         }
-        const TBefehlsergebnis ergebnis = BefehlAusfuehren(dokument, *schritt.Befehl);
+        const TBefehlsergebnis ergebnis = *schritt.Befehl == TBefehl::MStreckung
+                                              ? StreckungMitZahl(dokument, schritt.Eingabe)
+                                              : BefehlAusfuehren(dokument, *schritt.Befehl);
         lauf.Meldungen.insert(lauf.Meldungen.end(), ergebnis.Meldungen.begin(), ergebnis.Meldungen.end());
     }
     MarkierungAuswerten(dokument.Liste(), lauf.Angebot);

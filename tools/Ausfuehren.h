@@ -25,6 +25,7 @@ struct TSchritt {
     std::optional<TBefehl> Befehl;  // empty for the other steps
     TBearbeiten Bearbeiten = TBearbeiten::Keins;
     QStringList Namen;              // the names a marking step marks
+    QString Eingabe;                // what a dialog step types ("MStreckung=TEXT")
 };
 
 // What the command line asks: the document, the steps in order and where

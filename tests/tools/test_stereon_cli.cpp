@@ -315,6 +315,48 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
           {"ErzVektor", "&Vektor"},
           {"Mittebilden", "&Mittelpunkt bilden"}, {"MessLaenge", "&Abstand"}},
          {{"Warnung", aussen}, {"Information", "\r\nAbstand (A , B) = 4.24 LE\r\n\r\n"}}},
+        // The dilation dialog answered with a number and OK: the marked
+        // point becomes the centre, which the item that applies it names.
+        {{"markiere=A", "MStreckung=-1/2"},
+         {},
+         {"A"},
+         "1---",
+         "1-----",
+         "1------",
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+          {"MStreckung", "Streckung festlegen"},
+          {"Strecken", "Streckung an A"}},
+         {}},
+        {{"markiere=A", "MStreckung=2", "markiere=B", "MStreckung=3"},
+         {},
+         {"B"},
+         "1---",
+         "1-----",
+         "1------",
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+          {"MStreckung", "Streckung festlegen"},
+          {"Strecken", "Streckung an B"}},
+         {}},
+        // A refused factor: the warning, then the dialog is cancelled.
+        {{"markiere=A", "MStreckung=2", "markiere=B", "MStreckung=0"},
+         {},
+         {"B"},
+         "1---",
+         "1-----",
+         "1------",
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+          {"MStreckung", "Streckung festlegen"},
+          {"Strecken", "Streckung an A"}},
+         {{"Warnung", "Streckungsfaktor ist 0!"}}},
+        {{"markiere=B", "MStreckung=abc"},
+         {},
+         {"B"},
+         "1---",
+         "1-----",
+         "1------",
+         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+          {"MStreckung", "Streckung festlegen"}},
+         {{"Warnung", "Falsche Eingabe des Streckungsfaktors!"}}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.schritte.join(' ').toStdString());
@@ -381,6 +423,7 @@ TEST(StereonCliAusfuehren, FalscherAufrufUndDateifehler)
         {{"markiere=A", "MStreckung"}, 2, "noch nicht verfügbar"},
         {{"Rueckgaengig"}, 2, "Der Befehl Rueckgaengig ist für die markierten Objekte nicht verfügbar."},
         {{"Loeschen"}, 2, "Der Befehl Loeschen ist für die markierten Objekte nicht verfügbar."},
+        {{"markiere=A,B", "MStreckung=2"}, 2, "Der Befehl MStreckung=2 ist für die markierten Objekte nicht verfügbar."},
         {{"markiere=A", "--speichern"}, 2, "--speichern"},
         {{"--speichern", ordner.filePath("fehlt/x.orx")}, 1, "speichern"},
     };
@@ -453,6 +496,19 @@ TEST(StereonCliAusfuehren, SpeichertWieSpeichernUnter)
     EXPECT_EQ(p1.value("entstehungsart").toInt(), 1);
     for (double x : Zahlen(p1.value("wert").toObject().value("punkt")))
         EXPECT_NEAR(x, 1.0, 1e-12);
+
+    // The dilation centre and its factor are saved with the document.
+    const QString zentrum = ordner.filePath("zentrum.orx");
+    ASSERT_EQ(Starten({"ausfuehren", Schnitt(), "markiere=Q", "MStreckung=5/2", "--speichern", zentrum}).status, 0);
+    QFile z(zentrum);
+    ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+    const QByteArray text = z.readAll();
+    const qsizetype q = text.indexOf("[Q]\r\n");
+    ASSERT_GE(q, 0);
+    const QByteArray abschnittQ = text.mid(q, text.indexOf("\r\n[", q) - q);
+    EXPECT_TRUE(abschnittQ.contains("IstStreckungszentrum=1\r\n")) << abschnittQ.toStdString();
+    EXPECT_TRUE(abschnittQ.contains("Streckungsfaktor=2.5\r\n")) << abschnittQ.toStdString();
+    EXPECT_EQ(text.count("IstStreckungszentrum"), 1);
 
     // The saved marks do not carry over into the next run.
     const TLauf wieder = Starten({"ausfuehren", gespeichert});
