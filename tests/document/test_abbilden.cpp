@@ -78,6 +78,12 @@ TEST_F(Abbilden, ParallelprojektionFestlegenUndIhreWarnungen)
     EXPECT_EQ(Mit({E, p}, B::Projektion).Meldungen,
               (std::vector<TBefehlsmeldung>{{W, "Der Vektor p ist parallel zur Ebene" + nicht}}));
 
+    // A plane without value.
+    auto* kaputt = bau.Ebene(TEbene::fEPPP, {O, O, O}, "K");
+    EXPECT_EQ(Mit({kaputt, v}, B::Projektion).Meldungen,
+              (std::vector<TBefehlsmeldung>{{W, "Die Ebene K existiert nicht" + nicht}}));
+    EXPECT_FALSE(kaputt->Abbildungsrollen.IstP_Projektionsebene);
+
     // An arrow lends its vector but takes no flag.
     EXPECT_TRUE(Mit({E, pf}, B::Projektion).Meldungen.empty());
     EXPECT_EQ(E->Abbildungsrollen.Projektionsvektor, v);
