@@ -1,8 +1,14 @@
 #pragma once
 
 #include "app/Einstellungsablage.h"
+#include "app/GrafChildForm.h"
+#include "app/MainForm.h"
 #include "app/Rueckfrage.h"
+#include "kernel/Einstellungen.h"
 #include "tests/persistence/SkriptRueckfrage.h"
+
+#include <QObject>
+#include <QtTest>
 
 #include <QList>
 #include <QString>
@@ -26,4 +32,34 @@ public:
     int gespeichert = 0;
     void Laden() override { ++geladen; }
     void Speichern() override { ++gespeichert; }
+};
+
+// Base of the window tests: the frame with scripted answers and a counting
+// settings store, made anew for every test function.
+class TRahmentest : public QObject {
+protected:
+    TSkriptRueckfrage* rueckfrage = nullptr;
+    TZaehlEinstellungsablage* ablage = nullptr;
+    TEinstellungen einstellungen;
+    TMainForm* haupt = nullptr;
+
+    // Makes and shows the frame, of the given size if any; false when it
+    // does not appear.
+    bool RahmenOeffnen(QSize groesse = {})
+    {
+        rueckfrage = new TSkriptRueckfrage;
+        ablage = new TZaehlEinstellungsablage;
+        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
+        if (groesse.isValid()) haupt->resize(groesse);
+        haupt->show();
+        return QTest::qWaitForWindowExposed(haupt);
+    }
+    // Closes every document window without its question and frees the frame.
+    void RahmenSchliessen()
+    {
+        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
+        delete haupt;
+        delete ablage;
+        delete rueckfrage;
+    }
 };

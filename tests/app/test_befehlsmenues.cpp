@@ -15,13 +15,9 @@
 
 // The menus and the document popup show what the command layer offers for
 // the marks, and their items run the commands.
-class TestBefehlsmenues : public QObject {
+class TestBefehlsmenues : public TRahmentest {
     Q_OBJECT
 
-    TSkriptRueckfrage* rueckfrage = nullptr;
-    TZaehlEinstellungsablage* ablage = nullptr;
-    TEinstellungen einstellungen;
-    TMainForm* haupt = nullptr;
 
     tGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
     TDokument& Dok() const { return Aktiv()->Dokument(); }
@@ -41,11 +37,7 @@ class TestBefehlsmenues : public QObject {
 private slots:
     void init()
     {
-        rueckfrage = new TSkriptRueckfrage;
-        ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
-        haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QVERIFY(RahmenOeffnen());
         haupt->NeuClick();
         // Built as one change: the window rebuilds once the elements are set up.
         const TDokument::Sammeln einmal(Dok());
@@ -63,10 +55,7 @@ private slots:
 
     void cleanup()
     {
-        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
-        delete haupt;
-        delete ablage;
-        delete rueckfrage;
+        RahmenSchliessen();
     }
 
     void menuesZeigenDasAngebot_data()

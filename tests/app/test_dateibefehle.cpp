@@ -16,13 +16,9 @@ using Antwort = TRueckfrage::Antwort;
 
 // The file commands of the main window on real files in a temporary folder,
 // with the file dialogs answered from a script.
-class TestDateibefehle : public QObject {
+class TestDateibefehle : public TRahmentest {
     Q_OBJECT
 
-    TSkriptRueckfrage* rueckfrage = nullptr;
-    TZaehlEinstellungsablage* ablage = nullptr;
-    TEinstellungen einstellungen;
-    TMainForm* haupt = nullptr;
     QTemporaryDir* ordner = nullptr;
 
     QString Pfad(const QString& name) const { return ordner->filePath(name); }
@@ -54,20 +50,13 @@ private slots:
         QVERIFY(ordner->isValid());
         einstellungen.PfadSzenen.clear();
         einstellungen.PfadEinfuegeSzenen.clear();
-        rueckfrage = new TSkriptRueckfrage;
-        ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
-        haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QVERIFY(RahmenOeffnen());
         haupt->NeuClick();
     }
 
     void cleanup()
     {
-        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
-        delete haupt;
-        delete ablage;
-        delete rueckfrage;
+        RahmenSchliessen();
         delete ordner;
     }
 

@@ -17,13 +17,9 @@
 
 // A document window with elements whose scene objects are placed by hand,
 // so that marking and rotation are tried on known positions.
-class TestDokumentfenster : public QObject {
+class TestDokumentfenster : public TRahmentest {
     Q_OBJECT
 
-    TSkriptRueckfrage* rueckfrage = nullptr;
-    TZaehlEinstellungsablage* ablage = nullptr;
-    TEinstellungen einstellungen;
-    TMainForm* haupt = nullptr;
     tGrafChildForm* fenster = nullptr;
 
     tAnaGraphBox& Box() { return fenster->GraphBox(); }
@@ -83,12 +79,7 @@ class TestDokumentfenster : public QObject {
 private slots:
     void init()
     {
-        rueckfrage = new TSkriptRueckfrage;
-        ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
-        haupt->resize(1000, 800);
-        haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QVERIFY(RahmenOeffnen(QSize(1000, 800)));
         haupt->NeuClick();
         fenster = haupt->AktivesDokument();
         QVERIFY(fenster);
@@ -97,10 +88,7 @@ private slots:
 
     void cleanup()
     {
-        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
-        delete haupt;
-        delete ablage;
-        delete rueckfrage;
+        RahmenSchliessen();
     }
 
     void neuesDokumentMitAchsenUndStartansicht()

@@ -15,13 +15,9 @@
 
 using Antwort = TRueckfrage::Antwort;
 
-class TestHauptfenster : public QObject {
+class TestHauptfenster : public TRahmentest {
     Q_OBJECT
 
-    TSkriptRueckfrage* rueckfrage = nullptr;
-    TZaehlEinstellungsablage* ablage = nullptr;
-    TEinstellungen einstellungen;
-    TMainForm* haupt = nullptr;
 
     QStringList Titel() const
     {
@@ -36,19 +32,12 @@ private slots:
 
     void init()
     {
-        rueckfrage = new TSkriptRueckfrage;
-        ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
-        haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QVERIFY(RahmenOeffnen());
     }
 
     void cleanup()
     {
-        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
-        delete haupt;
-        delete ablage;
-        delete rueckfrage;
+        RahmenSchliessen();
     }
 
     void startMitEinemLeerenDokument()

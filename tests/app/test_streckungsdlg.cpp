@@ -24,13 +24,9 @@
 // The dilation dialog on a document whose point B is marked: A is the centre
 // with factor 3, B has the factor 2.5 of its own, s is a segment of length
 // 4, v and a are vectors.
-class TestStreckungsDLG : public QObject {
+class TestStreckungsDLG : public TRahmentest {
     Q_OBJECT
 
-    TSkriptRueckfrage* rueckfrage = nullptr;
-    TZaehlEinstellungsablage* ablage = nullptr;
-    TEinstellungen einstellungen;
-    TMainForm* haupt = nullptr;
     TZahlenausgabe zahlenausgabe;
     TfrPunkt *A = nullptr, *B = nullptr;
 
@@ -60,11 +56,7 @@ private slots:
         zahlenausgabe = Zahlenausgabe();
         Zahlenausgabe().Dezimaltrenner = QLatin1Char('.');
         Zahlenausgabe().Stellen = 4;
-        rueckfrage = new TSkriptRueckfrage;
-        ablage = new TZaehlEinstellungsablage;
-        haupt = new TMainForm(*rueckfrage, *ablage, einstellungen);
-        haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QVERIFY(RahmenOeffnen());
         haupt->NeuClick();
         const TDokument::Sammeln einmal(Dok());
         TAufbau bau(Dok());
@@ -82,10 +74,7 @@ private slots:
 
     void cleanup()
     {
-        for (auto* f : haupt->Dokumentfenster()) f->AbfrageErledigt();
-        delete haupt;
-        delete ablage;
-        delete rueckfrage;
+        RahmenSchliessen();
         Zahlenausgabe() = zahlenausgabe;
     }
 
