@@ -63,16 +63,21 @@ QStringList Befehlszeilendateien(const QStringList& argumente, const QString& ar
     return pfade;
 }
 
-QString Instanzname(const QString& laufzeitordner, const QString& benutzer)
+QString Instanzname(const QString& laufzeitordner, const QString& benutzer, const QString& anzeige)
 {
-    if (!laufzeitordner.isEmpty()) return QDir(laufzeitordner).filePath(QStringLiteral("stereon"));
-    QString name = QStringLiteral("stereon-");
-    for (const QChar c : benutzer) {
-        const bool erlaubt = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-') ||
-                             c == QLatin1Char('_') || c == QLatin1Char('.');
-        name.append(erlaubt ? c : QLatin1Char('_'));
-    }
-    return name;
+    const auto dateiname = [](const QString& text) {
+        QString name;
+        for (const QChar c : text) {
+            const bool erlaubt = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-') ||
+                                 c == QLatin1Char('_') || c == QLatin1Char('.');
+            name.append(erlaubt ? c : QLatin1Char('_'));
+        }
+        return name;
+    };
+    QString name = QStringLiteral("stereon");
+    if (laufzeitordner.isEmpty()) name += QLatin1Char('-') + dateiname(benutzer);
+    if (!anzeige.isEmpty()) name += QLatin1Char('-') + dateiname(anzeige);
+    return laufzeitordner.isEmpty() ? name : QDir(laufzeitordner).filePath(name);
 }
 
 QString Instanzname()
@@ -80,9 +85,11 @@ QString Instanzname()
     QString benutzer = qEnvironmentVariable("USER");
     if (benutzer.isEmpty()) benutzer = qEnvironmentVariable("LOGNAME");
     if (benutzer.isEmpty()) benutzer = QDir::home().dirName();
+    QString anzeige = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (anzeige.isEmpty()) anzeige = qEnvironmentVariable("DISPLAY");
     // Qt makes the runtime folder when the system has none, owned by the
     // user and closed to everybody else.
-    return Instanzname(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), benutzer);
+    return Instanzname(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), benutzer, anzeige);
 }
 
 QByteArray Uebergabenachricht(const QStringList& pfade)

@@ -23,8 +23,10 @@ QStringList Befehlszeilendateien(const QStringList& argumente, const QString& ar
 
 // The socket's name: "stereon" in the user's own runtime folder (private to
 // the user, so nobody else can listen there or reach it); without one
-// "stereon-<user name>" in the temporary folder.
-QString Instanzname(const QString& laufzeitordner, const QString& benutzer);
+// "stereon-<user name>" in the temporary folder. The display's name is
+// added, so that files open on the screen where they were asked for and
+// stereons on separate displays (a second seat, a virtual screen) stay apart.
+QString Instanzname(const QString& laufzeitordner, const QString& benutzer, const QString& anzeige);
 // The same from the environment.
 QString Instanzname();
 

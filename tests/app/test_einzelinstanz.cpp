@@ -79,17 +79,22 @@ private slots:
     {
         QTest::addColumn<QString>("laufzeitordner");
         QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<QString>("anzeige");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Laufzeitordner") << "/run/user/1000" << "anna" << "/run/user/1000/stereon";
-        QTest::newRow("ohne") << "" << "anna" << "stereon-anna";
-        QTest::newRow("fremde Zeichen") << "" << QStringLiteral("a b/ö") << "stereon-a_b__";
+        QTest::newRow("Laufzeitordner") << "/run/user/1000" << "anna" << ":0" << "/run/user/1000/stereon-_0";
+        QTest::newRow("ohne Anzeige") << "/run/user/1000" << "anna" << "" << "/run/user/1000/stereon";
+        QTest::newRow("ohne Laufzeitordner") << "" << "anna" << "" << "stereon-anna";
+        QTest::newRow("fremde Zeichen") << "" << QStringLiteral("a b/ö") << "" << "stereon-a_b__";
+        QTest::newRow("zweite Anzeige") << "/run/user/1000" << "anna" << ":99" << "/run/user/1000/stereon-_99";
+        QTest::newRow("Wayland") << "" << "anna" << "wayland-0" << "stereon-anna-wayland-0";
     }
     void instanzname()
     {
         QFETCH(QString, laufzeitordner);
         QFETCH(QString, benutzer);
+        QFETCH(QString, anzeige);
         QFETCH(QString, name);
-        QCOMPARE(Instanzname(laufzeitordner, benutzer), name);
+        QCOMPARE(Instanzname(laufzeitordner, benutzer, anzeige), name);
     }
 
     void pfadeKommenAn()
