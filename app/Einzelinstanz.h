@@ -8,8 +8,8 @@
 class QLocalServer;
 class QLocalSocket;
 
-// One stereon per user: the first start listens on a local socket, a later
-// start with files hands their paths over and ends.
+// One stereon per user and display: the first start listens on a local
+// socket, a later start with files hands their paths over and ends.
 //
 // The message is a 4-byte big-endian length followed by that many bytes of
 // UTF-8: absolute paths separated by NUL bytes, which no path can hold. It
