@@ -11,6 +11,7 @@
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QWindow>
@@ -21,6 +22,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+
+#include <utility>
 
 TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage, TEinstellungen& einstellungen,
                      QWidget* eltern)
@@ -59,6 +63,10 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
 
     connect(flaeche_, &QMdiArea::subWindowActivated, this, &TMainForm::FensterAktiviert);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
+    wartezeit_ = new QTimer(this);
+    wartezeit_->setSingleShot(true);
+    wartezeit_->setInterval(200);
+    connect(wartezeit_, &QTimer::timeout, this, &TMainForm::WartendeDateienOeffnen);
 
     ablage_.Laden();
     UpdateMenuItems();
@@ -198,11 +206,44 @@ void TMainForm::OeffnenClick(bool einfuegen)
         UpdateMenuItems();
         return;
     }
-    std::unique_ptr<TDokument> dokument = dateibefehle_.Oeffnen(dokumentzaehler_ + 1);
+    GeoeffnetesZeigen(dateibefehle_.Oeffnen(dokumentzaehler_ + 1));
+}
+
+void TMainForm::GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument)
+{
     if (!dokument) return;
     tGrafChildForm* ziel = DokumentfensterErzeugen(std::move(dokument));
     UpdateMenuItems();
     ziel->SzeneNeuAufbauen(true);
+}
+
+int TMainForm::DateienOeffnen(const QStringList& pfade)
+{
+    const int vorher = Dokumentfenster().size();
+    for (const QString& pfad : pfade) GeoeffnetesZeigen(dateibefehle_.OeffnenPfad(pfad, dokumentzaehler_ + 1));
+    return Dokumentfenster().size() - vorher;
+}
+
+void TMainForm::DateienVonAussenOeffnen(const QStringList& pfade)
+{
+    wartendeDateien_ += pfade;
+    WartendeDateienOeffnen();
+}
+
+void TMainForm::WartendeDateienOeffnen()
+{
+    if (wartendeDateien_.isEmpty()) return;
+    // While a question or a file dialog waits, the command that asked still
+    // holds on to the active document; new windows would slip in under it.
+    if (QApplication::activeModalWidget()) {
+        wartezeit_->start();
+        return;
+    }
+    const QStringList pfade = std::exchange(wartendeDateien_, {});
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    DateienOeffnen(pfade);
 }
 
 void TMainForm::FensterAktiviert(QMdiSubWindow*)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class QTimer;
 class TDokument;
 class TEinstellungsablage;
 class TFensterRueckfrage;
@@ -70,6 +72,12 @@ public slots:
     // Opens a document in a new window, or inserts one into the active
     // document.
     void OeffnenClick(bool einfuegen = false);
+    // Opens each file (absolute paths) in a window of its own as if chosen
+    // in "Ö&ffnen..."; the number of windows opened.
+    int DateienOeffnen(const QStringList& pfade);
+    // Files handed over by a second start: opened once no dialog of this
+    // program waits for the user, then the frame comes to the front.
+    void DateienVonAussenOeffnen(const QStringList& pfade);
     void SchliessenClick();
     void SpeichernClick();
     void Speichern_unterClick();
@@ -103,6 +111,8 @@ protected:
 private:
     void MenueVerbinden();
     tGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
+    void GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument);
+    void WartendeDateienOeffnen();
     void FensterlisteAufbauen();
     void PopupZeigen(const QPoint& ort);
     void Anordnen(bool nebeneinander);
@@ -127,4 +137,6 @@ private:
     int dokumentzaehler_ = 0;
     int arbeitshoehe_ = 0;
     QPointer<tGrafChildForm> zuletztAktiv_;
+    QStringList wartendeDateien_;
+    QTimer* wartezeit_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/Rueckfrage.h"
 
+#include "app/SplashForm.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,13 +10,22 @@
 
 namespace {
 
+// The start picture deletes itself when it closes, which may happen while a
+// dialog asked during the start (a start file's warning) still waits: such a
+// dialog must not be its child.
+QWidget* Elternfenster()
+{
+    QWidget* aktiv = QApplication::activeWindow();
+    return qobject_cast<TSplashForm*>(aktiv) ? nullptr : aktiv;
+}
+
 // The window a dialog opens over: the one the user is working in. It takes
 // the keyboard back once the dialog is gone. Window managers do that
 // themselves; without one nobody does, and page keys and Ctrl would reach no
 // window until the user clicks.
 class TDialogEltern {
 public:
-    TDialogEltern() : fenster_(QApplication::activeWindow()) {}
+    TDialogEltern() : fenster_(Elternfenster()) {}
     ~TDialogEltern()
     {
         if (fenster_ && fenster_->isVisible()) fenster_->activateWindow();

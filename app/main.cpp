@@ -1,3 +1,4 @@
+#include "app/Einzelinstanz.h"
 #include "app/IniEinstellungsablage.h"
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
@@ -7,15 +8,26 @@
 #include "kernel/Zahlenausgabe.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPointer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stereon"));
+
+    // Files named at the start go to this user's running stereon when there
+    // is one; this start then has nothing more to do.
+    const QStringList dateien = Befehlszeilendateien(QApplication::arguments(), QDir::currentPath());
+    const QString instanzname = Instanzname();
+    if (!dateien.isEmpty() && DateienUebergeben(instanzname, dateien)) return 0;
+
     DeutscheQtTexteLaden();
     DezimaltrennerVomSystemUebernehmen();
 
-    auto* splash = new TSplashForm;
+    // The start picture deletes itself when it closes, maybe while a warning
+    // about a start file waits.
+    QPointer<TSplashForm> splash = new TSplashForm;
     splash->show();
     splash->repaint();
     QApplication::processEvents();
@@ -26,8 +38,14 @@ int main(int argc, char* argv[])
     TDialogRueckfrage rueckfrage;
     TIniEinstellungsablage ablage(einstellungen, QApplication::applicationDirPath());
     TMainForm hauptfenster(rueckfrage, ablage, einstellungen);
+    // Later starts hand their files to this one, already while a warning
+    // about a start file waits for the user.
+    TEinzelinstanz instanz(instanzname);
+    QObject::connect(&instanz, &TEinzelinstanz::DateienErhalten, &hauptfenster, &TMainForm::DateienVonAussenOeffnen);
+    instanz.Lauschen();
     hauptfenster.show();
-    hauptfenster.NeuClick();
+    // The files of the command line take the place of the empty document.
+    if (hauptfenster.DateienOeffnen(dateien) == 0) hauptfenster.NeuClick();
     if (splash) {
         splash->raise();
         // Without a window manager nobody hands the keyboard to the frame
@@ -35,6 +53,8 @@ int main(int argc, char* argv[])
         QObject::connect(splash, &QObject::destroyed, &hauptfenster, [&hauptfenster] {
             if (hauptfenster.isVisible()) hauptfenster.activateWindow();
         });
+    } else {
+        hauptfenster.activateWindow();
     }
     return app.exec();
 }

@@ -1,10 +1,12 @@
 #include "curves/fenster/KurvenForm.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <QUrl>
 
 int main(int argc, char* argv[])
 {
@@ -23,5 +25,15 @@ int main(int argc, char* argv[])
     if (QScreen* schirm = QGuiApplication::primaryScreen())
         fenster.setGeometry(schirm->availableGeometry());
     fenster.showMaximized();
+    // A curve file named at the start is loaded as "Öffnen" loads it; the
+    // window holds one curve, so further names are not read.
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1 && !argumente[1].isEmpty()) {
+        QString datei = argumente[1];
+        const QUrl url(datei);
+        if (datei.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) && url.isLocalFile())
+            datei = url.toLocalFile();
+        fenster.DateiOeffnen(QFileInfo(datei).absoluteFilePath());
+    }
     return QApplication::exec();
 }

@@ -29,6 +29,11 @@ std::unique_ptr<TDokument> TDateibefehle::Oeffnen(int fensternummer)
     const QString pfad =
         rueckfrage_.DokumentWaehlen(QStringLiteral("Elemente laden"), einstellungen_.PfadSzenen, schreibschutz);
     if (pfad.isEmpty()) return nullptr;
+    return OeffnenPfad(pfad, fensternummer, schreibschutz);
+}
+
+std::unique_ptr<TDokument> TDateibefehle::OeffnenPfad(const QString& pfad, int fensternummer, bool schreibschutz)
+{
     TOeffnenErgebnis ergebnis = DokumentOeffnen(pfad, fensternummer, einstellungen_);
     if (!ergebnis.Dokument) {
         rueckfrage_.Warnung(Titel, ergebnis.Laden.Meldung);

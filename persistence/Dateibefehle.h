@@ -28,6 +28,10 @@ public:
     // it never overwrites the file it came from; one opened read-only (asked
     // for, or a write-protected file) is marked so.
     std::unique_ptr<TDokument> Oeffnen(int fensternummer);
+    // The same for a file named without the dialog (the command line, a
+    // second start): an absolute path, read exactly as if it had been chosen,
+    // schreibschutz standing for the dialog's read-only choice.
+    std::unique_ptr<TDokument> OeffnenPfad(const QString& pfad, int fensternummer, bool schreibschutz = false);
 
     // Appends the elements of the chosen file; false when cancelled.
     bool Einfuegen(TDokument& dokument);

@@ -42,6 +42,9 @@ public:
     bool KurveGueltig() const { return KurveGueltig_; }
     int Einrasten() const { return Einrasten_; }
     void SetzeMassstab(int massstab);
+    // Loads the curve file as "Öffnen" does once its dialog has chosen it; a
+    // file that cannot be read is told and the curve stays as it was.
+    void DateiOeffnen(const QString& datei);
 
 public slots:
     void FormPaint();

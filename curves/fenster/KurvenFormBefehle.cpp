@@ -23,6 +23,11 @@ void TKurvenForm::OpenItemClick()
     const QString datei = rueckfrage_->OeffnenDatei();
     if (datei.isEmpty())
         return;
+    DateiOeffnen(datei);
+}
+
+void TKurvenForm::DateiOeffnen(const QString& datei)
+{
     BeendeLesemodus();
     BeendeWiedergabe();
     const DateiErgebnis ergebnis = KurveLaden(kurve_, datei);

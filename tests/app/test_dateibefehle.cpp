@@ -8,6 +8,7 @@
 #include "kernel/Einstellungen.h"
 #include "persistence/Dokumentdatei.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -244,6 +245,40 @@ private slots:
         QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("neu2.orx[*]"));
         QVERIFY(GiltAlsUngespeichert(Aktiv()->Dokument().Dateiname()));
         QVERIFY(einstellungen.PfadSzenen.isEmpty());
+    }
+
+    void genannteDateienJeInEigenemFenster()
+    {
+        const QString a = DateiMitPunkten("A.orx");
+        const QString b = DateiMitPunkten("B.orx", true);
+        QCOMPARE(haupt->DateienOeffnen({a, Pfad("fehlt.orx"), b}), 2);
+        QVERIFY(rueckfrage->dateidialoge.isEmpty());
+        QCOMPARE(rueckfrage->warnungen.size(), 1);
+        QVERIFY(rueckfrage->warnungen[0].contains(QStringLiteral("fehlt.orx")));
+        const auto fenster = haupt->Dokumentfenster();
+        QCOMPARE(fenster.size(), 3);
+        QCOMPARE(fenster[1]->windowTitle(), QStringLiteral("A.orx[*]"));
+        QCOMPARE(fenster[2]->windowTitle(), QStringLiteral("B.orx[*]"));
+        QCOMPARE(fenster[2]->Dokument().Liste().Anzahl, 2);
+        QCOMPARE(Aktiv(), fenster[2]);
+        QCOMPARE(haupt->Dokumentzaehler(), 3);
+        QCOMPARE(einstellungen.PfadSzenen, Ordner());
+        QCOMPARE(haupt->DateienOeffnen({}), 0);
+    }
+
+    void vonAussenErstNachDemOffenenDialog()
+    {
+        const QString datei = DateiMitPunkten("Spaeter.orx");
+        QDialog dialog(haupt);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        haupt->DateienVonAussenOeffnen({datei});
+        QTest::qWait(300);
+        QCOMPARE(haupt->Dokumentfenster().size(), 1);
+        dialog.close();
+        QTRY_COMPARE(haupt->Dokumentfenster().size(), 2);
+        QCOMPARE(Aktiv()->windowTitle(), QStringLiteral("Spaeter.orx[*]"));
     }
 
     void unlesbareDateiGibtWarnungOhneFenster()

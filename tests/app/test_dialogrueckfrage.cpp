@@ -1,7 +1,9 @@
 #include "app/Rueckfrage.h"
+#include "app/SplashForm.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,6 +66,31 @@ private slots:
         case 5: rueckfrage.Information(QStringLiteral("Stereon"), QStringLiteral("Text")); break;
         }
         QVERIFY(QTest::qWaitForWindowActive(&fenster, 1000));
+    }
+
+    // A warning about a start file may come while the start picture is the
+    // active window; the picture deletes itself when it closes and must not
+    // take the waiting box with it.
+    void startbildWirdNichtElternfenster()
+    {
+        QPointer<TSplashForm> splash = new TSplashForm;
+        splash->show();
+        QApplication::setActiveWindow(splash);
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+
+        QPointer<QWidget> eltern = splash.data();
+        auto* warten = new QTimer;
+        QObject::connect(warten, &QTimer::timeout, [warten, &eltern] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                eltern = dialog->parentWidget();
+                dialog->reject();
+                warten->deleteLater();
+            }
+        });
+        warten->start(10);
+        TDialogRueckfrage().Warnung(QStringLiteral("Stereon"), QStringLiteral("Text"));
+        QVERIFY(eltern.isNull());
+        delete splash;
     }
 };
 

@@ -91,6 +91,45 @@ TEST_F(Dateibefehle, OeffnenJeNachDatei)
     EXPECT_EQ(skript.dateidialoge.first().ordner, "/vorher/");
 }
 
+// A path named without the dialog (command line, second start) is read as
+// a chosen one: same warnings, same folder memory, same read-only rules.
+TEST_F(Dateibefehle, OeffnenPfadWieGewaehlt)
+{
+    const QString schreibgeschuetzt = Datei("Alt.orx");
+    ASSERT_TRUE(QFile::setPermissions(schreibgeschuetzt, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const struct {
+        const char* fall;
+        QString pfad;
+        bool schreibschutz;     // the read-only choice
+        bool dokument;
+        QString name;
+        int warnungen;
+        bool ordnerGemerkt;
+        bool geschuetzt;
+    } faelle[] = {
+        {"gelesen", Datei("Haus.orx"), false, true, Pfad("Haus.orx"), 0, true, false},
+        {"schreibgeschützt gewählt", Pfad("Haus.orx"), true, true, Pfad("Haus.orx"), 0, true, true},
+        {"schreibgeschützte Datei", schreibgeschuetzt, false, true, schreibgeschuetzt, 0, true, true},
+        {"fehlt", Pfad("fehlt.orx"), false, false, {}, 1, false, false},
+        {"Ordner", Ordner(), false, false, {}, 1, false, false},
+        {"Einlesefehler", Datei("Kaputt.orx", true), false, true, QStringLiteral("neu3.orx"), 1, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        skript.warnungen.clear();
+        einstellungen.PfadSzenen = QStringLiteral("/vorher/");
+        auto dok = befehle.OeffnenPfad(f.pfad, 3, f.schreibschutz);
+        EXPECT_TRUE(skript.dateidialoge.isEmpty());
+        ASSERT_EQ(dok != nullptr, f.dokument);
+        EXPECT_EQ(skript.warnungen.size(), f.warnungen);
+        EXPECT_EQ(einstellungen.PfadSzenen, f.ordnerGemerkt ? Ordner() : QStringLiteral("/vorher/"));
+        if (!dok) continue;
+        EXPECT_EQ(dok->Dateiname(), f.name);
+        EXPECT_EQ(dok->Schreibgeschuetzt(), f.geschuetzt);
+        EXPECT_FALSE(dok->Geaendert());
+    }
+}
+
 TEST_F(Dateibefehle, SchreibgeschuetztGeoeffnetWirdNieUeberschrieben)
 {
     const QString datei = Datei("Alt.orx");

@@ -30,7 +30,12 @@ struct Drehbuch : Rueckfrage {
         return antwortJa;
     }
     void Info(const QString&) override {}
-    QString OeffnenDatei() override { return oeffnen; }
+    int oeffnenGefragt = 0;
+    QString OeffnenDatei() override
+    {
+        ++oeffnenGefragt;
+        return oeffnen;
+    }
     QString SpeichernDatei() override
     {
         ++speichernGefragt;
@@ -286,8 +291,16 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
+    // The menu asks for the file; a file named at the start is loaded the same way.
+    void openingTakesTheCurveOrRejectsTheFile_data()
+    {
+        QTest::addColumn<bool>("ausDemMenue");
+        QTest::newRow("menu") << true;
+        QTest::newRow("command line") << false;
+    }
     void openingTakesTheCurveOrRejectsTheFile()
     {
+        QFETCH(bool, ausDemMenue);
         QTemporaryDir ordner;
         const QString gut = ordner.filePath(QStringLiteral("gut.kur"));
         const QString schlecht = ordner.filePath(QStringLiteral("schlecht.kur"));
@@ -299,19 +312,24 @@ private slots:
         QVERIFY(g.open(QIODevice::WriteOnly));
         g.write("7\r\n");
         g.close();
+        const auto oeffnen = [&](const QString& datei) {
+            if (!ausDemMenue)
+                return form->DateiOeffnen(datei);
+            buch->oeffnen = datei;
+            Ausloesen("OpenItem");
+        };
 
-        buch->oeffnen = gut;
-        Ausloesen("OpenItem");
+        oeffnen(gut);
         QVERIFY(buch->fehler.isEmpty());
         QVERIFY(form->KurveGueltig());
         QCOMPARE(form->AktuelleKurve().Modus, 3);
         QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGrad3"))->isChecked());
 
-        buch->oeffnen = schlecht;
-        Ausloesen("OpenItem");
+        oeffnen(schlecht);
         QCOMPARE(buch->fehler.size(), 1);
         QVERIFY(buch->fehler[0].contains(QStringLiteral("schlecht.kur")));
         QCOMPARE(form->AktuelleKurve().Modus, 3);
+        QCOMPARE(buch->oeffnenGefragt, ausDemMenue ? 2 : 0);
     }
 
     void equationLabelFollowsTheLocale()
