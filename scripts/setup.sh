@@ -12,6 +12,9 @@ PACKAGES=(
   fonts-liberation2
   xvfb xauth imagemagick
   libwmf-bin
+  # icons and the checks of the desktop files; dpkg-shlibdeps for cpack -G DEB
+  librsvg2-bin desktop-file-utils appstream
+  dpkg-dev file
 )
 
 missing=()
