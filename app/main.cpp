@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stereon"));
+    // Links the windows to the installed menu entry (Wayland uses it for the icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Stereon"));
 
     // Files named at the start go to this user's running stereon when there
     // is one; this start then has nothing more to do.

@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bogenzeit"));
+    // Links the windows to the installed menu entry (Wayland uses it for the icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Bogenzeit"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bogenzeit"));
 
     // German captions on Qt's own buttons and dialogs.
