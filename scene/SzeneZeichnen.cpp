@@ -97,7 +97,12 @@ void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, in
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
     z.p.save();
+    // d and the font size are in device pixels: on a dense screen the
+    // combined transform holds the pixel ratio, which the painter applies
+    // again beneath an empty transform.
     z.p.resetTransform();
+    const qreal dichte = z.p.device() ? z.p.device()->devicePixelRatioF() : 1.0;
+    if (dichte != 1.0) z.p.scale(1.0 / dichte, 1.0 / dichte);
     z.p.setFont(font);
     z.p.setPen(AlsQColor(farbe));
     z.p.setBackgroundMode(Qt::TransparentMode);

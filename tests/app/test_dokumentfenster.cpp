@@ -124,6 +124,28 @@ private slots:
         QVERIFY2(c.blue() > 150 && c.red() < 100, qPrintable(c.name()));
     }
 
+    // Labels are drawn on dense screens too (this test also runs with a
+    // scale factor of 2).
+    void beschriftungImPuffer()
+    {
+        auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
+        const int objekt = static_cast<int>(p->Szenenobjekte._Find_first());
+        Box().Szene().SetLabel(objekt, QStringLiteral("WWWW"), 3, FarbeAusRGB(255, 0, 0));
+        Box().Szene().ShowLabel(objekt, true);
+        Zeigen();
+        const qreal dichte = Flaeche()->devicePixelRatioF();
+        const QPoint anker = (QPointF(Box().Geraet(Box().Szene().GetLabelPoint(objekt))) * dichte).toPoint();
+        const QImage& bild = Box().Puffer();
+        int rot = 0;
+        for (int y = anker.y() - int(40 * dichte); y <= anker.y() + int(40 * dichte); ++y)
+            for (int x = anker.x() - int(10 * dichte); x <= anker.x() + int(120 * dichte); ++x) {
+                if (!bild.rect().contains(x, y)) continue;
+                const QColor c = bild.pixelColor(x, y);
+                rot += c.red() > 180 && c.green() < 120 && c.blue() < 120;
+            }
+        QVERIFY2(rot > 20 * dichte * dichte, qPrintable(QString::number(rot)));
+    }
+
     void neuaufbauZeichnetElementeUndMeldetUnsichtbare()
     {
         auto* innen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
