@@ -8,7 +8,8 @@
 namespace bogenzeit {
 
 // The right-hand side of the curve's equation, as the equation label shows it,
-// e.g. "1,00 x² - 2,00 x + 0,50" or " x² " for the normal parabola.
+// e.g. "1,00 x² - 2,00 x + 0,50" or " x² " for the normal parabola. Terms
+// whose number shows as 0,00 are left out; when none is left the text is "0".
 QString Gleichungstext(const Kurve& kurve, QChar dezimal);
 
 }  // namespace bogenzeit

@@ -1,6 +1,7 @@
 #include "curves/Gleichungstext.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace bogenzeit;
 
@@ -35,26 +36,59 @@ TEST(Gleichungstext, NormalParabola)
 
 TEST(Gleichungstext, VertexForms)
 {
-    const QChar komma(QLatin1Char(','));
-    EXPECT_EQ(Gleichungstext(Scheitelkurve(2, 1, 2), komma), QStringLiteral("2,00 ( x - 1,00 ) ² + 2,00"));
-    EXPECT_EQ(Gleichungstext(Scheitelkurve(-0.5, -1.5, -3), QLatin1Char('.')),
-              QStringLiteral("-0.50 ( x + 1.50 ) ² - 3.00"));
-    EXPECT_EQ(Gleichungstext(Scheitelkurve(1, 0, 4), komma), QStringLiteral(" x²  + 4,00"));
+    struct Fall {
+        double a, x0, y0;
+        char dezimal;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {2, 1, 2, ',', "2,00 ( x - 1,00 ) ² + 2,00"},
+        {-0.5, -1.5, -3, '.', "-0.50 ( x + 1.50 ) ² - 3.00"},
+        {1, 0, 4, ',', " x²  + 4,00"},
+        // What shows as 0,00 is left out, and the first term left carries its own sign.
+        {2, 1, 0.004, ',', "2,00 ( x - 1,00 ) ²"},
+        {2, -0.004, 1, ',', "2,00 x²  + 1,00"},
+        {0, 1, 2, ',', "2,00"},
+        {-0.001, 1, -2, ',', "-2,00"},
+        {0.004, 3, -0.004, ',', "0"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Gleichungstext(Scheitelkurve(f.a, f.x0, f.y0), QLatin1Char(f.dezimal)).toStdString(),
+                  std::string(f.erwartet))
+            << "a " << f.a << ", vertex (" << f.x0 << ", " << f.y0 << ")";
 }
 
 TEST(Gleichungstext, PolynomialsFromTheHighestPowerDown)
 {
-    EXPECT_EQ(Gleichungstext(Polynomkurve(2, {0.5, -2, 1}), QLatin1Char(',')),
-              QStringLiteral("1,00 x² - 2,00 x + 0,50"));
-    EXPECT_EQ(Gleichungstext(Polynomkurve(2, {0.5, -2, 1}), QLatin1Char('.')),
-              QStringLiteral("1.00 x² - 2.00 x + 0.50"));
-    EXPECT_EQ(Gleichungstext(Polynomkurve(3, {0, 1, 0, -2}), QLatin1Char(',')),
-              QStringLiteral("-2,00 x³ + 1,00 x "));
-    EXPECT_EQ(Gleichungstext(Polynomkurve(4, {-1, 0, 0.25, 0, 3}), QLatin1Char(',')),
-              QStringLiteral("3,00 x^4 + 0,25 x² - 1,00"));
-    // A vanishing top coefficient is left out.
-    EXPECT_EQ(Gleichungstext(Polynomkurve(3, {1, 2, 0, 0}), QLatin1Char(',')),
-              QStringLiteral("+ 2,00 x + 1,00"));
+    struct Fall {
+        int modus;
+        std::array<double, 6> koeff;
+        char dezimal;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {2, {0.5, -2, 1}, ',', "1,00 x² - 2,00 x + 0,50"},
+        {2, {0.5, -2, 1}, '.', "1.00 x² - 2.00 x + 0.50"},
+        {3, {0, 1, 0, -2}, ',', "-2,00 x³ + 1,00 x "},
+        {4, {-1, 0, 0.25, 0, 3}, ',', "3,00 x⁴ + 0,25 x² - 1,00"},
+        {4, {0, 0, 0, 0, -1}, '.', "-1.00 x⁴ "},
+        // A top coefficient that vanishes, or only shows as 0,00, is left out
+        // without leaving its sign behind.
+        {3, {1, 2, 0, 0}, ',', "2,00 x + 1,00"},
+        {2, {0, 0.33, 0.004}, '.', "0.33 x "},
+        {3, {1, -2, 0.004, -0.001}, ',', "-2,00 x + 1,00"},
+        {4, {-1.5, 0, 0, 0, 0}, ',', "-1,50"},
+        // Lower terms that show as 0,00 go as well.
+        {2, {0.5, -0.004, 1}, ',', "1,00 x² + 0,50"},
+        {4, {0.001, 0.004, 2, -0.003, 1}, ',', "1,00 x⁴ + 2,00 x² "},
+        // The zero polynomial is written as 0, not as nothing.
+        {3, {0, 0, 0, 0}, ',', "0"},
+        {2, {0.004, -0.001, 0.002}, '.', "0"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Gleichungstext(Polynomkurve(f.modus, f.koeff), QLatin1Char(f.dezimal)).toStdString(),
+                  std::string(f.erwartet))
+            << "mode " << f.modus;
 }
 
 TEST(Gleichungstext, NoCurveNoText)
