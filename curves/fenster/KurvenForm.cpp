@@ -243,7 +243,7 @@ void TKurvenForm::Fassen(QPoint pos)
     }
 }
 
-void TKurvenForm::FormMouseMove(QPoint pos)
+void TKurvenForm::FormMouseMove(QPoint pos, Qt::MouseButtons tasten)
 {
     if (Lesen_ != Lesemodus::Keiner) {
         if (!ZeigerVersteckt_) {
@@ -259,6 +259,9 @@ void TKurvenForm::FormMouseMove(QPoint pos)
     }
     if (Timer_->isActive())
         return;
+    // The button went up where the drawing did not see it.
+    if (Ziehen_ && !(tasten & Qt::LeftButton))
+        BeendeZiehen();
     Fassen(pos);
     if (!Ziehen_)
         return;
@@ -281,6 +284,14 @@ void TKurvenForm::FormMouseMove(QPoint pos)
 }
 
 void TKurvenForm::FormMouseUp(QPoint, Qt::MouseButton)
+{
+    BeendeZiehen();
+}
+
+// Ends a drag where the point is now, whether the button went up over the
+// drawing or the drawing lost the mouse: without this, a drag whose release
+// went to a menu or a box would go on following the mouse.
+void TKurvenForm::BeendeZiehen()
 {
     if (!Ziehen_)
         return;

@@ -86,9 +86,10 @@ protected:
 
 private slots:
     void FormMouseDown(QPoint pos, Qt::MouseButton taste);
-    void FormMouseMove(QPoint pos);
+    void FormMouseMove(QPoint pos, Qt::MouseButtons tasten);
     void FormMouseUp(QPoint pos, Qt::MouseButton taste);
     void FormKeyDown(int taste);
+    void BeendeZiehen();
 
 private:
     enum class Lesemodus { Keiner, Ablesen, Tangente, Kruemmung };

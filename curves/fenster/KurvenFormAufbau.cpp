@@ -68,6 +68,7 @@ void TKurvenForm::FormCreate()
     connect(blatt_, &Zeichenblatt::Bewegt, this, &TKurvenForm::FormMouseMove);
     connect(blatt_, &Zeichenblatt::Losgelassen, this, &TKurvenForm::FormMouseUp);
     connect(blatt_, &Zeichenblatt::Taste, this, &TKurvenForm::FormKeyDown);
+    connect(blatt_, &Zeichenblatt::MausVerloren, this, &TKurvenForm::BeendeZiehen);
     connect(blatt_, &Zeichenblatt::GroesseGeaendert, this, &TKurvenForm::FormPaint);
     blatt_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(blatt_, &QWidget::customContextMenuRequested, this,

@@ -1,5 +1,6 @@
 #include "curves/fenster/Zeichenblatt.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,22 @@ Zeichenblatt::Zeichenblatt(QWidget* eltern) : QWidget(eltern)
     setAttribute(Qt::WA_OpaquePaintEvent);
     puffer_ = QImage(1, 1, QImage::Format_RGB32);
     puffer_.fill(Qt::lightGray);
+}
+
+bool Zeichenblatt::event(QEvent* ereignis)
+{
+    // The window passes its deactivation on to its children (a modal box
+    // opened over it, or another window clicked).
+    if (ereignis->type() == QEvent::WindowDeactivate)
+        emit MausVerloren();
+    return QWidget::event(ereignis);
+}
+
+void Zeichenblatt::focusOutEvent(QFocusEvent* ereignis)
+{
+    // A menu opened from the keyboard takes the focus and the mouse.
+    emit MausVerloren();
+    QWidget::focusOutEvent(ereignis);
 }
 
 void Zeichenblatt::paintEvent(QPaintEvent* ereignis)
@@ -37,7 +54,7 @@ void Zeichenblatt::mousePressEvent(QMouseEvent* ereignis)
 
 void Zeichenblatt::mouseMoveEvent(QMouseEvent* ereignis)
 {
-    emit Bewegt(ereignis->position().toPoint());
+    emit Bewegt(ereignis->position().toPoint(), ereignis->buttons());
 }
 
 void Zeichenblatt::mouseReleaseEvent(QMouseEvent* ereignis)

@@ -6,7 +6,8 @@
 namespace bogenzeit {
 
 // The drawing area: a raster buffer the window paints into (copy or
-// not-xor), shown as it is. Mouse and key events go out as signals.
+// not-xor), shown as it is. Mouse and key events go out as signals, and so
+// does the loss of the mouse to a menu, a dialog or another window.
 class Zeichenblatt : public QWidget {
     Q_OBJECT
 public:
@@ -16,12 +17,17 @@ public:
 
 signals:
     void Gedrueckt(QPoint pos, Qt::MouseButton taste);
-    void Bewegt(QPoint pos);
+    void Bewegt(QPoint pos, Qt::MouseButtons tasten);
     void Losgelassen(QPoint pos, Qt::MouseButton taste);
     void Taste(int taste);
+    // The focus went elsewhere or the window is no longer active: a button
+    // held down here may go up where this widget never hears of it.
+    void MausVerloren();
     void GroesseGeaendert();
 
 protected:
+    bool event(QEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;

@@ -2,13 +2,16 @@
 #include "curves/fenster/Zeichenblatt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using namespace bogenzeit;
 
@@ -24,9 +27,15 @@ struct Drehbuch : Rueckfrage {
     int speichernGefragt = 0;
 
     void Fehler(const QString& text) override { fehler << text; }
+    // Runs while the question is open, as a real message box would take
+    // the activation from the window.
+    std::function<void()> waehrendFrage;
+
     bool FrageJaNein(const QString& text) override
     {
         fragen << text;
+        if (waehrendFrage)
+            waehrendFrage();
         return antwortJa;
     }
     void Info(const QString&) override {}
@@ -209,6 +218,61 @@ private slots:
         form->FormPaint();
         QCOMPARE(blatt()->Puffer(), nachher);
         QCOMPARE(nachher.pixel(Bild(2, 3)) & 0xffffff, 0u);
+    }
+
+    // The button can go up where the drawing never hears of it: over a menu
+    // opened meanwhile, over the exit question, or over another window.
+    void aDragEndsWhenTheWindowLosesTheMouse_data()
+    {
+        QTest::addColumn<QString>("unterbrechung");
+        QTest::newRow("menu opened with Alt+D") << "menu";
+        QTest::newRow("exit question with Alt+X") << "frage";
+        QTest::newRow("release missed") << "";
+    }
+    void aDragEndsWhenTheWindowLosesTheMouse()
+    {
+        QFETCH(QString, unterbrechung);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("einenPunktBewegen1");
+        Bewege(Bild(1, 1));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        // QTest and the application keep the button down until some release;
+        // the next tests need it up.
+        const auto tasteHoch = qScopeGuard([this] { QTest::mouseRelease(blatt(), Qt::LeftButton); });
+        Bewege(Bild(1.5, 2));
+
+        if (unterbrechung == QLatin1String("menu")) {
+            QTest::keyClick(form, Qt::Key_D, Qt::AltModifier);
+            QMenu* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            menue->close();
+        } else if (unterbrechung == QLatin1String("frage")) {
+            buch->waehrendFrage = [this] {
+                QEvent inaktiv(QEvent::WindowDeactivate);
+                QApplication::sendEvent(form, &inaktiv);
+            };
+            QTest::keyClick(form, Qt::Key_X, Qt::AltModifier);
+            QCOMPARE(buch->fragen.size(), 1);
+        }
+        // Losing the mouse to the menu or the box ends the drag at once.
+        if (!unterbrechung.isEmpty())
+            QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
+        // The button went up over the menu, the box or another window; the
+        // drawing only sees the pointer come back without it.
+        const QPoint weiter = Bild(-2, 3);
+        QMouseEvent ohneTaste(QEvent::MouseMove, weiter, blatt()->mapToGlobal(weiter), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(blatt(), &ohneTaste);
+
+        const Kurve& k = form->AktuelleKurve();
+        QCOMPARE(k.PunktX[1], 1.5);
+        QCOMPARE(k.PunktY[1], 2.0);
+        QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
+        // A clean picture of the curve where the drag left it: no grey start.
+        const QImage nachher = blatt()->Puffer().copy();
+        form->FormPaint();
+        QCOMPARE(nachher, blatt()->Puffer());
     }
 
     void playbackShowsTheRecordedMovesThenStops()
