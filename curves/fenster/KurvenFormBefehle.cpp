@@ -119,10 +119,13 @@ void TKurvenForm::SetzeEinrasten(int modus)
         a->setChecked(true);
     if (modus == KeinEinrasten)
         return;
-    // Points being set are snapped as they come; a finished curve is snapped now.
+    // Points being set are snapped as they come; a finished curve is snapped
+    // now, and shown at once: the picture, a grab, a save and the next drag
+    // must all see the same curve.
     if (KurveGueltig_ && !Ziehen_) {
         RasteAllePunkte(kurve_, modus);
         Berechne();
+        FormPaint();
     }
 }
 

@@ -275,6 +275,39 @@ private slots:
         QCOMPARE(nachher, blatt()->Puffer());
     }
 
+    // Switching the snap mode moves the points at once; the picture must
+    // show that curve at once, or the visible point could not be grabbed
+    // and the next drag would leave the old curve behind.
+    void snappingRedrawsAtOnce_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QPointF>("gerastet");
+        QTest::newRow("tenths") << "EinrastenaufZehntel1" << QPointF(1.4, 2.1);
+        QTest::newRow("integers") << "EinrastenaufganzeZahlen2" << QPointF(1, 2);
+    }
+    void snappingRedrawsAtOnce()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QPointF, gerastet);
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("keinEinrasten1");
+        Ausloesen("einenPunktBewegen1");
+        Bewege(Bild(1, 1));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        Bewege(Bild(1.36, 2.12));
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.36, 2.12));
+        const QImage ungerastet = blatt()->Puffer().copy();
+
+        Ausloesen(befehl.toLatin1().constData());
+        const Kurve& k = form->AktuelleKurve();
+        QVERIFY(qAbs(k.PunktX[1] - gerastet.x()) < 1e-12 && qAbs(k.PunktY[1] - gerastet.y()) < 1e-12);
+        const QImage bild = blatt()->Puffer().copy();
+        QVERIFY(bild != ungerastet);
+        QCOMPARE(bild.pixel(Bild(gerastet.x(), gerastet.y())) & 0xffffff, 0u);
+        form->FormPaint();
+        QCOMPARE(bild, blatt()->Puffer());
+    }
+
     void playbackShowsTheRecordedMovesThenStops()
     {
         Ausloesen("SpeedButtonNorm");
