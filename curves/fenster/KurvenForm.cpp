@@ -210,7 +210,7 @@ void TKurvenForm::FormMouseDown(QPoint pos, Qt::MouseButton taste)
         Ziehen_ = true;
         if (Aufnahme_) {
             Bildnummer_ = 0;
-            Aufzeichnung_[0] = QPoint(abb_.BildX(kurve_.PunktX[GefassterPunkt_]), abb_.BildY(kurve_.PunktY[GefassterPunkt_]));
+            Aufzeichnen(0);
         }
         Popup(false);
         NichtXor_ = true;
@@ -268,15 +268,12 @@ void TKurvenForm::FormMouseMove(QPoint pos, Qt::MouseButtons tasten)
     Male(gezeichnet_);
     const double x = abb_.WeltX(pos.x());
     const double y = abb_.WeltY(pos.y());
-    if (Deformieren_flag_) {
+    if (Deformieren_flag_)
         SetzePunkt(kurve_, GefassterPunkt_, x, y, Einrasten_);
-        if (Aufnahme_ && Bildnummer_ < 1000) {
-            ++Bildnummer_;
-            Aufzeichnung_[Bildnummer_] = QPoint(abb_.BildX(kurve_.PunktX[GefassterPunkt_]), abb_.BildY(kurve_.PunktY[GefassterPunkt_]));
-        }
-    } else {
+    else
         VerschiebeKurve(kurve_, GefassterPunkt_, x, y, Einrasten_);
-    }
+    if (Aufnahme_ && Bildnummer_ < 1000)
+        Aufzeichnen(++Bildnummer_);
     Berechne();
     gezeichnet_ = Graphen(0, false);
     Male(gezeichnet_);

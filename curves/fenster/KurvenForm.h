@@ -119,6 +119,8 @@ private:
     Figur Lesefigur(double x) const;
     QString Lesestatus(double x) const;
     void BeendeLesemodus();
+    void Aufzeichnen(int bild);
+    void Abspielen(int bild);
     void BeendeWiedergabe();
     void Popup(bool an);
     QChar Dezimal() const;
@@ -171,7 +173,15 @@ private:
     Lesemodus Lesen_ = Lesemodus::Keiner;
     bool ZeigerVersteckt_ = false;
     bool Aufnahme_ = false;
-    std::array<QPoint, 1001> Aufzeichnung_{};
+    // One picture of a recorded drag: where all the points stood, in world
+    // coordinates. Keeping the whole set lets playback show exactly the
+    // curves the user made, after moving one point or the whole curve, and
+    // whatever the zoom is by then.
+    struct Punktlage {
+        std::array<double, 6> X{};
+        std::array<double, 6> Y{};
+    };
+    std::array<Punktlage, 1001> Aufzeichnung_{};
     int Bildnummer_ = 0;
     int Bildanzahl_ = 0;
     bool NichtXor_ = false;  // pen mode: not-xor instead of copy

@@ -197,8 +197,7 @@ void TKurvenForm::WiedergabeClick()
     if (!KurveGueltig_ || Ziehen_ || Timer_->isActive())
         return;
     BeendeLesemodus();
-    SetzePunkt(kurve_, GefassterPunkt_, abb_.WeltX(Aufzeichnung_[0].x()), abb_.WeltY(Aufzeichnung_[0].y()), KeinEinrasten);
-    Berechne();
+    Abspielen(0);
     Bildanzahl_ = Bildnummer_;
     Bildnummer_ = 0;
     Timer_->start();
@@ -219,12 +218,23 @@ void TKurvenForm::TimerTimer()
     ++Bildnummer_;
     NichtXor_ = true;
     Male(gezeichnet_);
-    const QPoint bild = Aufzeichnung_[Bildnummer_];
-    SetzePunkt(kurve_, GefassterPunkt_, abb_.WeltX(bild.x()), abb_.WeltY(bild.y()), KeinEinrasten);
-    Berechne();
+    Abspielen(Bildnummer_);
     gezeichnet_ = Graphen(0, false);
     Male(gezeichnet_);
     AktualisiereLabel();
+}
+
+void TKurvenForm::Aufzeichnen(int bild)
+{
+    Aufzeichnung_[bild] = Punktlage{kurve_.PunktX, kurve_.PunktY};
+}
+
+// The curve of a recorded picture, as the drag had made it.
+void TKurvenForm::Abspielen(int bild)
+{
+    kurve_.PunktX = Aufzeichnung_[bild].X;
+    kurve_.PunktY = Aufzeichnung_[bild].Y;
+    Berechne();
 }
 
 void TKurvenForm::BeendeWiedergabe()

@@ -308,23 +308,52 @@ private slots:
         QCOMPARE(bild, blatt()->Puffer());
     }
 
+    // Playback shows the curves the user made, one per tick: after a drag of
+    // one point as after moving the whole curve, and in any zoom.
+    void playbackShowsTheRecordedMovesThenStops_data()
+    {
+        QTest::addColumn<QString>("ziehart");
+        QTest::addColumn<bool>("zoomen");
+        QTest::newRow("deform") << "einenPunktBewegen1" << false;
+        QTest::newRow("move the whole curve") << "KurveBewegen1" << false;
+        QTest::newRow("deform, zoomed in before playback") << "einenPunktBewegen1" << true;
+    }
     void playbackShowsTheRecordedMovesThenStops()
     {
+        QFETCH(QString, ziehart);
+        QFETCH(bool, zoomen);
+        using Punkte = QList<QPointF>;
+        const auto punkte = [this] {
+            const Kurve& k = form->AktuelleKurve();
+            Punkte p;
+            for (int i = 0; i <= k.Modus; ++i)
+                p << QPointF(k.PunktX[i], k.PunktY[i]);
+            return p;
+        };
+        const auto gleich = [](const Punkte& a, const Punkte& b) {
+            for (int i = 0; i < a.size(); ++i)
+                if (qAbs(a[i].x() - b[i].x()) > 1e-9 || qAbs(a[i].y() - b[i].y()) > 1e-9)
+                    return false;
+            return a.size() == b.size();
+        };
         Ausloesen("SpeedButtonNorm");
-        Ausloesen("einenPunktBewegen1");
+        Ausloesen(ziehart.toLatin1().constData());
         Ausloesen("Aufnahme1");
         QAction* wiedergabe = form->findChild<QAction*>(QStringLiteral("Wiedergabe"));
         QVERIFY(!wiedergabe->isEnabled());
 
+        const Punkte anfang = punkte();
         Bewege(Bild(1, 1));
         QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
-        QList<QPointF> gezogen;
+        QList<Punkte> gezogen;
         for (int i = 1; i <= 10; ++i) {
             Bewege(Bild(1 + 0.1 * i, 1 + 0.2 * i));
-            gezogen << QPointF(form->AktuelleKurve().PunktX[1], form->AktuelleKurve().PunktY[1]);
+            gezogen << punkte();
         }
         QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2, 3));
         QVERIFY(wiedergabe->isEnabled());
+        if (zoomen)
+            Ausloesen("vergroessern1");
 
         wiedergabe->trigger();
         QTimer* timer = form->findChild<QTimer*>(QStringLiteral("Timer"));
@@ -332,13 +361,12 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 200);
         QVERIFY(pfeile->isVisible());
-        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);  // back at the start
+        QVERIFY2(gleich(punkte(), anfang), "back at the start");
 
         for (int i = 0; i < 10; ++i) {
             form->TimerTimer();
             QVERIFY(timer->isActive());
-            QVERIFY(qAbs(form->AktuelleKurve().PunktX[1] - gezogen[i].x()) < 1e-9);
-            QVERIFY(qAbs(form->AktuelleKurve().PunktY[1] - gezogen[i].y()) < 1e-9);
+            QVERIFY2(gleich(punkte(), gezogen[i]), qPrintable(QStringLiteral("tick %1").arg(i + 1)));
         }
         form->TimerTimer();
         QVERIFY(!timer->isActive());
