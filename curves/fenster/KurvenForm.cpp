@@ -103,16 +103,26 @@ void TKurvenForm::AktualisiereLabel()
 
 void TKurvenForm::Berechne()
 {
-    switch (kurve_.BerechneKoeff()) {
-    case Berechnung::Ok:
-        break;
-    case Berechnung::GleicheX:
-        Status(GleicheX);
-        break;
-    case Berechnung::NichtEndlich:
-        Status(ZuWeit);
-        break;
-    }
+    berechnung_ = kurve_.BerechneKoeff();
+    if (berechnung_ != Berechnung::Ok)
+        Status(Fehlergrund());
+    else if (status_ == GleicheX || status_ == ZuWeit)
+        Status(QString());  // the reason no longer holds
+}
+
+QString TKurvenForm::Fehlergrund() const
+{
+    if (kurve_.Definiert)
+        return QString();
+    return berechnung_ == Berechnung::NichtEndlich ? ZuWeit : GleicheX;
+}
+
+// While no curve can be drawn the status line keeps saying why: otherwise
+// the first mouse move would hide the only hint at what to change.
+void TKurvenForm::Mausstatus()
+{
+    const QString grund = Fehlergrund();
+    Status(!grund.isEmpty() ? grund : (PunktGefasst_ ? PunktBewegen : NaehePunkt));
 }
 
 void TKurvenForm::SpeedButtonNormClick()
@@ -227,13 +237,11 @@ void TKurvenForm::Fassen(QPoint pos)
     if (!KurveGueltig_)
         return;
     blatt_->setCursor(Qt::ArrowCursor);
-    Status(NaehePunkt);
     const double x = abb_.WeltX(pos.x());
     const double y = abb_.WeltY(pos.y());
     for (int i = 0; i <= kurve_.Modus; ++i) {
         if (std::fabs(x - kurve_.PunktX[i]) < 0.1 && std::fabs(y - kurve_.PunktY[i]) < 0.1) {
             blatt_->setCursor(Qt::PointingHandCursor);
-            Status(PunktBewegen);
             PunktGefasst_ = true;
             // While dragging, the point in hand stays the same even when
             // the pointer passes another point.
@@ -241,6 +249,7 @@ void TKurvenForm::Fassen(QPoint pos)
                 GefassterPunkt_ = i;
         }
     }
+    Mausstatus();
 }
 
 void TKurvenForm::FormMouseMove(QPoint pos, Qt::MouseButtons tasten)
@@ -275,6 +284,7 @@ void TKurvenForm::FormMouseMove(QPoint pos, Qt::MouseButtons tasten)
     if (Aufnahme_ && Bildnummer_ < 1000)
         Aufzeichnen(++Bildnummer_);
     Berechne();
+    Mausstatus();
     gezeichnet_ = Graphen(0, false);
     Male(gezeichnet_);
     AktualisiereLabel();
@@ -358,7 +368,7 @@ void TKurvenForm::StarteLesemodus(Lesemodus modus)
         return;
     }
     if (!kurve_.Definiert) {
-        rueckfrage_->Fehler(GleicheX);
+        rueckfrage_->Fehler(Fehlergrund());
         return;
     }
     if (Ziehen_ || Timer_->isActive())

@@ -110,6 +110,8 @@ private:
 
     // Curve and modes.
     void Berechne();
+    QString Fehlergrund() const;
+    void Mausstatus();
     void NeueKurvenart(int modus, QAction* knopf, const QString& status);
     void SetzeKurvenknopf();
     void SetzeEinrasten(int modus);
@@ -158,6 +160,7 @@ private:
     QAction* Wiedergabe_ = nullptr;
 
     Kurve kurve_;
+    Berechnung berechnung_ = Berechnung::Ok;  // why the last computation failed, if it did
     Abbildung abb_;
     int Schritt_ = 3;
     bool KurveGueltig_ = false;

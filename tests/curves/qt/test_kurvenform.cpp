@@ -132,6 +132,7 @@ private slots:
     void equalXCoordinatesShowOnlyThePointsAndSayWhy()
     {
         Ausloesen("SpeedButtonGleichung");
+        Ausloesen("einenPunktBewegen1");
         Ausloesen("SpeedButtonGrad2DreiPunkte");
         Klick(Bild(1, 0));
         Klick(Bild(2, 1));
@@ -145,6 +146,22 @@ private slots:
             for (QPoint mark : {Bild(1, 0), Bild(2, 1), Bild(1, 2)})
                 if (qAbs(px - mark.x()) > 5)
                     QVERIFY(bild.pixel(px, mark.y() + 20) != qRgb(0, 0, 0));
+
+        // The reason stays while the mouse moves, also over a point ...
+        const QString gleicheX = QStringLiteral("Zwei Punkte haben die gleiche x-Koordinate.");
+        Bewege(Bild(3, -1));
+        QCOMPARE(form->Statustext(), gleicheX);
+        Bewege(Bild(1, 2));
+        QCOMPARE(blatt()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->Statustext(), gleicheX);
+        // ... and goes once a point is pulled aside.
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 2));
+        Bewege(Bild(1.5, 2));
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.5, 2));
+        QVERIFY(form->AktuelleKurve().Definiert);
+        QVERIFY(form->Statustext() != gleicheX);
+        Bewege(Bild(3, -1));
+        QCOMPARE(form->Statustext(), QStringLiteral("Maus in die Nähe eines Punktes bringen ... auch mal die rechte Maustaste bedienen"));
     }
 
     void grabRadius_data()
