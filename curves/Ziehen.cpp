@@ -24,6 +24,16 @@ void VerschiebeKurve(Kurve& kurve, int gefasst, double x, double y, int rastmodu
     }
 }
 
+bool StehtSchon(const Kurve& kurve, int i)
+{
+    if (i < 0 || i > 5)
+        return false;
+    for (int j = 0; j < i; ++j)
+        if (kurve.PunktX[j] == kurve.PunktX[i] && kurve.PunktY[j] == kurve.PunktY[i])
+            return true;
+    return false;
+}
+
 void RasteAllePunkte(Kurve& kurve, int rastmodus)
 {
     for (int i = 0; i <= kurve.Modus && i < 6; ++i) {

@@ -11,6 +11,9 @@ void SetzePunkt(Kurve& kurve, int i, double x, double y, int rastmodus);
 // coordinate of each point is snapped on its own.
 void VerschiebeKurve(Kurve& kurve, int gefasst, double x, double y, int rastmodus);
 
+// Whether point i stands exactly where one of the points 0 … i−1 stands.
+bool StehtSchon(const Kurve& kurve, int i);
+
 // Snaps all points 0 … Modus, as switching the snap mode does.
 void RasteAllePunkte(Kurve& kurve, int rastmodus);
 

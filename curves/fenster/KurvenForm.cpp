@@ -198,6 +198,11 @@ void TKurvenForm::FormMouseDown(QPoint pos, Qt::MouseButton taste)
         return;
     if (PunkteSetzen_) {
         SetzePunkt(kurve_, GesetztePunkte_, abb_.WeltX(pos.x()), abb_.WeltY(pos.y()), Einrasten_);
+        // A click where a point of this round already stands (a double click,
+        // or a click that snaps onto it) sets nothing: two equal points admit
+        // no curve, and moving the whole curve could never part them.
+        if (StehtSchon(kurve_, GesetztePunkte_))
+            return;
         Figur marke;
         marke.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[GesetztePunkte_]), abb_.BildY(kurve_.PunktY[GesetztePunkte_])), 4);
         NichtXor_ = false;

@@ -64,3 +64,15 @@ TEST(Ziehen, SnappingAllPointsTouchesOnlyTheUsedOnes)
     EXPECT_EQ(k.PunktY[1], 2);
     EXPECT_EQ(k.PunktX[2], 2.7);
 }
+
+TEST(Ziehen, StehtSchonLooksOnlyAtTheEarlierPoints)
+{
+    Kurve k;
+    k.Modus = 3;
+    k.PunktX = {0, 1, 1, 0};
+    k.PunktY = {0, 1, 2, 0};
+    EXPECT_FALSE(StehtSchon(k, 0));
+    EXPECT_FALSE(StehtSchon(k, 1));
+    EXPECT_FALSE(StehtSchon(k, 2));  // the same x alone is no point already set
+    EXPECT_TRUE(StehtSchon(k, 3));
+}

@@ -129,6 +129,49 @@ private slots:
         QVERIFY(qAbs(form->AktuelleKurve().PunktY[0] - 1.0) < 1e-12);
     }
 
+    // A second click where a point of this round already stands sets no
+    // second point: two equal points would admit no curve, and moving the
+    // whole curve could never part them again.
+    void aClickOnAPointAlreadySetIsIgnored_data()
+    {
+        QTest::addColumn<QString>("einrasten");
+        QTest::addColumn<QPointF>("punkt");  // where the first click sets the point
+        QTest::addColumn<QPointF>("nochmal");
+        QTest::addColumn<bool>("doppelklick");
+        QTest::newRow("double click, tenths") << "EinrastenaufZehntel1" << QPointF(1, 1) << QPointF(1, 1) << true;
+        QTest::newRow("double click, no snapping") << "keinEinrasten1" << QPointF(1.02, 0.98) << QPointF(1.02, 0.98) << true;
+        QTest::newRow("integers, a click snapping onto the point") << "EinrastenaufganzeZahlen1" << QPointF(1, 1) << QPointF(1.2, 0.9) << false;
+    }
+    void aClickOnAPointAlreadySetIsIgnored()
+    {
+        QFETCH(QString, einrasten);
+        QFETCH(QPointF, punkt);
+        QFETCH(QPointF, nochmal);
+        QFETCH(bool, doppelklick);
+        Ausloesen(einrasten.toLatin1().constData());
+        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Klick(Bild(punkt.x(), punkt.y()));
+        const QPoint zweiter = Bild(nochmal.x(), nochmal.y());
+        if (doppelklick) {
+            // The rest of a double click: a double-click press, then the release.
+            QTest::mouseDClick(blatt(), Qt::LeftButton, Qt::NoModifier, zweiter);
+            QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, zweiter);
+        } else {
+            Klick(zweiter);
+        }
+        QCOMPARE(form->Statustext(), QStringLiteral("... und nun einen weiteren Punkt mit der Maus setzen"));
+
+        Klick(Bild(2, 3));
+        QVERIFY(!form->KurveGueltig());
+        Klick(Bild(-1, 2));
+        QVERIFY(form->KurveGueltig());
+        const Kurve& k = form->AktuelleKurve();
+        QVERIFY(k.Definiert);
+        const QPointF erwartet[] = {punkt, QPointF(2, 3), QPointF(-1, 2)};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(qAbs(k.PunktX[i] - erwartet[i].x()) < 1e-12 && qAbs(k.PunktY[i] - erwartet[i].y()) < 1e-12);
+    }
+
     void equalXCoordinatesShowOnlyThePointsAndSayWhy()
     {
         Ausloesen("SpeedButtonGleichung");
