@@ -78,4 +78,10 @@ QString Gleichungstext(const Kurve& kurve, QChar dezimal)
     return QString();
 }
 
+QString Funktionsgleichung(const Kurve& kurve, QChar dezimal)
+{
+    const QString rechts = Gleichungstext(kurve, dezimal).trimmed();
+    return rechts.isEmpty() ? QString() : QStringLiteral("f(x) = ") + rechts;
+}
+
 }  // namespace bogenzeit

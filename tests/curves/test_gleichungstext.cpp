@@ -95,3 +95,26 @@ TEST(Gleichungstext, NoCurveNoText)
 {
     EXPECT_TRUE(Gleichungstext(Kurve{}, QLatin1Char(',')).isEmpty());
 }
+
+TEST(Funktionsgleichung, NamesTheFunctionBeforeTheTrimmedRightHandSide)
+{
+    Kurve normal;
+    normal.Normalparabel();
+    struct Fall {
+        const char* name;
+        Kurve kurve;
+        char dezimal;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"normal parabola", normal, ',', "f(x) = x²"},
+        {"vertex form", Scheitelkurve(2, 1, 2), ',', "f(x) = 2,00 ( x - 1,00 ) ² + 2,00"},
+        {"quartic", Polynomkurve(4, {-2, 0, -1, 0, 0.25, 0}), '.', "f(x) = 0.25 x⁴ - 1.00 x² - 2.00"},
+        {"linear term last", Polynomkurve(2, {0, -3, 1, 0, 0, 0}), ',', "f(x) = 1,00 x² - 3,00 x"},
+        {"all terms zero", Polynomkurve(3, {0, 0, 0, 0, 0, 0}), ',', "f(x) = 0"},
+        {"no curve", Kurve{}, ',', ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Funktionsgleichung(f.kurve, QLatin1Char(f.dezimal)).toStdString(), std::string(f.erwartet))
+            << f.name;
+}
