@@ -1,5 +1,8 @@
 #include "curves/fenster/Hilfefenster.h"
 
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,10 +23,28 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     setObjectName(QStringLiteral("Hilfefenster"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
+    // A window of its own, so it closes by itself: with Esc or its button.
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(schliessen);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    layout->addLayout(knoepfe);
     resize(720, 640);
+}
+
+// Esc reaches here from the page, which has no use for it.
+void Hilfefenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }
 
 void Hilfefenster::ZeigeInhalt()

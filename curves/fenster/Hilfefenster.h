@@ -18,6 +18,9 @@ public:
 
     QString Quelltext() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
     void Zeige(const QString& anker);
     QTextBrowser* browser_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -583,6 +584,35 @@ private slots:
         QVERIFY(hilfe->isVisible());
         QTextBrowser* browser = hilfe->findChild<QTextBrowser*>();
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Krümmungskreis")));
+    }
+
+    void theHelpWindowCloses_data()
+    {
+        QTest::addColumn<bool>("mitEsc");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Schließen") << false;
+    }
+
+    void theHelpWindowCloses()
+    {
+        QFETCH(bool, mitEsc);
+        Ausloesen("Hilfe1");
+        QWidget* hilfe = form->findChild<QWidget*>(QStringLiteral("Hilfefenster"));
+        QVERIFY(hilfe);
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        auto* schliessen = hilfe->findChild<QPushButton*>(QStringLiteral("Schliessen"));
+        QVERIFY(schliessen);
+        QCOMPARE(schliessen->text(), QStringLiteral("Schließen"));
+        if (mitEsc)  // pressed where the focus is, on the page
+            QTest::keyClick(hilfe->findChild<QTextBrowser*>(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(schliessen, Qt::LeftButton);
+        QVERIFY(!hilfe->isVisible());
+        QVERIFY(form->isVisible());
+        // It opens again, with its text.
+        Ausloesen("Hilfe1");
+        QVERIFY(hilfe->isVisible());
+        QVERIFY(hilfe->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Krümmungskreis")));
     }
 };
 
