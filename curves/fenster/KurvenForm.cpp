@@ -95,8 +95,9 @@ void TKurvenForm::FormPaint()
 
 void TKurvenForm::AktualisiereLabel()
 {
-    const bool zeigen = GleichungZeigen_ && kurve_.Modus > 0 && KurveGueltig_ && kurve_.Definiert;
-    Label1_->setText(zeigen ? Gleichungstext(kurve_, Dezimal()) : QString());
+    const bool kurveDa = kurve_.Modus > 0 && KurveGueltig_ && kurve_.Definiert;
+    Label1_->setText(GleichungZeigen_ && kurveDa ? Funktionsgleichung(kurve_, Dezimal()) : QString());
+    GleichungKopieren_->setEnabled(kurveDa);
 }
 
 // ---- Curve types --------------------------------------------------------------

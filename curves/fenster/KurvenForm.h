@@ -77,6 +77,7 @@ public slots:
     void groesserClick();
     void TimerTimer();
     void kopieren1Click();
+    void GleichungKopierenClick();
     void HilfeClick();
     void FormHelp();
 
@@ -99,6 +100,7 @@ private:
     void BaueMenues();
     void BaueWerkzeugleiste();
     void BaueStatuszeile();
+    void BaueKurvenmenue();
     QAction* Aktion(const QString& name, const QString& text, const QString& hinweis = QString());
 
     // Painting.
@@ -158,6 +160,8 @@ private:
     QAction* Ableitung1_ = nullptr;
     QAction* Ableitung2_ = nullptr;
     QAction* Wiedergabe_ = nullptr;
+    QAction* GleichungKopieren_ = nullptr;
+    QMenu* Kurvenmenue_ = nullptr;
 
     Kurve kurve_;
     Berechnung berechnung_ = Berechnung::Ok;  // why the last computation failed, if it did

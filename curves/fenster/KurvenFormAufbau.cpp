@@ -62,6 +62,7 @@ void TKurvenForm::FormCreate()
 
     BaueMenues();
     BaueWerkzeugleiste();
+    BaueKurvenmenue();
     BaueStatuszeile();
 
     connect(blatt_, &Zeichenblatt::Gedrueckt, this, &TKurvenForm::FormMouseDown);
@@ -111,7 +112,14 @@ void TKurvenForm::BaueMenues()
     QAction* kopieren = Aktion(QStringLiteral("kopieren1"), QStringLiteral("&kopieren"));
     connect(neu, &QAction::triggered, this, &TKurvenForm::FormPaint);
     connect(kopieren, &QAction::triggered, this, &TKurvenForm::kopieren1Click);
-    bearbeiten->addActions({neu, kopieren});
+    // Copies the equation as text, beside "&kopieren" (whose k it must not
+    // share, or the accelerator would only cycle between the two).
+    GleichungKopieren_ = Aktion(QStringLiteral("GleichungKopieren"), QStringLiteral("G&leichung kopieren"),
+                                QStringLiteral("Die Gleichung der Kurve als Text in die Zwischenablage kopieren"));
+    GleichungKopieren_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    GleichungKopieren_->setEnabled(false);
+    connect(GleichungKopieren_, &QAction::triggered, this, &TKurvenForm::GleichungKopierenClick);
+    bearbeiten->addActions({neu, kopieren, GleichungKopieren_});
     bearbeiten->addSeparator();
 
     Popup_ = new QMenu(this);
@@ -160,6 +168,10 @@ void TKurvenForm::BaueMenues()
     Verschieben_[1]->setChecked(true);
     Zehntel_[0]->setChecked(true);
     Zehntel_[1]->setChecked(true);
+
+    // Filled with the curve buttons once the tool bar has them.
+    Kurvenmenue_ = menuBar()->addMenu(QStringLiteral("&Kurve"));
+    Kurvenmenue_->setObjectName(QStringLiteral("Kurvenmenue"));
 
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     QAction* groesser = Aktion(QStringLiteral("vergroessern1"), QStringLiteral("ver&größern"));
@@ -266,6 +278,35 @@ void TKurvenForm::BaueWerkzeugleiste()
     Label1_->setFont(Arial16());
     Label1_->setStyleSheet(QStringLiteral("color: red; padding-left: 12px;"));
     leiste->addWidget(Label1_);
+    Label1_->addAction(GleichungKopieren_);
+    Label1_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// The curve types from the keyboard: the menu holds the tool bar's own
+// actions, so a choice in either shows as checked in both, and Tab reaches
+// the buttons themselves (a tool bar keeps its buttons out of the focus
+// chain unless told otherwise).
+void TKurvenForm::BaueKurvenmenue()
+{
+    const std::pair<QAction*, QString> eintraege[] = {
+        {SpeedButtonNorm_, QStringLiteral("&Normal-Parabel")},
+        {SpeedButtonGrad2Scheitel_, QStringLiteral("Parabel : &Scheitel und einen Punkt setzen")},
+        {SpeedButtonGrad2DreiPunkte_, QStringLiteral("Parabel : &3 Punkte setzen")},
+        {SpeedButtonGrad3_, QStringLiteral("Kurve &dritten Grades : 4 Punkte setzen")},
+        {SpeedButtonGrad4_, QStringLiteral("Kurve &vierten Grades : 5 Punkte setzen")},
+    };
+    const Qt::Key ziffern[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = eintraege[i].first;
+        a->setText(eintraege[i].second);  // the button keeps its hint as tool tip
+        a->setShortcut(QKeySequence(Qt::CTRL | ziffern[i]));
+        Kurvenmenue_->addAction(a);
+    }
+
+    auto* leiste = findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
+    for (QAction* a : leiste->actions())
+        if (auto* knopf = qobject_cast<QToolButton*>(leiste->widgetForAction(a)))
+            knopf->setFocusPolicy(Qt::TabFocus);
 }
 
 void TKurvenForm::BaueStatuszeile()

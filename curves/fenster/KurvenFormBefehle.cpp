@@ -1,6 +1,7 @@
 // Menu commands: files, options, zoom, animation, clipboard, help.
 #include "curves/fenster/KurvenForm.h"
 
+#include "curves/Gleichungstext.h"
 #include "curves/KurvenDatei.h"
 #include "curves/Rasten.h"
 #include "curves/Ziehen.h"
@@ -268,6 +269,14 @@ void TKurvenForm::kopieren1Click()
 {
     Image_ = blatt_->Puffer().copy();
     QApplication::clipboard()->setImage(Image_);
+}
+
+// The equation as plain text, whether the label shows it or not.
+void TKurvenForm::GleichungKopierenClick()
+{
+    if (!GleichungKopieren_->isEnabled())
+        return;
+    QApplication::clipboard()->setText(Funktionsgleichung(kurve_, Dezimal()));
 }
 
 void TKurvenForm::HilfeClick()

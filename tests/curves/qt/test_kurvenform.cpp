@@ -3,14 +3,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
@@ -526,12 +531,143 @@ private slots:
         Ausloesen("Gleichunganzeigen2");
         QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGleichung"))->isChecked());
         QVERIFY(form->findChild<QAction*>(QStringLiteral("Gleichunganzeigen1"))->isChecked());
-        QCOMPARE(form->Gleichungslabel(), QStringLiteral("2,00 ( x - 1,00 ) ² + 2,00"));
+        QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = 2,00 ( x - 1,00 ) ² + 2,00"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         form->FormPaint();
-        QCOMPARE(form->Gleichungslabel(), QStringLiteral("2.00 ( x - 1.00 ) ² + 2.00"));
+        QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = 2.00 ( x - 1.00 ) ² + 2.00"));
         Ausloesen("SpeedButtonGleichung");
         QCOMPARE(form->Gleichungslabel(), QString());
+    }
+
+    // The equation goes to the clipboard as text, from the menu, its short
+    // cut or the label's own menu, whether the label shows it or not.
+    void copyingTheEquation_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("gleichungZeigen");
+        QTest::newRow("menu") << "menu" << false;
+        QTest::newRow("short cut") << "taste" << false;
+        QTest::newRow("label menu") << "label" << true;
+    }
+
+    void copyingTheEquation()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, gleichungZeigen);
+        QAction* kopieren = form->findChild<QAction*>(QStringLiteral("GleichungKopieren"));
+        QLabel* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(kopieren && label);
+        auto ausfuehren = [&] {
+            if (weg == QLatin1String("menu")) {
+                kopieren->trigger();
+            } else if (weg == QLatin1String("taste")) {
+                QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            } else {
+                QCOMPARE(label->contextMenuPolicy(), Qt::ActionsContextMenu);
+                QVERIFY(label->actions().contains(kopieren));
+                kopieren->trigger();
+            }
+        };
+        const QString vorher = QStringLiteral("vorher");
+
+        // No curve yet, points still being set, or points that admit none.
+        QApplication::clipboard()->setText(vorher);
+        QVERIFY(!kopieren->isEnabled());
+        ausfuehren();
+        QCOMPARE(QApplication::clipboard()->text(), vorher);
+        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Klick(Bild(1, 0));
+        Klick(Bild(2, 1));
+        QVERIFY(!kopieren->isEnabled());
+        Klick(Bild(1, 2));
+        QVERIFY(!form->AktuelleKurve().Definiert);
+        QVERIFY(!kopieren->isEnabled());
+        ausfuehren();
+        QCOMPARE(QApplication::clipboard()->text(), vorher);
+
+        if (gleichungZeigen)
+            Ausloesen("SpeedButtonGleichung");
+        Ausloesen("SpeedButtonGrad4");
+        const double xs[] = {-2, -1, 0, 1, 2};
+        for (double x : xs)
+            Klick(Bild(x, 0.5 * x * x * x * x - 2 * x * x));
+        QVERIFY(kopieren->isEnabled());
+        ausfuehren();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("f(x) = 0,50 x⁴ - 2,00 x²"));
+        QCOMPARE(form->Gleichungslabel(), gleichungZeigen ? QApplication::clipboard()->text() : QString());
+
+        Ausloesen("SpeedButtonNorm");
+        ausfuehren();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("f(x) = x²"));
+    }
+
+    // Each curve type is in the "Kurve" menu with its short cut; menu and
+    // tool bar show the same choice whichever way it was made.
+    void curveMenuKeepsInStepWithTheToolBar_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modus");
+        QTest::newRow("Ctrl+1") << 1 << "SpeedButtonNorm" << "&Normal-Parabel" << 1;
+        QTest::newRow("Ctrl+2") << 2 << "SpeedButtonGrad2Scheitel" << "Parabel : &Scheitel und einen Punkt setzen" << 1;
+        QTest::newRow("Ctrl+3") << 3 << "SpeedButtonGrad2DreiPunkte" << "Parabel : &3 Punkte setzen" << 2;
+        QTest::newRow("Ctrl+4") << 4 << "SpeedButtonGrad3" << "Kurve &dritten Grades : 4 Punkte setzen" << 3;
+        QTest::newRow("Ctrl+5") << 5 << "SpeedButtonGrad4" << "Kurve &vierten Grades : 5 Punkte setzen" << 4;
+    }
+
+    void curveMenuKeepsInStepWithTheToolBar()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, knopf);
+        QFETCH(QString, text);
+        QFETCH(int, modus);
+        QMenu* menu = form->findChild<QMenu*>(QStringLiteral("Kurvenmenue"));
+        QVERIFY(menu);
+        QVERIFY(form->menuBar()->actions().contains(menu->menuAction()));
+        QCOMPARE(menu->title(), QStringLiteral("&Kurve"));
+        QCOMPARE(menu->actions().size(), 5);
+        QAction* eintrag = menu->actions().at(nummer - 1);
+        QCOMPARE(eintrag->objectName(), knopf);
+        QCOMPARE(eintrag->text(), text);
+        QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + nummer)));
+        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
+        auto* knopfWidget = qobject_cast<QToolButton*>(leiste->widgetForAction(eintrag));
+        QVERIFY(knopfWidget);
+        QVERIFY(knopfWidget->toolTip() != text);  // the button keeps its hint
+
+        QTest::keyClick(form, Qt::Key(Qt::Key_0 + nummer), Qt::ControlModifier);
+        QCOMPARE(form->AktuelleKurve().Modus, modus);
+        QCOMPARE(form->KurveGueltig(), nummer == 1);
+        QVERIFY(eintrag->isChecked());
+        QVERIFY(knopfWidget->isChecked());
+        for (QAction* anderer : menu->actions())
+            if (anderer != eintrag)
+                QVERIFY(!anderer->isChecked());
+
+        // A click on another button of the tool bar takes the check away.
+        QAction* naechster = menu->actions().at(nummer % 5);
+        QTest::mouseClick(leiste->widgetForAction(naechster), Qt::LeftButton);
+        QVERIFY(naechster->isChecked());
+        QVERIFY(!eintrag->isChecked());
+        QVERIFY(!knopfWidget->isChecked());
+    }
+
+    // Tab leads from the drawing to the tool bar's buttons, and Space there
+    // chooses the curve type.
+    void tabReachesTheToolBar()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        blatt()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), blatt());
+        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
+        QWidget* norm = leiste->widgetForAction(form->findChild<QAction*>(QStringLiteral("SpeedButtonNorm")));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != norm; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), norm);
+        QTest::keyClick(norm, Qt::Key_Space);
+        QVERIFY(form->KurveGueltig());
+        QCOMPARE(form->AktuelleKurve().Modus, 1);
     }
 
     void readingModesNeedACurveAndTheFunctionGraph()
