@@ -276,7 +276,9 @@ void TKurvenForm::BaueWerkzeugleiste()
     Label1_ = new QLabel(leiste);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setFont(Arial16());
-    Label1_->setStyleSheet(QStringLiteral("color: red; padding-left: 12px;"));
+    // Only the label itself is red: its context menu is a child and would
+    // take on a style without a selector.
+    Label1_->setStyleSheet(QStringLiteral("QLabel { color: red; padding-left: 12px; }"));
     leiste->addWidget(Label1_);
     Label1_->addAction(GleichungKopieren_);
     Label1_->setContextMenuPolicy(Qt::ActionsContextMenu);
