@@ -1,5 +1,7 @@
 #include "curves/BesonderePunkte.h"
 
+#include "curves/Zahltext.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -254,6 +256,13 @@ std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve)
         return a.Art < b.Art;
     });
     return punkte;
+}
+
+QString Punktbeschriftung(const BesondererPunkt& punkt, QChar dezimal)
+{
+    static const char kennung[] = {'N', 'H', 'T', 'W'};
+    return QString(QLatin1Char(kennung[int(punkt.Art)])) + QLatin1Char('(') + ZahlFest2(punkt.x, dezimal) +
+           QLatin1Char('|') + ZahlFest2(punkt.y, dezimal) + QLatin1Char(')');
 }
 
 }  // namespace bogenzeit

@@ -2,6 +2,8 @@
 
 #include "curves/Kurve.h"
 
+#include <QChar>
+#include <QString>
 #include <vector>
 
 namespace bogenzeit {
@@ -19,6 +21,10 @@ struct BesondererPunkt {
 // zero and, where the curve turns there, once more as an extremum. A curve
 // whose points admit no polynomial has none.
 std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve);
+
+// The label of a point: the kind's initial and the coordinates with two
+// decimals, as the status line writes them: "H(0,58|-0,38)".
+QString Punktbeschriftung(const BesondererPunkt& punkt, QChar dezimal);
 
 // The distinct real zeros of c[0] + c[1]·x + … + c[grad]·x^grad (grad ≤ 4),
 // sorted. Leading coefficients at the level of rounding noise are dropped

@@ -1,8 +1,10 @@
 #include "curves/Kurvenbild.h"
 
+#include "curves/BesonderePunkte.h"
 #include "curves/Rasten.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace bogenzeit {
@@ -142,6 +144,67 @@ Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int sch
     for (int welche = 0; welche < 3; ++welche)
         if (an[welche])
             Schaubild(figur, kurve, abb, breite, schritt, welche, farbVersatz, vorzeichenFarben);
+    return figur;
+}
+
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal)
+{
+    constexpr int m = 6;        // half the size of a marker
+    constexpr int abstand = 9;  // from the point to its label
+    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    // Where a zero is also an extremum, its label takes the other side.
+    auto extremumBei = [&](double x, Punktart art) {
+        for (const BesondererPunkt& p : punkte)
+            if (p.Art == art && std::fabs(p.x - x) <= 1e-9 * std::max(1.0, std::fabs(x)))
+                return true;
+        return false;
+    };
+    Figur figur;
+    int nullstelle = 0;
+    for (const BesondererPunkt& punkt : punkte) {
+        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        const int x = p.x();
+        const int y = p.y();
+        QColor farbe;
+        QPoint anker;
+        int ausrichtung = 0;
+        switch (punkt.Art) {
+        case Punktart::Nullstelle: {
+            farbe = Farben[4];
+            figur.Kreis(farbe, p, m);
+            bool oben = nullstelle++ % 2 == 1;
+            if (extremumBei(punkt.x, Punktart::Hochpunkt))
+                oben = false;
+            else if (extremumBei(punkt.x, Punktart::Tiefpunkt))
+                oben = true;
+            anker = QPoint(x, oben ? y - abstand : y + abstand);
+            ausrichtung = Qt::AlignHCenter | (oben ? Qt::AlignBottom : Qt::AlignTop);
+            break;
+        }
+        case Punktart::Hochpunkt:
+            farbe = Farben[1];
+            figur.Linie(farbe, QPolygon({QPoint(x, y - m), QPoint(x + m, y + m / 2), QPoint(x - m, y + m / 2),
+                                         QPoint(x, y - m)}));
+            anker = QPoint(x, y - abstand);
+            ausrichtung = Qt::AlignHCenter | Qt::AlignBottom;
+            break;
+        case Punktart::Tiefpunkt:
+            farbe = Farben[1];
+            figur.Linie(farbe, QPolygon({QPoint(x, y + m), QPoint(x + m, y - m / 2), QPoint(x - m, y - m / 2),
+                                         QPoint(x, y + m)}));
+            anker = QPoint(x, y + abstand);
+            ausrichtung = Qt::AlignHCenter | Qt::AlignTop;
+            break;
+        case Punktart::Wendepunkt:
+            farbe = Farben[8];
+            figur.Linie(farbe, QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
+                                         QPoint(x, y - m)}));
+            anker = QPoint(x + abstand + 2, y);
+            ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+            break;
+        }
+        figur.Text(farbe, anker, ausrichtung, Punktbeschriftung(punkt, dezimal));
+    }
     return figur;
 }
 

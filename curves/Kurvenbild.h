@@ -35,6 +35,13 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung);
 Figur GraphenFigur(const Kurve& kurve, const Abbildung& abbildung, int breite, int schritt,
                    Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben);
 
+// The zeros (blue ring), maxima and minima (red triangle pointing up or
+// down) and points of inflection (green diamond) of the curve, each with
+// its label. Labels of zeros alternate below and above the axis so that
+// neighbours do not overlap; a double zero's label goes to the side away
+// from its extremum's.
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal);
+
 // Reading-mode figures at world x on the curve.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x);
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x);

@@ -130,3 +130,13 @@ TEST(ReelleNullstellen, MergesMultipleZerosAndIgnoresConstants)
     const double null[] = {0, 0, 0};
     EXPECT_TRUE(ReelleNullstellen(null, 2).empty());
 }
+
+TEST(Punktbeschriftung, KindInitialAndTwoDecimalsWithTheSeparator)
+{
+    EXPECT_EQ(Punktbeschriftung({Punktart::Tiefpunkt, w3, -2 * w3 / 3}, QLatin1Char(',')),
+              QStringLiteral("T(0,58|-0,38)"));
+    EXPECT_EQ(Punktbeschriftung({Punktart::Hochpunkt, -w3, 2 * w3 / 3}, QLatin1Char('.')),
+              QStringLiteral("H(-0.58|0.38)"));
+    EXPECT_EQ(Punktbeschriftung({Punktart::Nullstelle, -1e-17, 0}, QLatin1Char(',')), QStringLiteral("N(0,00|0,00)"));
+    EXPECT_EQ(Punktbeschriftung({Punktart::Wendepunkt, 2.5, 12}, QLatin1Char(',')), QStringLiteral("W(2,50|12,00)"));
+}
