@@ -3,6 +3,7 @@
 #include "curves/BesonderePunkte.h"
 #include "curves/Rasten.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -147,64 +148,110 @@ Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int sch
     return figur;
 }
 
+namespace {
+
+enum class Seite { Oben, Unten, Rechts, Links };
+
+// The label's anchor and alignment on one side of the point, and the
+// rectangle it will cover.
+struct Beschriftungsplatz {
+    QPoint Anker;
+    int Ausrichtung = 0;
+    QRect Flaeche;
+};
+
+Beschriftungsplatz Platz(QPoint p, Seite seite, QSize text)
+{
+    constexpr int abstand = 9;  // from the point to its label
+    const int w = text.width();
+    const int h = text.height();
+    switch (seite) {
+    case Seite::Oben:
+        return {QPoint(p.x(), p.y() - abstand), Qt::AlignHCenter | Qt::AlignBottom,
+                QRect(p.x() - w / 2, p.y() - abstand - h, w, h)};
+    case Seite::Unten:
+        return {QPoint(p.x(), p.y() + abstand), Qt::AlignHCenter | Qt::AlignTop,
+                QRect(p.x() - w / 2, p.y() + abstand, w, h)};
+    case Seite::Rechts:
+        return {QPoint(p.x() + abstand + 2, p.y()), Qt::AlignLeft | Qt::AlignVCenter,
+                QRect(p.x() + abstand + 2, p.y() - h / 2, w, h)};
+    case Seite::Links:
+        break;
+    }
+    return {QPoint(p.x() - abstand - 2, p.y()), Qt::AlignRight | Qt::AlignVCenter,
+            QRect(p.x() - abstand - 2 - w, p.y() - h / 2, w, h)};
+}
+
+}  // namespace
+
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal)
 {
-    constexpr int m = 6;        // half the size of a marker
-    constexpr int abstand = 9;  // from the point to its label
+    constexpr int m = 6;  // half the size of a marker
     const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
-    // Where a zero is also an extremum, its label takes the other side.
-    auto extremumBei = [&](double x, Punktart art) {
-        for (const BesondererPunkt& p : punkte)
-            if (p.Art == art && std::fabs(p.x - x) <= 1e-9 * std::max(1.0, std::fabs(x)))
-                return true;
-        return false;
-    };
     Figur figur;
-    int nullstelle = 0;
+    std::vector<QRect> belegt;  // markers and labels placed so far
     for (const BesondererPunkt& punkt : punkte) {
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        belegt.push_back(QRect(p.x() - m, p.y() - m, 2 * m + 1, 2 * m + 1));
         const int x = p.x();
         const int y = p.y();
-        QColor farbe;
-        QPoint anker;
-        int ausrichtung = 0;
         switch (punkt.Art) {
-        case Punktart::Nullstelle: {
-            farbe = Farben[4];
-            figur.Kreis(farbe, p, m);
-            bool oben = nullstelle++ % 2 == 1;
-            if (extremumBei(punkt.x, Punktart::Hochpunkt))
-                oben = false;
-            else if (extremumBei(punkt.x, Punktart::Tiefpunkt))
-                oben = true;
-            anker = QPoint(x, oben ? y - abstand : y + abstand);
-            ausrichtung = Qt::AlignHCenter | (oben ? Qt::AlignBottom : Qt::AlignTop);
+        case Punktart::Nullstelle:
+            figur.Kreis(Farben[4], p, m);
             break;
-        }
         case Punktart::Hochpunkt:
-            farbe = Farben[1];
-            figur.Linie(farbe, QPolygon({QPoint(x, y - m), QPoint(x + m, y + m / 2), QPoint(x - m, y + m / 2),
-                                         QPoint(x, y - m)}));
-            anker = QPoint(x, y - abstand);
-            ausrichtung = Qt::AlignHCenter | Qt::AlignBottom;
+            figur.Linie(Farben[1], QPolygon({QPoint(x, y - m), QPoint(x + m, y + m / 2), QPoint(x - m, y + m / 2),
+                                             QPoint(x, y - m)}));
             break;
         case Punktart::Tiefpunkt:
-            farbe = Farben[1];
-            figur.Linie(farbe, QPolygon({QPoint(x, y + m), QPoint(x + m, y - m / 2), QPoint(x - m, y - m / 2),
-                                         QPoint(x, y + m)}));
-            anker = QPoint(x, y + abstand);
-            ausrichtung = Qt::AlignHCenter | Qt::AlignTop;
+            figur.Linie(Farben[1], QPolygon({QPoint(x, y + m), QPoint(x + m, y - m / 2), QPoint(x - m, y - m / 2),
+                                             QPoint(x, y + m)}));
             break;
         case Punktart::Wendepunkt:
-            farbe = Farben[8];
-            figur.Linie(farbe, QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
-                                         QPoint(x, y - m)}));
-            anker = QPoint(x + abstand + 2, y);
-            ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+            figur.Linie(Farben[8], QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
+                                             QPoint(x, y - m)}));
             break;
         }
-        figur.Text(farbe, anker, ausrichtung, Punktbeschriftung(punkt, dezimal));
     }
+
+    // Each label takes the first side of its kind's order where it covers
+    // no marker and no label placed before it (or the first side, when all
+    // are taken). Extrema and points of inflection choose first, so the
+    // label of a double zero goes to the side its extremum leaves free.
+    const QFontMetrics masse{QFont()};
+    auto beschriften = [&](const BesondererPunkt& punkt) {
+        using S = Seite;
+        static const Seite reihenfolge[4][4] = {
+            {S::Unten, S::Oben, S::Rechts, S::Links},   // Nullstelle: off the axis first
+            {S::Oben, S::Rechts, S::Links, S::Unten},   // Hochpunkt: above the curve
+            {S::Unten, S::Rechts, S::Links, S::Oben},   // Tiefpunkt: below the curve
+            {S::Rechts, S::Links, S::Oben, S::Unten},   // Wendepunkt
+        };
+        static const int farbe[4] = {4, 1, 1, 8};
+        const QString text = Punktbeschriftung(punkt, dezimal);
+        const QSize groesse(masse.horizontalAdvance(text), masse.height());
+        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        const int art = int(punkt.Art);
+        Beschriftungsplatz wahl = Platz(p, reihenfolge[art][0], groesse);
+        for (Seite seite : reihenfolge[art]) {
+            const Beschriftungsplatz platz = Platz(p, seite, groesse);
+            const bool frei = std::none_of(belegt.begin(), belegt.end(), [&](const QRect& r) {
+                return r.intersects(platz.Flaeche.adjusted(-2, -1, 2, 1));
+            });
+            if (frei) {
+                wahl = platz;
+                break;
+            }
+        }
+        belegt.push_back(wahl.Flaeche);
+        figur.Text(Farben[farbe[art]], wahl.Anker, wahl.Ausrichtung, text);
+    };
+    for (const BesondererPunkt& punkt : punkte)
+        if (punkt.Art != Punktart::Nullstelle)
+            beschriften(punkt);
+    for (const BesondererPunkt& punkt : punkte)
+        if (punkt.Art == Punktart::Nullstelle)
+            beschriften(punkt);
     return figur;
 }
 

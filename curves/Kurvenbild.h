@@ -37,9 +37,9 @@ Figur GraphenFigur(const Kurve& kurve, const Abbildung& abbildung, int breite, i
 
 // The zeros (blue ring), maxima and minima (red triangle pointing up or
 // down) and points of inflection (green diamond) of the curve, each with
-// its label. Labels of zeros alternate below and above the axis so that
-// neighbours do not overlap; a double zero's label goes to the side away
-// from its extremum's.
+// its label, put on the first side (in an order by kind) where it covers
+// no other marker or label. The text is measured in the application font,
+// which is what the painter of the picture uses.
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal);
 
 // Reading-mode figures at world x on the curve.
