@@ -33,13 +33,12 @@ void Figur::Scheibe(QColor farbe, QPoint mitte, int radius)
     Teile.push_back(std::move(teil));
 }
 
-void Figur::Text(QColor farbe, QPoint anker, int ausrichtung, QString inhalt)
+void Figur::Text(QColor farbe, QPoint grundlinie, QString inhalt)
 {
     Figurteil teil;
     teil.art = Figurteil::Text;
     teil.Farbe = farbe;
-    teil.Mitte = anker;
-    teil.Ausrichtung = ausrichtung;
+    teil.Mitte = grundlinie;
     teil.Inhalt = std::move(inhalt);
     Teile.push_back(std::move(teil));
 }
@@ -72,7 +71,7 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
             break;
         case Figurteil::Text:
             maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
-            maler.drawText(QRect(teil.Mitte, QSize(0, 0)), teil.Ausrichtung | Qt::TextDontClip, teil.Inhalt);
+            maler.drawText(teil.Mitte, teil.Inhalt);
             break;
         }
     }

@@ -19,8 +19,7 @@ struct Figurteil {
     QPolygon Punkte;  // Linienzug
     QPoint Mitte;     // Kreis (outline) and Scheibe (filled, no outline)
     int Radius = 0;
-    QString Inhalt;       // Text, placed at Mitte by the Qt::Alignment flags in Ausrichtung
-    int Ausrichtung = 0;
+    QString Inhalt;       // Text, starting at Mitte on its base line
 };
 
 struct Figur {
@@ -30,7 +29,7 @@ struct Figur {
     void Linie(QColor farbe, QPolygon punkte);
     void Kreis(QColor farbe, QPoint mitte, int radius);
     void Scheibe(QColor farbe, QPoint mitte, int radius);
-    void Text(QColor farbe, QPoint anker, int ausrichtung, QString inhalt);
+    void Text(QColor farbe, QPoint grundlinie, QString inhalt);
 };
 
 // Paints with the painter's current composition mode; antialiasing is

@@ -152,34 +152,19 @@ namespace {
 
 enum class Seite { Oben, Unten, Rechts, Links };
 
-// The label's anchor and alignment on one side of the point, and the
-// rectangle it will cover.
-struct Beschriftungsplatz {
-    QPoint Anker;
-    int Ausrichtung = 0;
-    QRect Flaeche;
-};
-
-Beschriftungsplatz Platz(QPoint p, Seite seite, QSize text)
+// The rectangle a label of size `text` covers on one side of the point.
+QRect Beschriftungsflaeche(QPoint p, Seite seite, QSize text)
 {
     constexpr int abstand = 9;  // from the point to its label
     const int w = text.width();
     const int h = text.height();
     switch (seite) {
-    case Seite::Oben:
-        return {QPoint(p.x(), p.y() - abstand), Qt::AlignHCenter | Qt::AlignBottom,
-                QRect(p.x() - w / 2, p.y() - abstand - h, w, h)};
-    case Seite::Unten:
-        return {QPoint(p.x(), p.y() + abstand), Qt::AlignHCenter | Qt::AlignTop,
-                QRect(p.x() - w / 2, p.y() + abstand, w, h)};
-    case Seite::Rechts:
-        return {QPoint(p.x() + abstand + 2, p.y()), Qt::AlignLeft | Qt::AlignVCenter,
-                QRect(p.x() + abstand + 2, p.y() - h / 2, w, h)};
-    case Seite::Links:
-        break;
+    case Seite::Oben: return QRect(p.x() - w / 2, p.y() - abstand - h, w, h);
+    case Seite::Unten: return QRect(p.x() - w / 2, p.y() + abstand, w, h);
+    case Seite::Rechts: return QRect(p.x() + abstand + 2, p.y() - h / 2, w, h);
+    case Seite::Links: break;
     }
-    return {QPoint(p.x() - abstand - 2, p.y()), Qt::AlignRight | Qt::AlignVCenter,
-            QRect(p.x() - abstand - 2 - w, p.y() - h / 2, w, h)};
+    return QRect(p.x() - abstand - 2 - w, p.y() - h / 2, w, h);
 }
 
 }  // namespace
@@ -232,19 +217,19 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
         const QSize groesse(masse.horizontalAdvance(text), masse.height());
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
         const int art = int(punkt.Art);
-        Beschriftungsplatz wahl = Platz(p, reihenfolge[art][0], groesse);
+        QRect wahl = Beschriftungsflaeche(p, reihenfolge[art][0], groesse);
         for (Seite seite : reihenfolge[art]) {
-            const Beschriftungsplatz platz = Platz(p, seite, groesse);
+            const QRect flaeche = Beschriftungsflaeche(p, seite, groesse);
             const bool frei = std::none_of(belegt.begin(), belegt.end(), [&](const QRect& r) {
-                return r.intersects(platz.Flaeche.adjusted(-2, -1, 2, 1));
+                return r.intersects(flaeche.adjusted(-2, -1, 2, 1));
             });
             if (frei) {
-                wahl = platz;
+                wahl = flaeche;
                 break;
             }
         }
-        belegt.push_back(wahl.Flaeche);
-        figur.Text(Farben[farbe[art]], wahl.Anker, wahl.Ausrichtung, text);
+        belegt.push_back(wahl);
+        figur.Text(Farben[farbe[art]], QPoint(wahl.left(), wahl.top() + masse.ascent()), text);
     };
     for (const BesondererPunkt& punkt : punkte)
         if (punkt.Art != Punktart::Nullstelle)
