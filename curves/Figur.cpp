@@ -33,9 +33,22 @@ void Figur::Scheibe(QColor farbe, QPoint mitte, int radius)
     Teile.push_back(std::move(teil));
 }
 
+void Figur::Text(QColor farbe, QPoint grundlinie, QString inhalt)
+{
+    Figurteil teil;
+    teil.art = Figurteil::Text;
+    teil.Farbe = farbe;
+    teil.Mitte = grundlinie;
+    teil.Inhalt = std::move(inhalt);
+    Teile.push_back(std::move(teil));
+}
+
 void ZeichneFigur(QPainter& maler, const Figur& figur)
 {
     maler.setRenderHint(QPainter::Antialiasing, false);
+    QFont schrift = maler.font();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    maler.setFont(schrift);
     for (const Figurteil& teil : figur.Teile) {
         switch (teil.art) {
         case Figurteil::Linienzug:
@@ -55,6 +68,10 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
             maler.setPen(Qt::NoPen);
             maler.setBrush(teil.Farbe);
             maler.drawEllipse(teil.Mitte, teil.Radius, teil.Radius);
+            break;
+        case Figurteil::Text:
+            maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
+            maler.drawText(teil.Mitte, teil.Inhalt);
             break;
         }
     }

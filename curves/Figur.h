@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QPolygon>
+#include <QString>
 #include <vector>
 
 class QPainter;
@@ -12,12 +13,13 @@ namespace bogenzeit {
 // A drawing kept as data, so that the window can paint exactly the same
 // pixels a second time: under the not-xor mix mode that removes it again.
 struct Figurteil {
-    enum Art { Linienzug, Kreis, Scheibe };
+    enum Art { Linienzug, Kreis, Scheibe, Text };
     Art art = Linienzug;
     QColor Farbe;
     QPolygon Punkte;  // Linienzug
     QPoint Mitte;     // Kreis (outline) and Scheibe (filled, no outline)
     int Radius = 0;
+    QString Inhalt;       // Text, starting at Mitte on its base line
 };
 
 struct Figur {
@@ -27,10 +29,12 @@ struct Figur {
     void Linie(QColor farbe, QPolygon punkte);
     void Kreis(QColor farbe, QPoint mitte, int radius);
     void Scheibe(QColor farbe, QPoint mitte, int radius);
+    void Text(QColor farbe, QPoint grundlinie, QString inhalt);
 };
 
 // Paints with the painter's current composition mode; antialiasing is
-// switched off, since blended edge pixels would not cancel under not-xor.
+// switched off, for lines and for text, since blended edge pixels would not
+// cancel under not-xor.
 void ZeichneFigur(QPainter& maler, const Figur& figur);
 
 }  // namespace bogenzeit

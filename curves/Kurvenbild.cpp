@@ -1,8 +1,11 @@
 #include "curves/Kurvenbild.h"
 
+#include "curves/BesonderePunkte.h"
 #include "curves/Rasten.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace bogenzeit {
@@ -142,6 +145,98 @@ Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int sch
     for (int welche = 0; welche < 3; ++welche)
         if (an[welche])
             Schaubild(figur, kurve, abb, breite, schritt, welche, farbVersatz, vorzeichenFarben);
+    return figur;
+}
+
+namespace {
+
+enum class Seite { Oben, Unten, Rechts, Links };
+
+// The rectangle a label of size `text` covers on one side of the point.
+QRect Beschriftungsflaeche(QPoint p, Seite seite, QSize text)
+{
+    constexpr int abstand = 9;  // from the point to its label
+    const int w = text.width();
+    const int h = text.height();
+    switch (seite) {
+    case Seite::Oben: return QRect(p.x() - w / 2, p.y() - abstand - h, w, h);
+    case Seite::Unten: return QRect(p.x() - w / 2, p.y() + abstand, w, h);
+    case Seite::Rechts: return QRect(p.x() + abstand + 2, p.y() - h / 2, w, h);
+    case Seite::Links: break;
+    }
+    return QRect(p.x() - abstand - 2 - w, p.y() - h / 2, w, h);
+}
+
+}  // namespace
+
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal)
+{
+    constexpr int m = 6;  // half the size of a marker
+    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    Figur figur;
+    std::vector<QRect> belegt;  // markers and labels placed so far
+    for (const BesondererPunkt& punkt : punkte) {
+        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        belegt.push_back(QRect(p.x() - m, p.y() - m, 2 * m + 1, 2 * m + 1));
+        const int x = p.x();
+        const int y = p.y();
+        switch (punkt.Art) {
+        case Punktart::Nullstelle:
+            figur.Kreis(Farben[4], p, m);
+            break;
+        case Punktart::Hochpunkt:
+            figur.Linie(Farben[1], QPolygon({QPoint(x, y - m), QPoint(x + m, y + m / 2), QPoint(x - m, y + m / 2),
+                                             QPoint(x, y - m)}));
+            break;
+        case Punktart::Tiefpunkt:
+            figur.Linie(Farben[1], QPolygon({QPoint(x, y + m), QPoint(x + m, y - m / 2), QPoint(x - m, y - m / 2),
+                                             QPoint(x, y + m)}));
+            break;
+        case Punktart::Wendepunkt:
+            figur.Linie(Farben[8], QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
+                                             QPoint(x, y - m)}));
+            break;
+        }
+    }
+
+    // Each label takes the first side of its kind's order where it covers
+    // no marker and no label placed before it (or the first side, when all
+    // are taken). Extrema and points of inflection choose first, so the
+    // label of a double zero goes to the side its extremum leaves free.
+    const QFontMetrics masse{QFont()};
+    auto beschriften = [&](const BesondererPunkt& punkt) {
+        using S = Seite;
+        static const Seite reihenfolge[4][4] = {
+            {S::Unten, S::Oben, S::Rechts, S::Links},   // Nullstelle: off the axis first
+            {S::Oben, S::Rechts, S::Links, S::Unten},   // Hochpunkt: above the curve
+            {S::Unten, S::Rechts, S::Links, S::Oben},   // Tiefpunkt: below the curve
+            {S::Rechts, S::Links, S::Oben, S::Unten},   // Wendepunkt
+        };
+        static const int farbe[4] = {4, 1, 1, 8};
+        const QString text = Punktbeschriftung(punkt, dezimal);
+        const QSize groesse(masse.horizontalAdvance(text), masse.height());
+        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        const int art = int(punkt.Art);
+        QRect wahl = Beschriftungsflaeche(p, reihenfolge[art][0], groesse);
+        for (Seite seite : reihenfolge[art]) {
+            const QRect flaeche = Beschriftungsflaeche(p, seite, groesse);
+            const bool frei = std::none_of(belegt.begin(), belegt.end(), [&](const QRect& r) {
+                return r.intersects(flaeche.adjusted(-2, -1, 2, 1));
+            });
+            if (frei) {
+                wahl = flaeche;
+                break;
+            }
+        }
+        belegt.push_back(wahl);
+        figur.Text(Farben[farbe[art]], QPoint(wahl.left(), wahl.top() + masse.ascent()), text);
+    };
+    for (const BesondererPunkt& punkt : punkte)
+        if (punkt.Art != Punktart::Nullstelle)
+            beschriften(punkt);
+    for (const BesondererPunkt& punkt : punkte)
+        if (punkt.Art == Punktart::Nullstelle)
+            beschriften(punkt);
     return figur;
 }
 

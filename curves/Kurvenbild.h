@@ -35,6 +35,13 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung);
 Figur GraphenFigur(const Kurve& kurve, const Abbildung& abbildung, int breite, int schritt,
                    Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben);
 
+// The zeros (blue ring), maxima and minima (red triangle pointing up or
+// down) and points of inflection (green diamond) of the curve, each with
+// its label, put on the first side (in an order by kind) where it covers
+// no other marker or label. The text is measured in the application font,
+// which is what the painter of the picture uses.
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal);
+
 // Reading-mode figures at world x on the curve.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x);
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x);

@@ -1,5 +1,6 @@
 // One mouse-move step of a drag: remove the drawn graphs by painting them
-// again under not-xor, move the grabbed point, recompute, paint anew.
+// again under not-xor, move the grabbed point, recompute, paint anew; also
+// with the characteristic points and their labels, which move along.
 #include "curves/Kurvenbild.h"
 #include "curves/Rasten.h"
 #include "curves/Ziehen.h"
@@ -26,7 +27,7 @@ void SorgeFuerAnwendung()
     new QGuiApplication(argc, argv);
 }
 
-void BM_Bogenzeit_Ziehschritt(benchmark::State& state)
+void Ziehschritte(benchmark::State& state, bool besonderePunkte)
 {
     SorgeFuerAnwendung();
     QImage puffer(1920, 1080, QImage::Format_RGB32);
@@ -39,11 +40,19 @@ void BM_Bogenzeit_Ziehschritt(benchmark::State& state)
     kurve.BerechneKoeff();
     const Schaubilder alle{true, true, true};
     const int schritt = 3;
+    auto graphen = [&] {
+        Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false);
+        if (besonderePunkte) {
+            const Figur punkte = BesonderePunkteFigur(kurve, abb, QLatin1Char(','));
+            figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
+        }
+        return figur;
+    };
 
     QPainter maler(&puffer);
     Hintergrund(maler, puffer.size(), abb);
     maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    Figur gezeichnet = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false);
+    Figur gezeichnet = graphen();
     ZeichneFigur(maler, gezeichnet);
 
     int bild = 0;
@@ -53,12 +62,23 @@ void BM_Bogenzeit_Ziehschritt(benchmark::State& state)
         ZeichneFigur(maler, gezeichnet);
         SetzePunkt(kurve, 2, abb.WeltX(abb.UrsprungX), abb.WeltY(py), EinrastenZehntel);
         kurve.BerechneKoeff();
-        gezeichnet = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false);
+        gezeichnet = graphen();
         ZeichneFigur(maler, gezeichnet);
         benchmark::DoNotOptimize(puffer.constBits());
     }
 }
 
+void BM_Bogenzeit_Ziehschritt(benchmark::State& state)
+{
+    Ziehschritte(state, false);
+}
+
+void BM_Bogenzeit_Ziehschritt_BesonderePunkte(benchmark::State& state)
+{
+    Ziehschritte(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

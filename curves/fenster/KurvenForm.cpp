@@ -53,8 +53,22 @@ void TKurvenForm::Male(const Figur& figur)
 
 Figur TKurvenForm::Graphen(int farbVersatz, bool vorzeichenFarben) const
 {
-    return GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_, schaubilder_, farbVersatz,
-                        vorzeichenFarben);
+    Figur figur = GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_, schaubilder_, farbVersatz,
+                               vorzeichenFarben);
+    // The characteristic points move with the curve, so they belong to its
+    // figure; the dim copy left behind at the start of a drag goes without.
+    if (BesonderePunkteZeigen_ && farbVersatz == 0) {
+        const Figur punkte = BesonderePunkteFigur(kurve_, abb_, Dezimal());
+        figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
+    }
+    return figur;
+}
+
+std::vector<BesondererPunkt> TKurvenForm::AngezeigteBesonderePunkte() const
+{
+    if (!BesonderePunkteZeigen_ || !KurveGueltig_)
+        return {};
+    return BesonderePunkte(kurve_);
 }
 
 void TKurvenForm::FormPaint()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/Abbildung.h"
+#include "curves/BesonderePunkte.h"
 #include "curves/Figur.h"
 #include "curves/Kurve.h"
 #include "curves/Kurvenbild.h"
@@ -42,6 +43,9 @@ public:
     bool KurveGueltig() const { return KurveGueltig_; }
     int Einrasten() const { return Einrasten_; }
     void SetzeMassstab(int massstab);
+    // The characteristic points shown with the graphs ("Besondere Punkte"),
+    // empty while they are switched off or there is no curve to show.
+    std::vector<BesondererPunkt> AngezeigteBesonderePunkte() const;
     // Loads the curve file as "Öffnen" does once its dialog has chosen it; a
     // file that cannot be read is told and the curve stays as it was.
     void DateiOeffnen(const QString& datei);
@@ -71,6 +75,7 @@ public slots:
     void Ableitung0Click();
     void Ableitung1Click();
     void Ableitung2Click();
+    void BesonderePunkte1Click(bool an);
     void Aufnahme1Click();
     void WiedergabeClick();
     void kleinerClick();
@@ -177,6 +182,7 @@ private:
     int Einrasten_ = 1;
     Schaubilder schaubilder_;
     bool GleichungZeigen_ = false;
+    bool BesonderePunkteZeigen_ = false;
     Lesemodus Lesen_ = Lesemodus::Keiner;
     bool ZeigerVersteckt_ = false;
     bool Aufnahme_ = false;

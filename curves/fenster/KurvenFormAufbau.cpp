@@ -210,6 +210,12 @@ void TKurvenForm::BaueMenues()
     connect(Ableitung1_, &QAction::triggered, this, &TKurvenForm::Ableitung1Click);
     connect(Ableitung2_, &QAction::triggered, this, &TKurvenForm::Ableitung2Click);
     ansicht->addActions({schaubilderVon, Funktion_, Ableitung1_, Ableitung2_});
+    ansicht->addSeparator();
+    QAction* besonderePunkte = Aktion(QStringLiteral("BesonderePunkte1"), QStringLiteral("&Besondere Punkte"),
+                                      QStringLiteral("Nullstellen, Hoch-, Tief- und Wendepunkte mit ihren Koordinaten zeigen"));
+    besonderePunkte->setCheckable(true);
+    connect(besonderePunkte, &QAction::triggered, this, &TKurvenForm::BesonderePunkte1Click);
+    ansicht->addAction(besonderePunkte);
 
     QMenu* animation = menuBar()->addMenu(QStringLiteral("Ani&mation"));
     QAction* aufnahme = Aktion(QStringLiteral("Aufnahme1"), QStringLiteral("&Aufnahme"),

@@ -186,6 +186,12 @@ void TKurvenForm::Ableitung2Click()
     FormPaint();
 }
 
+void TKurvenForm::BesonderePunkte1Click(bool an)
+{
+    BesonderePunkteZeigen_ = an;
+    FormPaint();
+}
+
 // ---- Animation ------------------------------------------------------------------
 
 void TKurvenForm::Aufnahme1Click()

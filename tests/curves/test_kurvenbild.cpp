@@ -1,5 +1,6 @@
 #include "curves/Kurvenbild.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -7,6 +8,24 @@
 using namespace bogenzeit;
 
 namespace {
+
+// The labels of the characteristic points are text, which needs the font
+// machinery of a GUI application.
+class GuiAnwendung : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (QGuiApplication::instance())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "test_bogenzeit";
+        static char* argv[] = {name, nullptr};
+        new QGuiApplication(argc, argv);
+    }
+};
+testing::Environment* const guiAnwendung = testing::AddGlobalTestEnvironment(new GuiAnwendung);
 
 class KurvenbildTest : public testing::Test {
 protected:
@@ -51,6 +70,7 @@ TEST_F(KurvenbildTest, DrawingAFigureTwiceWithNotXorRemovesIt)
         Ablesefigur(quartik, abb, 0.3),
         Tangentenfigur(quartik, abb, -0.8),
         Kruemmungsfigur(quartik, abb, 1.1),
+        BesonderePunkteFigur(quartik, abb, QLatin1Char(',')),
     };
     for (size_t i = 0; i < figuren.size(); ++i) {
         const QImage vorher = bild.copy();

@@ -712,6 +712,54 @@ private slots:
         QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);
     }
 
+    // "Besondere Punkte" marks the zeros, extrema and points of inflection
+    // and keeps them with the curve while it is dragged.
+    void characteristicPointsFollowTheCurve()
+    {
+        // A marker's colour somewhere within a pixel of p.
+        auto farbeBei = [&](QPoint p, const QColor& farbe) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if ((blatt()->Puffer().pixel(p + QPoint(dx, dy)) & 0xffffff) == (farbe.rgb() & 0xffffff))
+                        return true;
+            return false;
+        };
+        const QColor& blau = Farben[4];  // zero: ring of radius 6
+        const QColor& rot = Farben[1];   // minimum: triangle pointing down to 6 pixels below
+        Ausloesen("SpeedButtonNorm");
+        Ausloesen("EinrastenaufganzeZahlen1");
+        QVERIFY(form->AngezeigteBesonderePunkte().empty());
+        QVERIFY(!farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
+
+        Ausloesen("BesonderePunkte1");
+        std::vector<BesondererPunkt> punkte = form->AngezeigteBesonderePunkte();
+        QCOMPARE(punkte.size(), size_t(2));  // the double zero of x², once, and the minimum
+        QCOMPARE(punkte[0].Art, Punktart::Nullstelle);
+        QCOMPARE(punkte[1].Art, Punktart::Tiefpunkt);
+        QVERIFY(farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
+        QVERIFY(farbeBei(Bild(0, 0) + QPoint(0, 6), rot));
+
+        // Moving the whole curve one unit down: the points follow at once.
+        Bewege(Bild(1, 1));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        Bewege(Bild(1, 0));
+        punkte = form->AngezeigteBesonderePunkte();
+        QCOMPARE(punkte.size(), size_t(3));
+        QCOMPARE(punkte[0].x, -1.0);
+        QCOMPARE(punkte[1].x, 1.0);
+        QCOMPARE(punkte[2].Art, Punktart::Tiefpunkt);
+        QCOMPARE(punkte[2].y, -1.0);
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 0));
+        for (double x : {-1.0, 1.0})
+            QVERIFY(farbeBei(Bild(x, 0) + QPoint(0, -6), blau));
+        QVERIFY(farbeBei(Bild(0, -1) + QPoint(0, 6), rot));
+        QVERIFY(!farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
+
+        Ausloesen("BesonderePunkte1");
+        QVERIFY(form->AngezeigteBesonderePunkte().empty());
+        QVERIFY(!farbeBei(Bild(1, 0) + QPoint(0, -6), blau));
+    }
+
     void f1OpensTheGermanHelp()
     {
         QTest::keyClick(form, Qt::Key_F1);
