@@ -59,7 +59,7 @@ int Bildgroesse(const TDreiDBasisElement& e)
 // Appends the images of one element under one mapping.
 class TAbbilder {
 public:
-    TAbbilder(TBefehlslauf& lauf, const TDreiDBasisElement& traeger, int art)
+    TAbbilder(TBefehlslauf& lauf, TDreiDBasisElement& traeger, int art)
         : lauf_(lauf), traeger_(traeger), art_(art)
     {
     }
@@ -90,7 +90,7 @@ private:
             e.Transparenz = x.Transparenz;
             e.Dicke = x.Dicke;
             e.Entstehung.Entstehungsart = static_cast<std::uint8_t>(art_);
-            e.Entstehung.Entstehungselemente = {const_cast<TDreiDBasisElement*>(&traeger_), nullptr, nullptr};
+            e.Entstehung.Entstehungselemente = {&traeger_, nullptr, nullptr};
             e.Entstehung.Originalelement = &x;
             if (art_ == eaStreckung) e.Entstehung.Entstehungswert = traeger_.Abbildungsrollen.Streckungsfaktor;
             if (art_ == eaP_Projektion) e.Entstehung.Entstehungselemente[1] = traeger_.Abbildungsrollen.Projektionsvektor;
@@ -194,7 +194,7 @@ private:
     }
 
     TBefehlslauf& lauf_;
-    const TDreiDBasisElement& traeger_;
+    TDreiDBasisElement& traeger_;
     int art_;
     std::vector<TDreiDBasisElement*> angehaengt_;
 };
@@ -248,7 +248,7 @@ void Abbilden(TBefehlslauf& lauf, TBefehl befehl)
     if (!a) return;
     TDokument& dok = lauf.Dokument;
     dok.VorAenderung(QString::fromUtf8(a->Rueckgaengig));
-    const TDreiDBasisElement* traeger = nullptr;
+    TDreiDBasisElement* traeger = nullptr;
     for (int i = 1; i <= dok.Liste().Anzahl; ++i)
         if (dok.Liste().Element(i)->Abbildungsrollen.*(a->Rolle)) traeger = dok.Liste().Element(i);
     if (!traeger) return;
