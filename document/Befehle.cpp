@@ -18,14 +18,9 @@ TMarkierte MarkierteSammeln(const TListe& liste)
         switch (e->Elementart) {
         case DfrPunkt: m.Punkte.push_back(e); break;
         case DVektor: m.Vektoren.push_back(e); break;
-        case DPfeil: {
-            const auto* pf = Als<TPfeil>(e);
-            TDreiDBasisElement* v = pf->Festlegung == TPfeil::fPfPP   ? pf->Pfeilvektor
-                                    : pf->Festlegung == TPfeil::fPfPV ? pf->Vektor
-                                                                      : nullptr;
-            if (v && !v->markiert) m.Vektoren.push_back(v);
+        case DPfeil:
+            if (TDreiDBasisElement* v = VektorDesPfeils(*e); v && !v->markiert) m.Vektoren.push_back(v);
             break;
-        }
         case DGerade: m.Geraden.push_back(e); break;
         case DEbene: m.Ebenen.push_back(e); break;
         case DStrecke: m.Strecken.push_back(e); break;

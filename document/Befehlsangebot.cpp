@@ -118,17 +118,6 @@ QString Signatur(const TMarkiertzahl& zahl, std::initializer_list<int> arten)
     return s;
 }
 
-// The vector an arrow stands for in the marks: its companion vector (form
-// PfPP) or its defining vector (form PfPV).
-const TDreiDBasisElement* VektorDesPfeils(const TDreiDBasisElement& e)
-{
-    const auto* pf = Als<TPfeil>(&e);
-    if (!pf) return nullptr;
-    if (pf->Festlegung == TPfeil::fPfPP) return pf->Pfeilvektor;
-    if (pf->Festlegung == TPfeil::fPfPV) return pf->Vektor;
-    return nullptr;
-}
-
 void VektorTitelSetzen(TBefehlsangebot& a, char buchstabe)
 {
     TAngebot& v = a[TBefehl::ErzVektor];
@@ -159,6 +148,15 @@ std::optional<TBefehl> BefehlNamens(const QString& name)
     for (int i = 0; i < AnzahlBefehle; ++i)
         if (name == QLatin1String(Texte[i].name)) return static_cast<TBefehl>(i);
     return std::nullopt;
+}
+
+TDreiDBasisElement* VektorDesPfeils(const TDreiDBasisElement& e)
+{
+    const auto* pf = Als<TPfeil>(&e);
+    if (!pf) return nullptr;
+    if (pf->Festlegung == TPfeil::fPfPP) return pf->Pfeilvektor;
+    if (pf->Festlegung == TPfeil::fPfPV) return pf->Vektor;
+    return nullptr;
 }
 
 bool Waehlbar(const TBefehlsangebot& angebot, TBefehl befehl)

@@ -25,6 +25,10 @@ inline constexpr int AnzahlBefehle = static_cast<int>(TBefehl::MessVolumen) + 1;
 QString Befehlsname(TBefehl befehl);
 std::optional<TBefehl> BefehlNamens(const QString& name);
 
+// The vector an arrow stands for: its companion vector (form PfPP) or its
+// defining vector (form PfPV); nullptr for other elements or when it has none.
+TDreiDBasisElement* VektorDesPfeils(const TDreiDBasisElement& e);
+
 // Marked elements per kind as the command offer counts them: a marked arrow
 // counts as one vector (the vector it uses), unless that vector is marked
 // itself or the arrow has none.

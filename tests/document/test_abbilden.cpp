@@ -271,7 +271,7 @@ TEST_F(Loeschen, AbhaengigeGehenMit)
 {
     auto* P1 = bau.Punkt(0, 0, 0, "P1");
     auto* P2 = bau.Punkt(1, 0, 0, "P2");
-    auto* S1 = bau.Strecke(P1, P2, "S1");
+    bau.Strecke(P1, P2, "S1");
     auto* Q = bau.Punkt(0, 1, 0, "Q");
     auto* pf = bau.PfeilPP(P2, Q, "Pf");
     auto* V1 = bau.VektorAus(pf, "V1");
