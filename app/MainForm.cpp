@@ -373,9 +373,7 @@ void TMainForm::BearbeitenZustand()
     const TDokument* dok = f ? &f->Dokument() : nullptr;
     menue_.Rueckgaengig->setText(dok ? dok->RueckgaengigTitel() : QStringLiteral("&Rückgängig"));
     menue_.Rueckgaengig->setEnabled(dok && dok->RueckgaengigMoeglich());
-    bool markiert = false;
-    for (int i = 1; dok && i <= dok->Liste().Anzahl; ++i) markiert = markiert || dok->Liste().Element(i)->markiert;
-    menue_.Loeschen->setEnabled(markiert);
+    menue_.Loeschen->setEnabled(dok && dok->EtwasMarkiert());
 }
 
 void TMainForm::BefehlClick(TBefehl befehl)

@@ -113,6 +113,13 @@ TMarkiertzahl TDokument::Markiertzahl() const
     return MarkiertzahlFuerBefehle(liste_);
 }
 
+bool TDokument::EtwasMarkiert() const
+{
+    for (int i = 1; i <= liste_.Anzahl; ++i)
+        if (liste_.Element(i)->markiert) return true;
+    return false;
+}
+
 void TDokument::KoordinatensystemSetzen(const CoordinateSystemSettings& ks)
 {
     koordinatensystem_ = ks;

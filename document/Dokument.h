@@ -72,6 +72,8 @@ public:
     // Marked elements per kind as the commands count them (an arrow counts
     // as the vector it uses).
     TMarkiertzahl Markiertzahl() const;
+    // Some element is marked: "Löschen (markierte Objekte)" is offered.
+    bool EtwasMarkiert() const;
 
     // --- coordinate system
     const CoordinateSystemSettings& Koordinatensystem() const { return koordinatensystem_; }

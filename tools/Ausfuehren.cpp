@@ -34,13 +34,6 @@ public:
     QString SpeicherortWaehlen(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-bool EtwasMarkiert(const TDokument& dokument)
-{
-    for (int i = 1; i <= dokument.Liste().Anzahl; ++i)
-        if (dokument.Liste().Element(i)->markiert) return true;
-    return false;
-}
-
 QString SchrittLesen(const QString& wort, TSchritt& schritt)
 {
     schritt.Wort = wort;
@@ -156,7 +149,7 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
         if (schritt.Bearbeiten != TBearbeiten::Keins) {
             // The items of "Bearbeiten" are enabled as the main window enables them.
             const bool loeschen = schritt.Bearbeiten == TBearbeiten::Loeschen;
-            if (loeschen ? !EtwasMarkiert(dokument) : !dokument.RueckgaengigMoeglich()) {
+            if (loeschen ? !dokument.EtwasMarkiert() : !dokument.RueckgaengigMoeglich()) {
                 lauf.Abbruch = nichtVerfuegbar.arg(schritt.Wort);
                 break;
             }
@@ -213,7 +206,7 @@ QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& aus
     if (dokument.RueckgaengigMoeglich())
         angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Rueckgaengig")},
                                      {QStringLiteral("titel"), dokument.RueckgaengigTitel()}});
-    if (EtwasMarkiert(dokument))
+    if (dokument.EtwasMarkiert())
         angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Loeschen")},
                                      {QStringLiteral("titel"), QStringLiteral("&Löschen (markierte Objekte)")}});
     for (int i = 0; i < AnzahlBefehle; ++i) {
