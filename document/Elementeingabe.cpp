@@ -51,6 +51,18 @@ QString Namenmeldung(TNamenbefund befund)
     return {};
 }
 
+QString Namenecho(const QString& name, bool vektor)
+{
+    return name.left(6) + (vektor ? QStringLiteral(" =") : QStringLiteral(" "));
+}
+
+QString EntstehungUmbenannt(const QString& entstehung, const QString& name)
+{
+    if (entstehung.size() <= 1) return entstehung;
+    const qsizetype blank = entstehung.indexOf(QLatin1Char(' '));
+    return blank < 0 ? name : name + entstehung.mid(blank);
+}
+
 QString VolleListeMeldung()
 {
     return QStringLiteral("Die Höchstzahl von 100 Objekten ist erreicht.");
@@ -82,7 +94,7 @@ std::optional<TKoord3D> Namenfeldwert(const TListe& liste, TNamenfeldart art, co
         if (art == TNamenfeldart::Vektor && e->Elementart == DVektor) {
             const TAufgeloest w = Vektorwert(*e);
             if (w.Code != rcWertVorhanden) return std::nullopt;
-            return w.Wert.u;
+            return w.Wert.A;
         }
     }
     return std::nullopt;
@@ -111,10 +123,12 @@ bool AndereDickeBox(bool geklicktNachher, bool andereVorher)
     return andereVorher;
 }
 
-int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<THilfselement>& hilfselemente,
-                     const std::function<void(TDreiDBasisElement&, TListe&)>& schreiben)
+namespace {
+
+// The auxiliary elements that are still to be appended, each name once.
+std::vector<const THilfselement*> FehlendeHilfselemente(const TListe& liste,
+                                                       const std::vector<THilfselement>& hilfselemente)
 {
-    const TListe& liste = dokument.Liste();
     std::vector<const THilfselement*> fehlende;
     for (const THilfselement& h : hilfselemente) {
         const QString name = h.Name.left(maxNamenslaenge);
@@ -123,9 +137,24 @@ int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<T
                                             [&](const THilfselement* f) { return f->Name.left(maxNamenslaenge) == name; });
         if (!schonDa) fehlende.push_back(&h);
     }
-    const int neu = (slot == 0 ? 1 : 0) + static_cast<int>(fehlende.size());
-    if (liste.Anzahl + neu > TListe::MaxElemente) return 0;
+    return fehlende;
+}
+
+}  // namespace
+
+bool EingabePasst(const TListe& liste, int slot, const std::vector<THilfselement>& hilfselemente)
+{
+    const int neu = (slot == 0 ? 1 : 0) + static_cast<int>(FehlendeHilfselemente(liste, hilfselemente).size());
+    return liste.Anzahl + neu <= TListe::MaxElemente;
+}
+
+int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<THilfselement>& hilfselemente,
+                     const std::function<void(TDreiDBasisElement&, TListe&)>& schreiben)
+{
+    const TListe& liste = dokument.Liste();
+    if (!EingabePasst(liste, slot, hilfselemente)) return 0;
     if (slot != 0 && !liste.Element(slot)) return 0;
+    const std::vector<const THilfselement*> fehlende = FehlendeHilfselemente(liste, hilfselemente);
 
     TDokument::Sammeln sammeln(dokument);
     if (slot == 0) {

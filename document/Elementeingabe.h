@@ -39,6 +39,14 @@ TNamenbefund NamePruefen(const TListe& liste, const QString& name, const QString
 // empty for Ok.
 QString Namenmeldung(TNamenbefund befund);
 
+// The label left of the coordinates that echoes the name: its first six
+// characters and " " for a point, " =" for a vector.
+QString Namenecho(const QString& name, bool vektor);
+
+// The origin description begins with the element's name; a renamed element
+// shows the new name in its place (texts of one character stay).
+QString EntstehungUmbenannt(const QString& entstehung, const QString& name);
+
 // The warning of a dialog whose element (with its new points and vectors)
 // does not fit into the list any more.
 QString VolleListeMeldung();
@@ -92,6 +100,10 @@ struct THilfselement {
     int Art = DfrPunkt; // DfrPunkt or DVektor
     TKoord3D Werte;     // coordinates or components as entered
 };
+
+// The list can take the element (a new one when slot is 0) and every
+// auxiliary element whose name no element has yet.
+bool EingabePasst(const TListe& liste, int slot, const std::vector<THilfselement>& hilfselemente);
 
 // Writes a confirmed dialog into the document as one change. For a new
 // element (slot 0) the element of the kind is appended first, then each
