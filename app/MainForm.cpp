@@ -1,7 +1,9 @@
 #include "app/MainForm.h"
 
+#include "app/AnaGraphBox.h"
 #include "app/Befehlsmenues.h"
 #include "app/Einstellungsablage.h"
+#include "app/Elementdialoge.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
 #include "app/Programmsymbol.h"
@@ -41,6 +43,7 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
     setCentralWidget(flaeche_);
 
     menue_.Aufbauen(menuBar());
+    elementdialoge_ = std::make_unique<TElementdialoge>(einstellungen_, this);
     popup_ = new QMenu(this);
     auto* puNeu = popup_->addAction(QStringLiteral("Neu"));
     puNeu->setObjectName(QStringLiteral("PUNeu"));
@@ -112,6 +115,9 @@ void TMainForm::MenueVerbinden()
         connect(Hauptmenueeintrag(m, befehl), &QAction::triggered, this, [this, befehl] { BefehlClick(befehl); });
     }
     connect(m.MStreckung, &QAction::triggered, this, &TMainForm::MStreckungClick);
+    connect(m.Punkt, &QAction::triggered, this, [this] { NeueingabeClick(DfrPunkt); });
+    connect(m.Vektor, &QAction::triggered, this, [this] { NeueingabeClick(DVektor); });
+    connect(m.Gerade, &QAction::triggered, this, [this] { NeueingabeClick(DGerade); });
 }
 
 QList<tGrafChildForm*> TMainForm::Dokumentfenster() const
@@ -176,6 +182,7 @@ tGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> do
     rahmen->setMinimumSize(150, 100);
     offen_.append(fenster);
     connect(fenster, &tGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
+    connect(&fenster->GraphBox(), &tAnaGraphBox::ElementDoppelklick, this, &TMainForm::ElementBearbeiten);
     // Read-only documents may not be saved under their name: the menu follows.
     connect(&fenster->Dokument(), &TDokument::TitelGeaendert, this, &TMainForm::UpdateMenuItems);
     // The Delete key acts when something is marked; undo follows the snapshot.
@@ -398,6 +405,16 @@ void TMainForm::MStreckungClick()
     // A defined dilation has told the window, which rebuilt; otherwise the
     // command rebuilds all the same.
     if (!festgelegt) f->SzeneNeuAufbauen();
+}
+
+void TMainForm::NeueingabeClick(int art)
+{
+    if (auto* f = AktivesDokument()) elementdialoge_->Neueingabe(art, f->Dokument());
+}
+
+void TMainForm::ElementBearbeiten(int slot)
+{
+    if (auto* f = AktivesDokument()) elementdialoge_->Bearbeiten(f->Dokument(), slot);
 }
 
 void TMainForm::FensterlisteAufbauen()

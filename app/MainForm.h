@@ -18,6 +18,7 @@ class QMenu;
 class QPrinter;
 class QTimer;
 class TDokument;
+class TElementdialoge;
 class TEinstellungsablage;
 class TFensterRueckfrage;
 class tGrafChildForm;
@@ -44,6 +45,8 @@ public:
     // Program-wide options of every drawing.
     const TAusgabeoptionen& Ausgabeoptionen() const { return ausgabeoptionen_; }
     TAusgabeoptionen& Ausgabeoptionen() { return ausgabeoptionen_; }
+    // The element dialogs, made once with the frame.
+    TElementdialoge& Elementdialoge() const { return *elementdialoge_; }
 
     // Number given to the next document window; follows the number of open
     // documents (+1 on creation, -1 when one closes).
@@ -94,6 +97,12 @@ public slots:
     void BefehlClick(TBefehl befehl);
     // Opens the dilation dialog for the marked point of the active document.
     void MStreckungClick();
+    // "durch &Neueingabe": the dialog of the kind for new elements of the
+    // active document.
+    void NeueingabeClick(int art);
+    // The edit action: the element in the slot of the active document in its
+    // dialog (double click in the drawing or in the list window).
+    void ElementBearbeiten(int slot);
     // Brings the offer of the active document's marks onto the menus.
     void MarkierungAuswertenClick();
     // Undo of the active document's last mapping or deletion.
@@ -127,6 +136,7 @@ private:
     TEinstellungen& einstellungen_;
     TDateibefehle dateibefehle_;
     TAusgabeoptionen ausgabeoptionen_;
+    std::unique_ptr<TElementdialoge> elementdialoge_;
     QMdiArea* flaeche_ = nullptr;
     THauptmenue menue_;
     QMenu* popup_ = nullptr;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dialogs/Farbwahl.h"
+
+#include <QObject>
+
+class QWidget;
+class TDokument;
+class TElementDLG;
+class TGeradenDLG;
+class THilfe;
+class TPunktDLG;
+class TVektorDLG;
+
+// The element dialogs of the program: made once at start and prepared anew
+// for every use, all sharing one colour choice. Menus, popups, the drawing
+// and the list window open them through the two operations below.
+class TElementdialoge {
+public:
+    TElementdialoge(TEinstellungen& einstellungen, QWidget* eltern);
+
+    // "durch &Neueingabe": new elements of the kind in the document; the
+    // number written (0 when cancelled or the kind has no dialog yet).
+    int Neueingabe(int art, TDokument& dokument);
+    // The edit action: the element in the slot in its kind's dialog; true
+    // when it was written.
+    bool Bearbeiten(TDokument& dokument, int slot);
+
+    // The dialog of a kind, or none.
+    TElementDLG* Dialog(int art) const;
+    void HilfeSetzen(THilfe* hilfe);
+
+private:
+    TFarbwahl farbwahl_;
+    TPunktDLG* punkt_ = nullptr;
+    TVektorDLG* vektor_ = nullptr;
+    TGeradenDLG* gerade_ = nullptr;
+};

@@ -1,0 +1,304 @@
+#include "dialogs/ElementDLG.h"
+
+#include "dialogs/Farbwahl.h"
+#include "dialogs/Hilfe.h"
+#include "document/Dokument.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor AlsQColor(TFarbe f) { return QColor(int(RotAnteil(f)), int(GruenAnteil(f)), int(BlauAnteil(f))); }
+
+}  // namespace
+
+// --- thickness samples -------------------------------------------------------------
+
+TDickeMuster::TDickeMuster(bool kreis, bool dick, QWidget* eltern) : QWidget(eltern), kreis_(kreis), dick_(dick)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TDickeMuster::FarbeSetzen(TFarbe farbe)
+{
+    farbe_ = farbe;
+    update();
+}
+
+QSize TDickeMuster::sizeHint() const
+{
+    const int em = fontMetrics().height();
+    return kreis_ ? QSize(em + 4, em + 4) : QSize(3 * em, em);
+}
+
+void TDickeMuster::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal breite = dick_ ? std::max(3.0, fontMetrics().height() / 5.0) : 1.0;
+    if (kreis_) {
+        // A point: a disc in its colour, drawn with the thin or thick outline.
+        p.setPen(QPen(Qt::black, breite));
+        p.setBrush(AlsQColor(farbe_));
+        const qreal r = height() / 2.0 - breite;
+        p.drawEllipse(QPointF(width() / 2.0, height() / 2.0), r * 0.6, r * 0.6);
+    } else {
+        p.setPen(QPen(AlsQColor(farbe_), breite, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(2, height() / 2.0), QPointF(width() - 2, height() / 2.0));
+    }
+}
+
+// --- the dialog --------------------------------------------------------------------
+
+TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
+    : QDialog(eltern), art_(art), farbwahl_(farbwahl)
+{
+    setWindowTitle(art.Titel);
+    setModal(true);
+
+    seiten_ = new QTabWidget;
+    seiten_->setObjectName(QStringLiteral("Seiten"));
+    auto* bestimmungSeite = new QWidget;
+    bestimmung_ = new QVBoxLayout(bestimmungSeite);
+    auto* namenszeile = new QHBoxLayout;
+    auto* namenslabel = new QLabel(QStringLiteral("Name: "));
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("Name"));
+    name_->setMaxLength(12);
+    name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")) / 2 + 12);
+    namenslabel->setBuddy(name_);
+    namenszeile->addWidget(namenslabel);
+    namenszeile->addWidget(name_);
+    namenszeile->addStretch();
+    bestimmung_->addLayout(namenszeile);
+    seiten_->addTab(bestimmungSeite, QStringLiteral("Bestimmung"));
+
+    entstehungBox_ = new QGroupBox(QStringLiteral("Entstehung: "));
+    entstehungBox_->setObjectName(QStringLiteral("GroupBoxEntstehung"));
+    entstehung_ = new QLabel;
+    entstehung_->setObjectName(QStringLiteral("LabelEntstehung"));
+    entstehung_->setWordWrap(true);
+    (new QVBoxLayout(entstehungBox_))->addWidget(entstehung_);
+    entstehungBox_->hide();
+
+    auto* eigenschaftenSeite = new QWidget;
+    eigenschaften_ = new QVBoxLayout(eigenschaftenSeite);
+    auto* dickeBox = new QGroupBox(QStringLiteral("Dicke"));
+    auto* dickeRaster = new QGridLayout(dickeBox);
+    duenn_ = new QCheckBox(QStringLiteral("dünn"));
+    duenn_->setObjectName(QStringLiteral("CheckDuenn"));
+    dick_ = new QCheckBox(QStringLiteral("dick"));
+    dick_->setObjectName(QStringLiteral("CheckDick"));
+    musterDuenn_ = new TDickeMuster(art.KreisMuster, false);
+    musterDick_ = new TDickeMuster(art.KreisMuster, true);
+    dickeRaster->addWidget(musterDuenn_, 0, 0, Qt::AlignCenter);
+    dickeRaster->addWidget(duenn_, 0, 1);
+    dickeRaster->addWidget(musterDick_, 1, 0, Qt::AlignCenter);
+    dickeRaster->addWidget(dick_, 1, 1);
+    auto* farbBox = new QGroupBox(QStringLiteral("Farbe"));
+    farbfeld_ = new QPushButton;
+    farbfeld_->setObjectName(QStringLiteral("Farbe"));
+    farbfeld_->setToolTip(QStringLiteral("Farbe wählen"));
+    farbfeld_->setAutoDefault(false);
+    farbfeld_->setFixedSize(3 * fontMetrics().height(), 2 * fontMetrics().height());
+    auto* farbZeile = new QHBoxLayout(farbBox);
+    farbZeile->addStretch();
+    farbZeile->addWidget(farbfeld_);
+    farbZeile->addStretch();
+    auto* eigenschaftenZeile = new QHBoxLayout;
+    eigenschaftenZeile->addWidget(dickeBox);
+    eigenschaftenZeile->addWidget(farbBox);
+    eigenschaften_->addLayout(eigenschaftenZeile);
+    if (art.Eigenschaften)
+        seiten_->addTab(eigenschaftenSeite, QStringLiteral("Eigenschaften"));
+    else
+        eigenschaftenSeite->setParent(this), eigenschaftenSeite->hide();
+
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("HilfeBtn"));
+    auto* abbruch = new QPushButton(QStringLiteral("Abbruch"));
+    abbruch->setObjectName(QStringLiteral("AbbruchBtn"));
+    uebernehmen_ = new QPushButton(QStringLiteral("Übernehmen"));
+    uebernehmen_->setObjectName(QStringLiteral("UebernehmenBtn"));
+    uebernehmen_->setVisible(art.Uebernehmen);
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    QFont fett = ok->font();
+    fett.setBold(true);
+    ok->setFont(fett);
+    for (QPushButton* b : {hilfe, abbruch, uebernehmen_}) b->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(hilfe);
+    knoepfe->addStretch();
+    knoepfe->addWidget(abbruch);
+    knoepfe->addWidget(uebernehmen_);
+    knoepfe->addWidget(ok);
+
+    auto* alles = new QVBoxLayout(this);
+    alles->addWidget(seiten_);
+    alles->addLayout(knoepfe);
+    alles->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(duenn_, &QCheckBox::clicked, this, [this] { DickeKlick(duenn_, dick_); });
+    connect(dick_, &QCheckBox::clicked, this, [this] { DickeKlick(dick_, duenn_); });
+    connect(farbfeld_, &QPushButton::clicked, this, &TElementDLG::FarbeKlick);
+    connect(hilfe, &QPushButton::clicked, this, &TElementDLG::HilfeKlick);
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(uebernehmen_, &QPushButton::clicked, this, [this] { Bestaetigen(true); });
+    connect(ok, &QPushButton::clicked, this, [this] { Bestaetigen(false); });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { NameGeaendert(text); });
+}
+
+// The origin box closes the page; kinds add their groups before it.
+void TElementDLG::showEvent(QShowEvent* e)
+{
+    if (bestimmung_->indexOf(entstehungBox_) < 0) {
+        bestimmung_->addWidget(entstehungBox_);
+        bestimmung_->addStretch();
+    }
+    QDialog::showEvent(e);
+    name_->setFocus();
+}
+
+int TElementDLG::Neu(TDokument& dokument)
+{
+    dokument_ = &dokument;
+    slot_ = 0;
+    geschrieben_ = 0;
+    eroeffnungsname_.clear();
+    uebernehmen_->setEnabled(true);
+    BestimmungZeigen();
+    Neuvorbereiten();
+    exec();
+    dokument_ = nullptr;
+    return geschrieben_;
+}
+
+bool TElementDLG::Bearbeiten(TDokument& dokument, int slot)
+{
+    if (!dokument.Liste().Element(slot)) return false;
+    dokument_ = &dokument;
+    slot_ = slot;
+    geschrieben_ = 0;
+    eroeffnungsname_ = dokument.Liste().Element(slot)->Name;
+    // Opening an element for editing counts as a change of the document.
+    dokument.GeaendertSetzen(true);
+    uebernehmen_->setEnabled(false);
+    BestimmungZeigen();
+    Neuvorbereiten();
+    Elementzeigen();
+    exec();
+    uebernehmen_->setEnabled(true);
+    dokument_ = nullptr;
+    return geschrieben_ > 0;
+}
+
+QString TElementDLG::Name() const
+{
+    return name_->text();
+}
+
+void TElementDLG::NameSetzen(const QString& name)
+{
+    name_->setText(name);
+}
+
+void TElementDLG::EntstehungZeigen(const QString& text)
+{
+    entstehung_->setText(text);
+    entstehungBox_->setVisible(!text.isEmpty());
+}
+
+void TElementDLG::BestimmungZeigen()
+{
+    seiten_->setCurrentIndex(0);
+}
+
+TEigenschaften TElementDLG::EigenschaftenLesen() const
+{
+    TEigenschaften e;
+    e.Duenn = duenn_->isChecked();
+    e.Farbe = farbe_;
+    return e;
+}
+
+void TElementDLG::EigenschaftenZeigen(const TEigenschaften& e)
+{
+    duenn_->setChecked(e.Duenn);
+    dick_->setChecked(!e.Duenn);
+    FarbeSetzen(e.Farbe);
+}
+
+void TElementDLG::DickeKlick(QCheckBox* geklickt, QCheckBox* andere)
+{
+    andere->setChecked(AndereDickeBox(geklickt->isChecked(), andere->isChecked()));
+    // Clicking the only checked box hands the choice over, so one stays checked.
+    if (!geklickt->isChecked() && !andere->isChecked()) andere->setChecked(true);
+}
+
+void TElementDLG::FarbeKlick()
+{
+    FarbeSetzen(farbwahl_.Waehlen(this, farbe_));
+}
+
+void TElementDLG::FarbeSetzen(TFarbe farbe)
+{
+    farbe_ = farbe;
+    farbfeld_->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid palette(dark);")
+                                 .arg(AlsQColor(farbe).name()));
+    musterDuenn_->FarbeSetzen(farbe);
+    musterDick_->FarbeSetzen(farbe);
+    FarbeGewaehlt(farbe);
+}
+
+QString TElementDLG::Hilfethema() const
+{
+    if (!art_.Hilfethemaseiten) return art_.Hilfethema;
+    return art_.Hilfethema
+           + (seiten_->currentIndex() == 0 ? QStringLiteral("_Bestimmung") : QStringLiteral("_Eigenschaften"));
+}
+
+void TElementDLG::HilfeKlick()
+{
+    if (hilfe_) hilfe_->ThemaZeigen(Hilfethema());
+}
+
+void TElementDLG::Bestaetigen(bool uebernehmen)
+{
+    if (!dokument_) return;
+    const QString bereinigt = NameBereinigt(name_->text());
+    if (bereinigt != name_->text()) name_->setText(bereinigt);
+
+    const TPruefergebnis pruefung = Pruefen();
+    if (pruefung.Ausgang == TPruefausgang::SchliessenOhneMeldung) {
+        reject();
+        return;
+    }
+    if (pruefung.Ausgang == TPruefausgang::Meldung) {
+        QMessageBox::warning(this, QStringLiteral("Stereon"), pruefung.Meldung, QMessageBox::Ok);
+        return;
+    }
+    const int slot = Elementuebernehmen();
+    if (slot == 0) {
+        QMessageBox::warning(this, QStringLiteral("Stereon"), VolleListeMeldung(), QMessageBox::Ok);
+        return;
+    }
+    ++geschrieben_;
+    emit Geschrieben(slot);
+    if (!uebernehmen || !IstNeu()) {
+        accept();
+        return;
+    }
+    FuerNaechstesVorbereiten();
+    if (seiten_->currentIndex() == 0) name_->setFocus();
+}
