@@ -68,7 +68,7 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     seiten_ = new QTabWidget;
     seiten_->setObjectName(QStringLiteral("Seiten"));
     auto* bestimmungSeite = new QWidget;
-    bestimmung_ = new QVBoxLayout(bestimmungSeite);
+    auto* seite = new QVBoxLayout(bestimmungSeite);
     auto* namenszeile = new QHBoxLayout;
     auto* namenslabel = new QLabel(QStringLiteral("Name: "));
     name_ = new QLineEdit;
@@ -79,9 +79,10 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     namenszeile->addWidget(namenslabel);
     namenszeile->addWidget(name_);
     namenszeile->addStretch();
-    bestimmung_->addLayout(namenszeile);
-    seiten_->addTab(bestimmungSeite, QStringLiteral("Bestimmung"));
-
+    seite->addLayout(namenszeile);
+    // The kind's own groups come between the name and the origin box.
+    bestimmung_ = new QVBoxLayout;
+    seite->addLayout(bestimmung_);
     entstehungBox_ = new QGroupBox(QStringLiteral("Entstehung: "));
     entstehungBox_->setObjectName(QStringLiteral("GroupBoxEntstehung"));
     entstehung_ = new QLabel;
@@ -89,6 +90,9 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     entstehung_->setWordWrap(true);
     (new QVBoxLayout(entstehungBox_))->addWidget(entstehung_);
     entstehungBox_->hide();
+    seite->addWidget(entstehungBox_);
+    seite->addStretch();
+    seiten_->addTab(bestimmungSeite, QStringLiteral("Bestimmung"));
 
     auto* eigenschaftenSeite = new QWidget;
     eigenschaften_ = new QVBoxLayout(eigenschaftenSeite);
@@ -159,13 +163,8 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { NameGeaendert(text); });
 }
 
-// The origin box closes the page; kinds add their groups before it.
 void TElementDLG::showEvent(QShowEvent* e)
 {
-    if (bestimmung_->indexOf(entstehungBox_) < 0) {
-        bestimmung_->addWidget(entstehungBox_);
-        bestimmung_->addStretch();
-    }
     QDialog::showEvent(e);
     name_->setFocus();
 }

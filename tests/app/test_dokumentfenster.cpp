@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QDialog>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -282,7 +284,16 @@ private slots:
         QTest::mouseClick(Flaeche(), Qt::LeftButton, {}, aufG);
         QCOMPARE(Markiert(), QStringList{"g"});
         QTest::mouseDClick(Flaeche(), Qt::LeftButton, {}, aufG);
+        // The release opens the line's dialog, which is cancelled here.
+        QString dialog;
+        QTimer::singleShot(0, [&dialog] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog = d->windowTitle();
+                d->reject();
+            }
+        });
         QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, aufG);
+        QCOMPARE(dialog, QStringLiteral("Festlegen einer Geraden"));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toInt(), 1);
         QCOMPARE(fenster->Dokument().AktuellesElement, 1);
