@@ -555,7 +555,10 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* e)
         hilfe_->ThemaZeigen(nummer > 0 ? KontextThema(nummer) : HilfeInhalt);
         return true;
     }
-    QWidget* fokus = QApplication::focusWidget();
+    // A key sent to a widget asks for that widget; one from the window
+    // system for the widget with the focus.
+    QWidget* fokus = qobject_cast<QWidget*>(objekt);
+    if (!fokus) fokus = QApplication::focusWidget();
     if (!fokus) fokus = QApplication::activeWindow();
     hilfe_->ThemaZeigen(HilfethemaFuer(fokus));
     return true;
