@@ -50,6 +50,7 @@ QSpinBox* Spin(const char* name, int von, int bis, bool tippbar = true)
 {
     auto* s = Benannt(new QSpinBox, name);
     s->setRange(von, bis);
+    s->setMaximumWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
     if (auto* feld = s->findChild<QLineEdit*>()) feld->setReadOnly(!tippbar);
     return s;
 }
@@ -74,6 +75,8 @@ TEinstDLG::TEinstDLG(TEinstellungen& einstellungen, TZahlenausgabe& zahlenausgab
     Warnen = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Stereon"), text); };
 
     seiten_ = Benannt(new QTabWidget, "EinstDLGSeiten");
+    // All seven tabs stay in sight: the dialog is as wide as they need.
+    seiten_->setUsesScrollButtons(false);
     seiten_->addTab(Seite(AllgemeinSeite()), QStringLiteral("Allgemein"));
     seiten_->addTab(Seite(PunkteSeite()), QStringLiteral("Punkte"));
     seiten_->addTab(Seite(GeradenSeite()), QStringLiteral("Geraden"));
@@ -154,6 +157,7 @@ QWidget* TEinstDLG::PunkteSeite()
     auto* box = new QGroupBox(QStringLiteral("Vorgabe für neue Punkte"));
     auto* form = new QFormLayout(box);
     punktform_ = Benannt(new QComboBox, "ComboBoxStandardFrPunktform");
+    punktform_->setMaximumWidth(200);
     punktform_->addItems({QStringLiteral("Kreis"), QStringLiteral("Kreuz"), QStringLiteral("Dreibein"),
                           QStringLiteral("DreibeinXYZ"), QStringLiteral("Zickzack")});
     punktdicke_ = Spin("SpinEditStandardPunktDicke", 2, 4);
@@ -193,6 +197,7 @@ QWidget* TEinstDLG::HilfslinienSeite()
     auto* form = new QFormLayout;
     hilfslinienfarbe_ = Farbpanel("PanelStandardHilfslinienFarbe");
     hilfslinienstil_ = Benannt(new QComboBox, "ComboBoxStandardHilfslininenStyle");
+    hilfslinienstil_->setMaximumWidth(200);
     hilfslinienstil_->addItems(
         {QStringLiteral("durchgezogen"), QStringLiteral("gestrichelt"), QStringLiteral("punktiert")});
     form->addRow(QStringLiteral("Farbe:"), hilfslinienfarbe_);

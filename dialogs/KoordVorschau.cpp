@@ -27,5 +27,5 @@ void TKoordVorschau::Aktualisieren(const CoordinateSystemSettings& ks)
 void TKoordVorschau::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    ansicht_.Zeichnen(p, rect(), TAusgabemedium::Bildschirm, true, true);
+    ansicht_.Zeichnen(p, rect(), TAusgabemedium::Bildschirm, false, true);
 }
