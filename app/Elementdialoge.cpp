@@ -5,12 +5,17 @@
 #include "dialogs/VektorDLG.h"
 #include "document/Dokument.h"
 
-TElementdialoge::TElementdialoge(TEinstellungen& einstellungen, QWidget* eltern)
-    : farbwahl_(einstellungen),
-      punkt_(new TPunktDLG(farbwahl_, eltern)),
-      vektor_(new TVektorDLG(farbwahl_, eltern)),
-      gerade_(new TGeradenDLG(farbwahl_, eltern))
+TElementdialoge::TElementdialoge(TFarbwahl& farbwahl, THilfe* hilfe, QWidget* eltern)
+    : punkt_(new TPunktDLG(farbwahl, eltern)),
+      vektor_(new TVektorDLG(farbwahl, eltern)),
+      gerade_(new TGeradenDLG(farbwahl, eltern))
 {
+    HilfeSetzen(hilfe);
+}
+
+std::vector<TElementDLG*> TElementdialoge::alle() const
+{
+    return {punkt_, vektor_, gerade_};
 }
 
 TElementDLG* TElementdialoge::Dialog(int art) const
@@ -40,7 +45,10 @@ bool TElementdialoge::Bearbeiten(TDokument& dokument, int slot)
 
 void TElementdialoge::HilfeSetzen(THilfe* hilfe)
 {
-    for (TElementDLG* d : {static_cast<TElementDLG*>(punkt_), static_cast<TElementDLG*>(vektor_),
-                           static_cast<TElementDLG*>(gerade_)})
-        d->HilfeSetzen(hilfe);
+    for (TElementDLG* d : alle()) d->HilfeSetzen(hilfe);
+}
+
+void TElementdialoge::FarbwahlSetzen(TFarbwahl& farbwahl)
+{
+    for (TElementDLG* d : alle()) d->FarbwahlSetzen(farbwahl);
 }

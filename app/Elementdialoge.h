@@ -2,7 +2,7 @@
 
 #include "dialogs/Farbwahl.h"
 
-#include <QObject>
+#include <vector>
 
 class QWidget;
 class TDokument;
@@ -13,11 +13,11 @@ class TPunktDLG;
 class TVektorDLG;
 
 // The element dialogs of the program: made once at start and prepared anew
-// for every use, all sharing one colour choice. Menus, popups, the drawing
+// for every use, all sharing the program's colour choice and help. Menus, popups, the drawing
 // and the list window open them through the two operations below.
 class TElementdialoge {
 public:
-    TElementdialoge(TEinstellungen& einstellungen, QWidget* eltern);
+    TElementdialoge(TFarbwahl& farbwahl, THilfe* hilfe, QWidget* eltern);
 
     // "durch &Neueingabe": new elements of the kind in the document; the
     // number written (0 when cancelled or the kind has no dialog yet).
@@ -29,9 +29,11 @@ public:
     // The dialog of a kind, or none.
     TElementDLG* Dialog(int art) const;
     void HilfeSetzen(THilfe* hilfe);
+    void FarbwahlSetzen(TFarbwahl& farbwahl);
 
 private:
-    TFarbwahl farbwahl_;
+    std::vector<TElementDLG*> alle() const;
+
     TPunktDLG* punkt_ = nullptr;
     TVektorDLG* vektor_ = nullptr;
     TGeradenDLG* gerade_ = nullptr;

@@ -6,15 +6,22 @@
 #include "app/Elementdialoge.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
+#include "app/Hilfefenster.h"
 #include "app/Programmsymbol.h"
 #include "app/Rueckfrage.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/EinstDLG.h"
+#include "dialogs/Hilfethemen.h"
+#include "dialogs/KoordDLG.h"
 #include "dialogs/StreckungsDLG.h"
 #include "document/Befehle.h"
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
+#include "kernel/Zahlenausgabe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QMdiArea>
@@ -31,7 +38,9 @@
 TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage, TEinstellungen& einstellungen,
                      QWidget* eltern)
     : QMainWindow(eltern), rueckfrage_(rueckfrage), ablage_(ablage), einstellungen_(einstellungen),
-      dateibefehle_(rueckfrage, einstellungen), drucker_(std::make_unique<QPrinter>())
+      dateibefehle_(rueckfrage, einstellungen), eigeneHilfe_(std::make_unique<TFensterhilfe>()),
+      hilfe_(eigeneHilfe_.get()), dialogFarbwahl_(einstellungen.EigeneFarben), farbwahl_(&dialogFarbwahl_),
+      drucker_(std::make_unique<QPrinter>())
 {
     setWindowTitle(QStringLiteral("Stereon - Analytische Geometrie"));
     setWindowIcon(Programmsymbol());
@@ -43,7 +52,7 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
     setCentralWidget(flaeche_);
 
     menue_.Aufbauen(menuBar());
-    elementdialoge_ = std::make_unique<TElementdialoge>(einstellungen_, this);
+    elementdialoge_ = std::make_unique<TElementdialoge>(*farbwahl_, hilfe_, this);
     popup_ = new QMenu(this);
     auto* puNeu = popup_->addAction(QStringLiteral("Neu"));
     puNeu->setObjectName(QStringLiteral("PUNeu"));
@@ -71,6 +80,7 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
     wartezeit_->setInterval(200);
     connect(wartezeit_, &QTimer::timeout, this, &TMainForm::WartendeDateienOeffnen);
 
+    qApp->installEventFilter(this);
     ablage_.Laden();
     UpdateMenuItems();
 }
@@ -81,6 +91,7 @@ TMainForm::~TMainForm()
     // may reach UpdateMenuItems any more.
     disconnect(flaeche_, nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
 }
 
 void TMainForm::MenueVerbinden()
@@ -118,6 +129,24 @@ void TMainForm::MenueVerbinden()
     connect(m.Punkt, &QAction::triggered, this, [this] { NeueingabeClick(DfrPunkt); });
     connect(m.Vektor, &QAction::triggered, this, [this] { NeueingabeClick(DVektor); });
     connect(m.Gerade, &QAction::triggered, this, [this] { NeueingabeClick(DGerade); });
+    connect(m.Koordinatenachsen, &QAction::triggered, this, [this] { KoordinatenClick(0); });
+    connect(m.Koordinatenebenen, &QAction::triggered, this, [this] { KoordinatenClick(1); });
+    connect(m.Einstellungen, &QAction::triggered, this, &TMainForm::EinstellungenClick);
+    connect(m.HilfeInhalt, &QAction::triggered, this, &TMainForm::HilfeInhaltClick);
+    connect(m.Hilfeverwenden, &QAction::triggered, this, &TMainForm::HilfeverwendenClick);
+    connect(m.Info_ueber, &QAction::triggered, this, &TMainForm::Info_ueberClick);
+}
+
+void TMainForm::FarbwahlSetzen(TFarbwahl* farbwahl)
+{
+    farbwahl_ = farbwahl ? farbwahl : &dialogFarbwahl_;
+    elementdialoge_->FarbwahlSetzen(*farbwahl_);
+}
+
+void TMainForm::HilfeSetzen(THilfe* hilfe)
+{
+    hilfe_ = hilfe ? hilfe : eigeneHilfe_.get();
+    elementdialoge_->HilfeSetzen(hilfe_);
 }
 
 QList<tGrafChildForm*> TMainForm::Dokumentfenster() const
@@ -401,7 +430,7 @@ void TMainForm::MStreckungClick()
     if (!f) return;
     bool festgelegt = false;
     if (Signatur4(f->Dokument().Markiertzahl()) == QLatin1String("1---"))
-        festgelegt = TStreckungsDLG(f->Dokument(), this).exec() == QDialog::Accepted;
+        festgelegt = TStreckungsDLG(f->Dokument(), this, hilfe_).exec() == QDialog::Accepted;
     // A defined dilation has told the window, which rebuilt; otherwise the
     // command rebuilds all the same.
     if (!festgelegt) f->SzeneNeuAufbauen();
@@ -487,4 +516,74 @@ void TMainForm::changeEvent(QEvent* e)
     else if (auto* s = QGuiApplication::primaryScreen()) breite = s->geometry().width() - 145;
     setWindowState(windowState() & ~Qt::WindowMaximized);
     setGeometry(0, 0, breite, arbeitshoehe_);
+}
+
+void TMainForm::KoordinatenClick(int seite)
+{
+    auto* f = AktivesDokument();
+    if (!f) return;
+    // The dialog works on a copy; the document keeps its coordinate system
+    // until "OK", so "Abbruch" leaves it as it was.
+    CoordinateSystemSettings ks = f->Dokument().Koordinatensystem();
+    TKoordDLGForm dialog(ks, einstellungen_.AchsenLaenge, *farbwahl_, hilfe_, seite, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The document marks itself modified and tells its window, which sets
+    // its view up for the new range and rebuilds.
+    f->Dokument().KoordinatensystemSetzen(ks);
+}
+
+void TMainForm::EinstellungenClick()
+{
+    TEinstDLG dialog(einstellungen_, Zahlenausgabe(), *farbwahl_, hilfe_, this);
+    dialog.exec();
+    // New elements of open documents take the new defaults (the colours are
+    // taken at once, also when the dialog was cancelled); nothing is redrawn.
+    for (auto* f : Dokumentfenster()) f->Dokument().VorgabenSetzen(einstellungen_);
+}
+
+void TMainForm::HilfeInhaltClick()
+{
+    hilfe_->ThemaZeigen(HilfeInhalt);
+}
+
+void TMainForm::HilfeverwendenClick()
+{
+    hilfe_->ThemaZeigen(HilfeVerwenden);
+}
+
+void TMainForm::Info_ueberClick()
+{
+    TAboutDlg(this).exec();
+}
+
+QString TMainForm::HilfethemaFuer(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        const QVariant thema = w->property("Hilfethema");
+        if (thema.isValid() && !thema.toString().isEmpty()) return thema.toString();
+        const QVariant kontext = w->property("Hilfekontext");
+        if (kontext.isValid() && kontext.toInt() > 0) return KontextThema(kontext.toInt());
+    }
+    return HilfeInhalt;
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1 ||
+        static_cast<QKeyEvent*>(e)->modifiers() != Qt::NoModifier)
+        return QMainWindow::eventFilter(objekt, e);
+    // An open menu: the item under the highlight, else the menu itself.
+    if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        const QAction* eintrag = menue->activeAction() ? menue->activeAction() : menue->menuAction();
+        const int nummer = Hilfekontext(eintrag);
+        hilfe_->ThemaZeigen(nummer > 0 ? KontextThema(nummer) : HilfeInhalt);
+        return true;
+    }
+    // A key sent to a widget asks for that widget; one from the window
+    // system for the widget with the focus.
+    QWidget* fokus = qobject_cast<QWidget*>(objekt);
+    if (!fokus) fokus = QApplication::focusWidget();
+    if (!fokus) fokus = QApplication::activeWindow();
+    hilfe_->ThemaZeigen(HilfethemaFuer(fokus));
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogFarbwahl.h"
 #include "app/Hauptmenue.h"
 #include "document/Befehlsangebot.h"
 #include "persistence/Dateibefehle.h"
@@ -21,6 +22,8 @@ class TDokument;
 class TElementdialoge;
 class TEinstellungsablage;
 class TFensterRueckfrage;
+class TFensterhilfe;
+class THilfe;
 class tGrafChildForm;
 struct TEinstellungen;
 
@@ -42,6 +45,17 @@ public:
     TFensterRueckfrage& Rueckfrage() const { return rueckfrage_; }
     TDateibefehle& Dateibefehle() { return dateibefehle_; }
     QPrinter& Drucker() const { return *drucker_; }
+    // The program's one help; dialogs and windows are handed it. Tests put a
+    // recorder in its place (nullptr gives the help window back).
+    THilfe& Hilfe() const { return *hilfe_; }
+    void HilfeSetzen(THilfe* hilfe);
+    // The shared colour dialog; tests put a script in its place.
+    TFarbwahl& Farbwahl() const { return *farbwahl_; }
+    void FarbwahlSetzen(TFarbwahl* farbwahl);
+    // The topic F1 opens for a widget: its own or its nearest parent's
+    // "Hilfethema" or "Hilfekontext"; "IDH_Inhalt" when none has one.
+    static QString HilfethemaFuer(const QWidget* w);
+
     // Program-wide options of every drawing.
     const TAusgabeoptionen& Ausgabeoptionen() const { return ausgabeoptionen_; }
     TAusgabeoptionen& Ausgabeoptionen() { return ausgabeoptionen_; }
@@ -111,11 +125,19 @@ public slots:
     void LoeschenClick();
     // "Rückgängig" and "Löschen" follow the active document.
     void BearbeitenZustand();
+    // The coordinate system dialog on its axes (0) or planes (1) page.
+    void KoordinatenClick(int seite);
+    void EinstellungenClick();
+    void HilfeInhaltClick();
+    void HilfeverwendenClick();
+    void Info_ueberClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // F1 anywhere in the program opens the help of what has the focus.
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void MenueVerbinden();
@@ -136,6 +158,10 @@ private:
     TEinstellungen& einstellungen_;
     TDateibefehle dateibefehle_;
     TAusgabeoptionen ausgabeoptionen_;
+    std::unique_ptr<TFensterhilfe> eigeneHilfe_;
+    THilfe* hilfe_ = nullptr;
+    TDialogFarbwahl dialogFarbwahl_;
+    TFarbwahl* farbwahl_ = nullptr;
     std::unique_ptr<TElementdialoge> elementdialoge_;
     QMdiArea* flaeche_ = nullptr;
     THauptmenue menue_;

@@ -8,9 +8,8 @@
 # build-only). data/CMakeLists.txt adds the desktop files, icons, AppStream
 # metadata and MIME types.
 #
-# Still to come, each with its own install rule once it exists:
-# - stereon's help pages: ${CMAKE_INSTALL_DATADIR}/stereon/hilfe (bogenzeit's
-#   help is compiled into the program and needs none);
+# Help pages need no rule: both programs compile their help in (stereon's
+# from app/hilfe/). Still to come, with its own install rule once it exists:
 # - translations of the programs' texts: ${CMAKE_INSTALL_DATADIR}/stereon/uebersetzungen.
 
 set(installed_programs)

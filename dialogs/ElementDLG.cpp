@@ -60,7 +60,7 @@ void TDickeMuster::paintEvent(QPaintEvent*)
 // --- the dialog --------------------------------------------------------------------
 
 TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
-    : QDialog(eltern), art_(art), farbwahl_(farbwahl)
+    : QDialog(eltern), art_(art), farbwahl_(&farbwahl)
 {
     setWindowTitle(art.Titel);
     setModal(true);
@@ -247,7 +247,8 @@ void TElementDLG::DickeKlick(QCheckBox* geklickt, QCheckBox* andere)
 
 void TElementDLG::FarbeKlick()
 {
-    FarbeSetzen(farbwahl_.Waehlen(this, farbe_));
+    // A cancelled choice leaves the colour as it was.
+    if (const std::optional<TFarbe> farbe = farbwahl_->FarbeWaehlen(farbe_, this)) FarbeSetzen(*farbe);
 }
 
 void TElementDLG::FarbeSetzen(TFarbe farbe)

@@ -52,6 +52,7 @@ public:
     TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern = nullptr);
 
     void HilfeSetzen(THilfe* hilfe) { hilfe_ = hilfe; }
+    void FarbwahlSetzen(TFarbwahl& farbwahl) { farbwahl_ = &farbwahl; }
 
     // Defines new elements in the document ("Übernehmen" may add several
     // before the dialog closes); the number of elements written.
@@ -113,7 +114,7 @@ private:
     void HilfeKlick();
 
     TArt art_;
-    TFarbwahl& farbwahl_;
+    TFarbwahl* farbwahl_;
     THilfe* hilfe_ = nullptr;
     TDokument* dokument_ = nullptr;
     int slot_ = 0;

@@ -2,19 +2,15 @@
 
 #include "kernel/Einstellungen.h"
 
+#include <optional>
+
 class QWidget;
 
-// The one colour choice of the element dialogs: the platform's colour
-// dialog of Qt, in the program's language, offering the custom colours of
-// the settings and writing the user's custom colours back into them.
+// The program's one colour dialog (with the custom colours of the settings).
+// Dialogs are handed it, so tests can answer it with a script.
 class TFarbwahl {
 public:
-    explicit TFarbwahl(TEinstellungen& einstellungen) : einstellungen_(einstellungen) {}
     virtual ~TFarbwahl() = default;
-
-    // The chosen colour, or the given one when the user cancels.
-    virtual TFarbe Waehlen(QWidget* eltern, TFarbe farbe);
-
-private:
-    TEinstellungen& einstellungen_;
+    // The chosen colour, or nothing when the user cancelled.
+    virtual std::optional<TFarbe> FarbeWaehlen(TFarbe aktuell, QWidget* eltern) = 0;
 };

@@ -9,4 +9,8 @@ class THilfe {
 public:
     virtual ~THilfe() = default;
     virtual void ThemaZeigen(const QString& schluessel) = 0;
+
+    // A help context number of a menu item or window asks for the topic key
+    // it stands for (dialogs/Hilfethemen.h), so a recorder sees keys only.
+    void KontextZeigen(int nummer);
 };

@@ -1,5 +1,6 @@
 #include "dialogs/StreckungsDLG.h"
 
+#include "dialogs/Hilfe.h"
 #include "document/Dokument.h"
 #include "kernel/Zahlparser.h"
 
@@ -49,7 +50,8 @@ QComboBox* Eintragsbox(const char* name)
 
 }  // namespace
 
-TStreckungsDLG::TStreckungsDLG(TDokument& dokument, QWidget* eltern) : QDialog(eltern), dokument_(dokument)
+TStreckungsDLG::TStreckungsDLG(TDokument& dokument, QWidget* eltern, THilfe* hilfedienst)
+    : QDialog(eltern), dokument_(dokument)
 {
     setObjectName(QStringLiteral("StreckungsDLG"));
     setWindowTitle(QStringLiteral("Streckungsfaktor festlegen"));
@@ -134,8 +136,9 @@ TStreckungsDLG::TStreckungsDLG(TDokument& dokument, QWidget* eltern) : QDialog(e
     connect(verhaeltnisButton_, &QRadioButton::clicked, this, &TStreckungsDLG::VerhaeltnisClick);
     connect(s1_, &QComboBox::currentTextChanged, this, [this] { EintragGeaendert(s1_, laenge1_, kla1_); });
     connect(s2_, &QComboBox::currentTextChanged, this, [this] { EintragGeaendert(s2_, laenge2_, kla2_); });
-    // The help viewer is not part of the program yet; the button keeps its
-    // place and the dialog names its topic in the property "Hilfethema".
+    connect(hilfe, &QPushButton::clicked, this, [hilfedienst] {
+        if (hilfedienst) hilfedienst->ThemaZeigen(QString::fromLatin1(Hilfethema));
+    });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &TStreckungsDLG::OKBtnClick);
 

@@ -11,6 +11,7 @@ class QLineEdit;
 class QRadioButton;
 class QStackedLayout;
 class TDokument;
+class THilfe;
 
 // "Streckungsfaktor festlegen": makes the marked point the centre of the
 // dilation with a factor typed as a number or given as the ratio of two
@@ -19,9 +20,9 @@ class TDokument;
 class TStreckungsDLG : public QDialog {
     Q_OBJECT
 public:
-    TStreckungsDLG(TDokument& dokument, QWidget* eltern = nullptr);
+    TStreckungsDLG(TDokument& dokument, QWidget* eltern = nullptr, THilfe* hilfe = nullptr);
 
-    // The help topic that "&Hilfe" stands for, kept as the property "Hilfethema".
+    // The help topic that "&Hilfe" opens, kept as the property "Hilfethema" for F1.
     static constexpr const char* Hilfethema = "IDH_Dialog_Streckung";
 
 protected:

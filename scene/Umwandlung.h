@@ -32,8 +32,9 @@ QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbb
 QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box);
 
 // The drawn axes (x, y, z) and coordinate planes (xy, yz, zx) of a
-// coordinate system.
-void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks);
+// coordinate system; without labels the axes carry neither their letters
+// nor their numbers (the preview of the coordinate system dialog).
+void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet = true);
 
 // Converts the element in slot index of the list into scene objects; its
 // text is appended to meldungen. Auxiliary lines take the colour and style

@@ -4,7 +4,7 @@
 #include "kernel/Farben.h"
 #include "scene/Szene.h"
 
-void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks)
+void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet)
 {
     static constexpr char buchstabe[3] = {'X', 'Y', 'Z'};
     for (int a = 0; a < 3; ++a) {
@@ -12,10 +12,10 @@ void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks)
         if (!achse.Zeichnen) continue;
         const int i = szene.AddAxis(buchstabe[a], achse.Oben, achse.Unten);
         if (i < 1) continue;   // a refused axis is left out without a word
-        szene.ShowLabel(i, true);
+        szene.ShowLabel(i, beschriftet);
         szene.SetPen(i, ks.AchsenFarbe, 1, Stiftstil::Voll);
         szene.SetAxisScale(i, ks.Skalierung);
-        szene.ShowAxisNumbers(i, ks.Achsenbeschriftung);
+        szene.ShowAxisNumbers(i, beschriftet && ks.Achsenbeschriftung);
     }
     for (int e = 0; e < 3; ++e) {
         const TKoordEbene& ebene = ks.Ebene[e];

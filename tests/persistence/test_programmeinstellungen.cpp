@@ -1,5 +1,4 @@
 #include "persistence/Programmeinstellungen.h"
-#include "persistence/Farbtext.h"
 
 #include "persistence/TEnhIniFile.h"
 
@@ -339,12 +338,4 @@ TEST_F(Programmeinstellungen, StandardortWirdBeimSpeichernAngelegt)
     m_einst.IniDatei = Pfad("konfig/stereon/Stereon.INI");
     EXPECT_TRUE(SaveSettings(m_einst, TZahlenausgabe{}));
     EXPECT_TRUE(QFile::exists(m_einst.IniDatei));
-}
-
-TEST(EigeneFarben, EintraegeUndWerteHinUndZurueck)
-{
-    EXPECT_EQ(EigeneFarbenWerte(StandardEigeneFarben).front(), FarbeAusRGB(163, 253, 250));
-    EXPECT_EQ(EigeneFarbenEintraege(EigeneFarbenWerte(StandardEigeneFarben)), StandardEigeneFarben);
-    EXPECT_EQ(EigeneFarbenWerte({"FarbeA=0000FF", "kaputt", "FarbeC=XYZ", "FarbeD=1000000"}),
-              (std::vector<TFarbe>{FarbeAusRGB(255, 0, 0)}));
 }

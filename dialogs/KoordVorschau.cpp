@@ -1,0 +1,31 @@
+#include "dialogs/KoordVorschau.h"
+
+#include "document/Koordinatensystem.h"
+#include "scene/Umwandlung.h"
+
+#include <QPainter>
+
+TKoordVorschau::TKoordVorschau(QWidget* eltern) : QWidget(eltern)
+{
+    setObjectName(QStringLiteral("KoordVorschau"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TKoordVorschau::Aktualisieren(const CoordinateSystemSettings& ks)
+{
+    ansicht_.Einrichten(ks);
+    tGSzene& szene = ansicht_.Szene();
+    szene.Clear();
+    AddCoordinateSystem(szene, ks, false);
+    szene.ResetRotation();
+    szene.Rotate(Startdrehung());
+    szene.Project(ansicht_.Abbildung(), 0);
+    szene.Order();
+    update();
+}
+
+void TKoordVorschau::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    ansicht_.Zeichnen(p, rect(), TAusgabemedium::Bildschirm, false, true);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scene/Dokumentansicht.h"
+
+#include <QWidget>
+
+struct CoordinateSystemSettings;
+
+// The preview of the coordinate system dialog: a graph box of its own that
+// shows only axes and coordinate planes, set up like a document's view and
+// drawn through the same paint routine. It keeps its own rotation, the
+// start view.
+class TKoordVorschau : public QWidget {
+    Q_OBJECT
+public:
+    explicit TKoordVorschau(QWidget* eltern = nullptr);
+
+    // Sets the view up for the record and builds the scene anew.
+    void Aktualisieren(const CoordinateSystemSettings& ks);
+    const TDokumentansicht& Ansicht() const { return ansicht_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TDokumentansicht ansicht_;
+};
