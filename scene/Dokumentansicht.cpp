@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -102,22 +103,33 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
 {
     p.save();
     if (medium != TAusgabemedium::Drucker) p.fillRect(geraet, Qt::white);
-    p.setTransform(Transformation(geraet));
+    p.setTransform(Transformation(geraet), true);
     if (rahmen) {
         const TLogRechteck& seite = abbildung_.Seitenrechteck();
-        p.setPen(QPen(Qt::black, 0));
+        p.setPen(Haarlinie(p, Qt::SolidLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(QPointF(seite.links, seite.oben), QPointF(seite.rechts, seite.unten)).normalized());
     }
     p.setRenderHint(QPainter::Antialiasing);
-    if (mitSphaere) {
-        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        sphaere_.DrawSphere(p);
-    }
+    if (mitSphaere) sphaere_.DrawSphere(p, Haarlinie(p, Qt::DotLine));
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
     if (szene_.Projiziert()) szene_.Draw(p);
     p.restore();
+}
+
+QPen Haarlinie(const QPainter& p, Qt::PenStyle stil)
+{
+    // One device unit, but at least a fifth of a millimetre where the device
+    // is finer (printers, files of high resolution); the width is given in
+    // the painter's units, so vector files keep it when scaled.
+    const QPaintDevice* d = p.device();
+    const double proMillimeter = d && d->logicalDpiX() > 0 ? d->logicalDpiX() / 25.4 : 96 / 25.4;
+    const double geraetBreite = std::max(1.0, 0.2 * proMillimeter);
+    const double det = std::fabs(p.transform().determinant());
+    const double skala = det > 0 ? std::sqrt(det) : 1.0;
+    QPen pen(Qt::black, geraetBreite / skala, stil);
+    pen.setCosmetic(false);
+    return pen;
 }
 
 TWeltRechteck Dokumentweltfenster(Real R)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "kernel/Zahlenausgabe.h"
 #include "kernel/Zahlhilfen.h"
 #include "scene/Farbhilfe.h"
+#include "scene/Mischart.h"
 #include "scene/Szene.h"
 
 namespace {
@@ -27,14 +29,22 @@ struct TZeichenlage {
     QTransform T;   // logical -> device
     double skala;   // device units per logical unit
     int sicht;      // view size S
+    TMischart mischen;
 };
 
 QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
 {
     if (stil == Stiftstil::Keiner) return QPen(Qt::NoPen);
     QPen pen(AlsQColor(farbe));
-    pen.setCosmetic(true);  // width in device units, at least one pixel
-    pen.setWidthF(std::max(1.0, breite * z.skala));
+    if (z.mischen == TMischart::Rasteroperation) {
+        pen.setCosmetic(true);  // width in device units, at least one pixel
+        pen.setWidthF(std::max(1.0, breite * z.skala));
+    } else {
+        // Vector files get the width in logical units: many viewers ignore
+        // strokes that do not scale with the drawing.
+        pen.setCosmetic(false);
+        pen.setWidthF(std::max(double(breite), 1.0 / z.skala));
+    }
     switch (stil) {
     case Stiftstil::Gestrichelt: pen.setStyle(Qt::DashLine); break;
     case Stiftstil::Gepunktet: pen.setStyle(Qt::DotLine); break;
@@ -49,16 +59,8 @@ QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
 
 QPoint Qp(const TLogPunkt& p) { return QPoint(p.x, p.y); }
 
-// Mask pen: each covered pixel becomes background AND colour. Vector devices
-// without raster operations get a multiply blend, which looks the same.
-void MaskeEin(QPainter& p)
-{
-    QPaintEngine* e = p.paintEngine();
-    if (e && e->hasFeature(QPaintEngine::RasterOpModes))
-        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    else if (e && e->hasFeature(QPaintEngine::BlendModes))
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
-}
+// Mask pen: each covered pixel becomes background AND colour.
+void MaskeEin(QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); }
 
 Qt::BrushStyle Schraffurstil(int schraffur)
 {
@@ -70,6 +72,45 @@ Qt::BrushStyle Schraffurstil(int schraffur)
     case 4: return Qt::CrossPattern;
     default: return Qt::DiagCrossPattern;
     }
+}
+
+// The hatch of an opaque plane drawn as lines 8 device units apart on a
+// white ground, clipped to the polygon: the same look as the hatch brush for
+// writers that have none.
+void SchraffurAlsLinien(const TZeichenlage& z, const QPolygon& poly, const TSzenenObjekt& o)
+{
+    QPainter& painter = z.p;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(poly);
+    QPainterPath rand;
+    rand.addPolygon(z.T.map(QPolygonF(poly)));
+    painter.resetTransform();
+    painter.setClipPath(rand);
+    QPen pen(AlsQColor(o.Fuellfarbe), 1);
+    painter.setPen(pen);
+    const QRectF r = rand.boundingRect();
+    const double abstand = 8;
+    const Qt::BrushStyle stil = Schraffurstil(o.Schraffur);
+    const bool waagerecht = stil == Qt::HorPattern || stil == Qt::CrossPattern;
+    const bool senkrecht = stil == Qt::VerPattern || stil == Qt::CrossPattern;
+    const bool fallend = stil == Qt::FDiagPattern || stil == Qt::DiagCrossPattern;
+    const bool steigend = stil == Qt::BDiagPattern || stil == Qt::DiagCrossPattern;
+    // Lines lie on a grid fixed to the device origin, as a brush pattern does.
+    const double x0 = std::floor(r.left() / abstand) * abstand, y0 = std::floor(r.top() / abstand) * abstand;
+    if (waagerecht)
+        for (double y = y0; y <= r.bottom(); y += abstand) painter.drawLine(QLineF(r.left(), y, r.right(), y));
+    if (senkrecht)
+        for (double x = x0; x <= r.right(); x += abstand) painter.drawLine(QLineF(x, r.top(), x, r.bottom()));
+    const double h = r.height();
+    if (fallend)
+        for (double x = x0 - h - abstand; x <= r.right(); x += abstand)
+            painter.drawLine(QLineF(x, r.top(), x + h, r.bottom()));
+    if (steigend)
+        for (double x = x0; x <= r.right() + h + abstand; x += abstand)
+            painter.drawLine(QLineF(x, r.top(), x - h, r.bottom()));
+    painter.restore();
 }
 
 QImage Muster(int grad, TFarbe farbe)
@@ -175,6 +216,24 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
 {
     QPainter& painter = z.p;
     const int grad = o.Transparenz;
+    QPolygon poly(s.Eckenzahl);
+    for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
+    if (grad >= 1 && z.mischen != TMischart::Rasteroperation) {
+        // Formats without raster operations: the pattern's share of the
+        // colour, multiplied onto what lies behind; grade 5 leaves it alone.
+        if (MusteranteilTransparenz(grad) <= 0) return;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(MultiplizierFarbe(o.Fuellfarbe, grad, z.mischen));
+        painter.drawPolygon(poly);
+        painter.setBrush(Qt::NoBrush);
+        return;
+    }
+    if (grad == 0 && o.Schraffur != KeineSchraffur && z.mischen == TMischart::Markiert) {
+        // The SVG writer has no hatch brushes: white ground, then the hatch
+        // as lines clipped to the polygon.
+        SchraffurAlsLinien(z, poly, o);
+        return;
+    }
     QBrush pinsel;
     if (grad == 0) {
         if (o.Schraffur != KeineSchraffur) {
@@ -192,8 +251,6 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
     if (grad >= 1) MaskeEin(painter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(pinsel);
-    QPolygon poly(s.Eckenzahl);
-    for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
     painter.drawPolygon(poly);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -306,7 +363,7 @@ void tGSzene::Draw(QPainter& painter) const
     if (!projiziert_) return;
     const QTransform T = painter.combinedTransform();
     const double det = std::fabs(T.determinant());
-    const TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_};
+    const TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_, Mischart(painter)};
     TMusterpinsel muster(T);
 
     painter.save();
