@@ -5,6 +5,7 @@
 #include "elements/Element.h"
 #include "elements/Liste.h"
 #include "kernel/Projektion.h"
+#include "scene/Mischart.h"
 #include "scene/Umwandlung.h"
 
 #include <QPainter>
@@ -129,6 +130,7 @@ QPen Haarlinie(const QPainter& p, Qt::PenStyle stil)
     const double skala = det > 0 ? std::sqrt(det) : 1.0;
     QPen pen(Qt::black, geraetBreite / skala, stil);
     pen.setCosmetic(false);
+    pen.setCapStyle(Qt::FlatCap);  // dots as long as the pattern says, in every format
     return pen;
 }
 

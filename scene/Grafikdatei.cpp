@@ -66,7 +66,15 @@ QByteArray Svg(const TDokumentansicht& ansicht, const TGrafikauftrag& a)
     if (!p.begin(&svg)) return {};
     Malen(p, ansicht, a.pixel, a);
     if (!p.end()) return {};
-    return MultiplizierenEinsetzen(daten);
+    // The writer's size in millimetres comes from a whole-number resolution;
+    // the page size is exact.
+    const QString kopf = QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"")
+                             .arg(a.seiteMm.width(), 0, 'f', 2)
+                             .arg(a.seiteMm.height(), 0, 'f', 2);
+    static const QRegularExpression groesse(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+    QString text = QString::fromUtf8(daten);
+    text.replace(groesse, kopf);
+    return MultiplizierenEinsetzen(text.toUtf8());
 }
 
 // The PDF writer puts a fill's alpha into a graphics state of its own

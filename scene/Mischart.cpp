@@ -35,3 +35,4 @@ QColor MultiplizierFarbe(TFarbe farbe, int grad, TMischart art)
     if (art == TMischart::Markiert) ergebnis.setAlpha(SvgMultiplizierAlpha);
     return ergebnis;
 }
+

@@ -29,3 +29,4 @@ QColor MultiplizierFarbe(TFarbe farbe, int grad, TMischart art);
 // blend, which Qt's writers do not know; no other fill of a drawing has it
 // (every colour of a scene is opaque).
 inline constexpr int SvgMultiplizierAlpha = 254;
+
