@@ -19,6 +19,7 @@ class QPrinter;
 class QTimer;
 class TDokument;
 class TEinstellungsablage;
+class THilfe;
 class TFensterRueckfrage;
 class tGrafChildForm;
 struct TEinstellungen;
@@ -41,6 +42,8 @@ public:
     TFensterRueckfrage& Rueckfrage() const { return rueckfrage_; }
     TDateibefehle& Dateibefehle() { return dateibefehle_; }
     QPrinter& Drucker() const { return *drucker_; }
+    // Opens help topics; none until the help window exists.
+    void HilfeSetzen(THilfe* hilfe) { hilfe_ = hilfe; }
     // Program-wide options of every drawing.
     const TAusgabeoptionen& Ausgabeoptionen() const { return ausgabeoptionen_; }
     TAusgabeoptionen& Ausgabeoptionen() { return ausgabeoptionen_; }
@@ -82,6 +85,11 @@ public slots:
     void SpeichernClick();
     void Speichern_unterClick();
     void DruckereinstellungenClick();
+    // The output options dialog, then the drawing of the active document to
+    // a graphic file, the printer or the clipboard.
+    void Grafik_speichernClick();
+    void Grafik_DruckenClick();
+    void KopierenClick();
     void BeendenClick();
     void AnordnenHorizontalClick();
     void AnordnenVertikalClick();
@@ -110,6 +118,8 @@ protected:
 
 private:
     void MenueVerbinden();
+    // The output options dialog for the active document; true on OK.
+    bool AusgabeoptionenFragen(tGrafChildForm& fenster);
     tGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
     void GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument);
     void WartendeDateienOeffnen();
@@ -139,4 +149,6 @@ private:
     QPointer<tGrafChildForm> zuletztAktiv_;
     QStringList wartendeDateien_;
     QTimer* wartezeit_ = nullptr;
+    THilfe* hilfe_ = nullptr;
+    QString grafikordner_;
 };

@@ -104,8 +104,16 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
 {
     p.save();
     if (medium != TAusgabemedium::Drucker) p.fillRect(geraet, Qt::white);
+    if (rahmen && medium != TAusgabemedium::Bildschirm) {
+        // Printouts and files: the frame is the edge of the output, inside it.
+        const QPen stift = Haarlinie(p, Qt::SolidLine);
+        const double halb = stift.widthF() / 2;
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(geraet).adjusted(halb, halb, -halb, -halb));
+    }
     p.setTransform(Transformation(geraet), true);
-    if (rahmen) {
+    if (rahmen && medium == TAusgabemedium::Bildschirm) {
         const TLogRechteck& seite = abbildung_.Seitenrechteck();
         p.setPen(Haarlinie(p, Qt::SolidLine));
         p.setBrush(Qt::NoBrush);
