@@ -26,6 +26,8 @@ tAnaGraphBox::tAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const
 
 tAnaGraphBox::~tAnaGraphBox() = default;
 
+QSize tAnaGraphBox::Flaechengroesse() const { return flaeche_->size(); }
+
 QTransform tAnaGraphBox::Transformation() const
 {
     return ansicht_.Transformation(flaeche_->rect());

@@ -26,6 +26,9 @@ public:
     const QImage& Puffer() const { return puffer_; }
     bool Zieht() const { return ziehen_; }
 
+    // Size of the paint area in screen pixels (the part of the drawing shown).
+    QSize Flaechengroesse() const;
+
     // Redraws the whole visible part through the off-screen image.
     void Neuzeichnen();
 

@@ -6,10 +6,12 @@
 #include "app/Elementdialoge.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
+#include "app/Grafikausgabe.h"
 #include "app/Hilfefenster.h"
 #include "app/Programmsymbol.h"
 #include "app/Rueckfrage.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/AusgabeDlg.h"
 #include "dialogs/EinstDLG.h"
 #include "dialogs/Hilfethemen.h"
 #include "dialogs/KoordDLG.h"
@@ -18,6 +20,7 @@
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
+#include "scene/Grafikdatei.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +31,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
@@ -104,6 +110,9 @@ void TMainForm::MenueVerbinden()
     connect(m.Speichern, &QAction::triggered, this, &TMainForm::SpeichernClick);
     connect(m.Speichern_unter, &QAction::triggered, this, &TMainForm::Speichern_unterClick);
     connect(m.Druckereinstellungen, &QAction::triggered, this, &TMainForm::DruckereinstellungenClick);
+    connect(m.Grafik_speichern, &QAction::triggered, this, &TMainForm::Grafik_speichernClick);
+    connect(m.Grafik_Drucken, &QAction::triggered, this, &TMainForm::Grafik_DruckenClick);
+    connect(m.Kopieren, &QAction::triggered, this, &TMainForm::KopierenClick);
     connect(m.Beenden, &QAction::triggered, this, &TMainForm::BeendenClick);
     connect(m.AnordnenHorizontal, &QAction::triggered, this, &TMainForm::AnordnenHorizontalClick);
     connect(m.AnordnenVertikal, &QAction::triggered, this, &TMainForm::AnordnenVertikalClick);
@@ -317,6 +326,53 @@ void TMainForm::Speichern_unterClick()
 void TMainForm::DruckereinstellungenClick()
 {
     rueckfrage_.Druckereinstellungen(*drucker_);
+}
+
+bool TMainForm::AusgabeoptionenFragen(tGrafChildForm& fenster)
+{
+    TGraphBoxAbbildung& box = fenster.Ansicht().Abbildung();
+    box.PixellaengeX = box.PixellaengeY = Pixellaenge(fenster.GraphBox());
+    TAusgabeDlg dialog(ausgabeoptionen_, box, fenster.GraphBox().Flaechengroesse(),
+                       [this] { rueckfrage_.Druckereinstellungen(*drucker_); }, hilfe_, this);
+    if (!rueckfrage_.DialogAusfuehren(dialog)) return false;
+    // The sphere option changes the screen drawing too.
+    for (auto* f : Dokumentfenster()) f->GraphBox().Neuzeichnen();
+    return true;
+}
+
+void TMainForm::Grafik_speichernClick()
+{
+    auto* f = AktivesDokument();
+    if (!f || !AusgabeoptionenFragen(*f)) return;
+    const QString datei = rueckfrage_.GrafikdateiWaehlen(QStringLiteral("Grafik-Datei speichern unter"), grafikordner_);
+    if (datei.isEmpty()) return;
+    grafikordner_ = QFileInfo(datei).absolutePath();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString fehler = GrafikSchreiben(f->Ansicht(), datei,
+                                           Ausgabeauftrag(f->Ansicht(), ausgabeoptionen_, f->GraphBox().Flaechengroesse()));
+    QGuiApplication::restoreOverrideCursor();
+    if (!fehler.isEmpty()) rueckfrage_.Warnung(QStringLiteral("Stereon"), fehler);
+}
+
+void TMainForm::Grafik_DruckenClick()
+{
+    auto* f = AktivesDokument();
+    if (!f || !AusgabeoptionenFragen(*f) || !rueckfrage_.Drucken(*drucker_)) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gedruckt =
+        GrafikDrucken(f->Ansicht(), ausgabeoptionen_, f->GraphBox().Flaechengroesse(), *drucker_);
+    QGuiApplication::restoreOverrideCursor();
+    if (!gedruckt) rueckfrage_.Warnung(QStringLiteral("Stereon"), QStringLiteral("Der Druck konnte nicht beginnen."));
+}
+
+void TMainForm::KopierenClick()
+{
+    auto* f = AktivesDokument();
+    if (!f || !AusgabeoptionenFragen(*f)) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::clipboard()->setMimeData(
+        GrafikAlsMimeDaten(f->Ansicht(), ausgabeoptionen_, f->GraphBox().Flaechengroesse()));
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void TMainForm::BeendenClick()

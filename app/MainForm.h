@@ -21,6 +21,7 @@ class QTimer;
 class TDokument;
 class TElementdialoge;
 class TEinstellungsablage;
+class THilfe;
 class TFensterRueckfrage;
 class TFensterhilfe;
 class THilfe;
@@ -99,6 +100,11 @@ public slots:
     void SpeichernClick();
     void Speichern_unterClick();
     void DruckereinstellungenClick();
+    // The output options dialog, then the drawing of the active document to
+    // a graphic file, the printer or the clipboard.
+    void Grafik_speichernClick();
+    void Grafik_DruckenClick();
+    void KopierenClick();
     void BeendenClick();
     void AnordnenHorizontalClick();
     void AnordnenVertikalClick();
@@ -141,6 +147,8 @@ protected:
 
 private:
     void MenueVerbinden();
+    // The output options dialog for the active document; true on OK.
+    bool AusgabeoptionenFragen(tGrafChildForm& fenster);
     tGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
     void GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument);
     void WartendeDateienOeffnen();
@@ -175,4 +183,5 @@ private:
     QPointer<tGrafChildForm> zuletztAktiv_;
     QStringList wartendeDateien_;
     QTimer* wartezeit_ = nullptr;
+    QString grafikordner_;
 };

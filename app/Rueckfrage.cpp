@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPointer>
 
 namespace {
@@ -77,6 +78,39 @@ bool TDialogRueckfrage::Druckereinstellungen(QPrinter& drucker)
     const TDialogEltern eltern;
     QPageSetupDialog dialog(&drucker, eltern.Fenster());
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool TDialogRueckfrage::Drucken(QPrinter& drucker)
+{
+    const TDialogEltern eltern;
+    QPrintDialog dialog(&drucker, eltern.Fenster());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TDialogRueckfrage::DialogAusfuehren(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+QString TDialogRueckfrage::GrafikdateiWaehlen(const QString& titel, const QString& ordner)
+{
+    const TDialogEltern eltern;
+    // The metafile first, as the program has always saved; the other kinds
+    // by their filter.
+    const QStringList filter = {QStringLiteral("Windows-Grafikdatei (*.wmf)"),
+                                QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("PDF-Dokument (*.pdf)"),
+                                QStringLiteral("PNG-Bild, 300 dpi (*.png)")};
+    const QStringList endungen = {QStringLiteral("wmf"), QStringLiteral("svg"), QStringLiteral("pdf"),
+                                  QStringLiteral("png")};
+    QFileDialog dialog(eltern.Fenster(), titel, ordner);
+    dialog.setNameFilters(filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(endungen.first());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.selectFile(QStringLiteral("*.wmf"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
+        dialog.setDefaultSuffix(endungen.value(filter.indexOf(f), endungen.first()));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }
 
 QString TDialogRueckfrage::DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt)

@@ -2,6 +2,7 @@
 
 #include "document/Rueckfrage.h"
 
+class QDialog;
 class QPrinter;
 
 // The questions of the windows: those of the commands plus the printer set-up.
@@ -9,6 +10,14 @@ class TFensterRueckfrage : public TRueckfrage {
 public:
     // Printer set-up on the program's printer; false when cancelled.
     virtual bool Druckereinstellungen(QPrinter& drucker) = 0;
+    // Qt's print dialog before a printout; false when cancelled.
+    virtual bool Drucken(QPrinter& drucker) = 0;
+    // A window's own modal dialog, made ready by the caller; true when
+    // accepted.
+    virtual bool DialogAusfuehren(QDialog& dialog) = 0;
+    // "Grafik-Datei speichern unter": a file for a graphic, the kind chosen
+    // by its filter; empty when cancelled.
+    virtual QString GrafikdateiWaehlen(const QString& titel, const QString& ordner) = 0;
 };
 
 // The real dialogs: QMessageBox, QFileDialog and QPageSetupDialog, over the
@@ -20,6 +29,9 @@ public:
     void Warnung(const QString& titel, const QString& text) override;
     void Information(const QString& titel, const QString& text) override;
     bool Druckereinstellungen(QPrinter& drucker) override;
+    bool Drucken(QPrinter& drucker) override;
+    bool DialogAusfuehren(QDialog& dialog) override;
+    QString GrafikdateiWaehlen(const QString& titel, const QString& ordner) override;
     QString DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override;
     QString SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag) override;
 };

@@ -5,11 +5,13 @@
 #include "elements/Element.h"
 #include "elements/Liste.h"
 #include "kernel/Projektion.h"
+#include "scene/Mischart.h"
 #include "scene/Umwandlung.h"
 
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -102,22 +104,42 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
 {
     p.save();
     if (medium != TAusgabemedium::Drucker) p.fillRect(geraet, Qt::white);
-    p.setTransform(Transformation(geraet));
-    if (rahmen) {
+    if (rahmen && medium != TAusgabemedium::Bildschirm) {
+        // Printouts and files: the frame is the edge of the output, inside it.
+        const QPen stift = Haarlinie(p, Qt::SolidLine);
+        const double halb = stift.widthF() / 2;
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(geraet).adjusted(halb, halb, -halb, -halb));
+    }
+    p.setTransform(Transformation(geraet), true);
+    if (rahmen && medium == TAusgabemedium::Bildschirm) {
         const TLogRechteck& seite = abbildung_.Seitenrechteck();
-        p.setPen(QPen(Qt::black, 0));
+        p.setPen(Haarlinie(p, Qt::SolidLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(QPointF(seite.links, seite.oben), QPointF(seite.rechts, seite.unten)).normalized());
     }
     p.setRenderHint(QPainter::Antialiasing);
-    if (mitSphaere) {
-        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        sphaere_.DrawSphere(p);
-    }
+    if (mitSphaere) sphaere_.DrawSphere(p, Haarlinie(p, Qt::DotLine));
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
     if (szene_.Projiziert()) szene_.Draw(p);
     p.restore();
+}
+
+QPen Haarlinie(const QPainter& p, Qt::PenStyle stil)
+{
+    // One device unit, but at least a fifth of a millimetre where the device
+    // is finer (printers, files of high resolution); the width is given in
+    // the painter's units, so vector files keep it when scaled.
+    const QPaintDevice* d = p.device();
+    const double proMillimeter = d && d->logicalDpiX() > 0 ? d->logicalDpiX() / 25.4 : 96 / 25.4;
+    const double geraetBreite = std::max(1.0, 0.2 * proMillimeter);
+    const double det = std::fabs(p.transform().determinant());
+    const double skala = det > 0 ? std::sqrt(det) : 1.0;
+    QPen pen(Qt::black, geraetBreite / skala, stil);
+    pen.setCosmetic(false);
+    pen.setCapStyle(Qt::FlatCap);  // dots as long as the pattern says, in every format
+    return pen;
 }
 
 TWeltRechteck Dokumentweltfenster(Real R)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "kernel/Typen.h"
+#include "scene/Ausgabeoptionen.h"
 #include "scene/Drehsphaere.h"
 #include "scene/GraphBox.h"
 #include "scene/Szene.h"
 
+#include <QPen>
 #include <QStringList>
 
 struct CoordinateSystemSettings;
@@ -22,10 +24,6 @@ enum class TAusgabemedium {
     Datei = 5,        // graphic files and the clipboard: white background
 };
 
-// Program-wide options of every output of a drawing.
-struct TAusgabeoptionen {
-    bool MitSphaere = true;   // "Mit Sphäre zeichnen": the dotted circle of the rotation sphere
-};
 
 // The view of one document: the graph box mapping, the scene and the
 // rotation sphere. The document window owns one; the command-line export
@@ -73,6 +71,10 @@ private:
     tGSzene szene_;
     TDrehSphaere sphaere_;
 };
+
+// A black pen of one device unit (at least 0.2 mm) for the page outline and
+// the sphere circle, in the painter's present units.
+QPen Haarlinie(const QPainter& p, Qt::PenStyle stil);
 
 // The world window of a document's drawing for the half range R: the oblique
 // picture of the corners (R, -R, -R) and (-R, R, R), widened by half about

@@ -92,12 +92,17 @@ TMatrix4 TDrehSphaere::DragRotation(const TLogPunkt& von, const TLogPunkt& nach)
 
 void TDrehSphaere::DrawSphere(QPainter& painter) const
 {
-    if (!Gueltig) return;
-    painter.save();
     QPen pen(Qt::black);
     pen.setCosmetic(true);
     pen.setStyle(Qt::DotLine);
-    painter.setPen(pen);
+    DrawSphere(painter, pen);
+}
+
+void TDrehSphaere::DrawSphere(QPainter& painter, const QPen& stift) const
+{
+    if (!Gueltig) return;
+    painter.save();
+    painter.setPen(stift);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(Bildzentrum.x, Bildzentrum.y), double(Bildradius), double(Bildradius));
     painter.restore();

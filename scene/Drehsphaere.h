@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPen>
+
 #include "kernel/Typen.h"
 #include "scene/SzenenTypen.h"
 
@@ -19,7 +21,9 @@ public:
     // Rotation for a mouse step between two logical points.
     TMatrix4 DragRotation(const TLogPunkt& von, const TLogPunkt& nach) const;
     // The circle as an unfilled dotted ellipse; nothing while invalid.
+    // The circle in the given pen; without one, dotted black one pixel wide.
     void DrawSphere(QPainter& painter) const;
+    void DrawSphere(QPainter& painter, const QPen& stift) const;
 
     TKoord3D Zentrum;
     Real Radius = 0;

@@ -1,5 +1,7 @@
 #include "scene/GraphBox.h"
 
+#include "scene/Ausgabeoptionen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -95,16 +97,5 @@ void TGraphBoxAbbildung::Ausgabegroesse(const TLogRechteck& quelle, int geraetBr
         s = std::min(geraetBreite / fensterB, geraetHoehe / fensterH);
     const Real nw = std::nearbyint(std::abs(quelle.Breite()) * s * PixellaengeX * 0.1L);
     const Real nh = std::nearbyint(std::abs(quelle.Hoehe()) * s * PixellaengeY * 0.1L);
-    if (!(nw > 0) || !(nh > 0)) {
-        breite = static_cast<int>(wo);
-        hoehe = static_cast<int>(ho);
-        return;
-    }
-    if (ho / nh > wo / nw) {
-        breite = static_cast<int>(wo);
-        hoehe = static_cast<int>(std::nearbyint(wo * nh / nw));
-    } else {
-        hoehe = static_cast<int>(ho);
-        breite = static_cast<int>(std::nearbyint(ho * nw / nh));
-    }
+    AusgabeEinpassen(wo, ho, nw, nh, breite, hoehe);
 }

@@ -60,6 +60,8 @@ public:
 
     // Size of printed and exported graphics in hundredths of a millimetre.
     TLogRechteck Ausgaberechteck{10, 10, 110, 70};
+    // "Rand um die Grafik": printed and exported graphics get a black frame.
+    bool AusgabeRahmen = false;
     Real SkalierungX = 1.0L;
     Real SkalierungY = 1.0L;
     // Length of one screen pixel in thousandths of a millimetre.

@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QList>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <array>
@@ -16,6 +18,7 @@
 #include "kernel/Zahlenausgabe.h"
 #include "kernel/Zahlhilfen.h"
 #include "scene/Farbhilfe.h"
+#include "scene/Mischart.h"
 #include "scene/Szene.h"
 
 namespace {
@@ -27,14 +30,26 @@ struct TZeichenlage {
     QTransform T;   // logical -> device
     double skala;   // device units per logical unit
     int sicht;      // view size S
+    TMischart mischen;
+    // Strokes of vector files are placed in device units on the pixels the
+    // raster drawing takes (see Ort); the painter's transform is then empty.
+    bool geraetlich = false;
 };
 
 QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
 {
     if (stil == Stiftstil::Keiner) return QPen(Qt::NoPen);
+    const bool vektor = z.mischen != TMischart::Rasteroperation;
     QPen pen(AlsQColor(farbe));
-    pen.setCosmetic(true);  // width in device units, at least one pixel
-    pen.setWidthF(std::max(1.0, breite * z.skala));
+    if (z.mischen == TMischart::Rasteroperation) {
+        pen.setCosmetic(true);  // width in device units, at least one pixel
+        pen.setWidthF(std::max(1.0, breite * z.skala));
+    } else {
+        // Vector files get the width in logical units: many viewers ignore
+        // strokes that do not scale with the drawing.
+        pen.setCosmetic(false);
+        pen.setWidthF(z.geraetlich ? std::max(1.0, breite * z.skala) : std::max(double(breite), 1.0 / z.skala));
+    }
     switch (stil) {
     case Stiftstil::Gestrichelt: pen.setStyle(Qt::DashLine); break;
     case Stiftstil::Gepunktet: pen.setStyle(Qt::DotLine); break;
@@ -42,23 +57,27 @@ QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
     case 4: pen.setStyle(Qt::DashDotDotLine); break;
     default: pen.setStyle(Qt::SolidLine); break;
     }
-    pen.setCapStyle(Qt::RoundCap);
+    // Dots and dashes of vector files would grow by their caps.
+    pen.setCapStyle(vektor && stil != Stiftstil::Voll ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
 QPoint Qp(const TLogPunkt& p) { return QPoint(p.x, p.y); }
 
-// Mask pen: each covered pixel becomes background AND colour. Vector devices
-// without raster operations get a multiply blend, which looks the same.
-void MaskeEin(QPainter& p)
+// A point of a stroke. In vector files it is the centre of the device pixel
+// that the raster drawing (no antialiasing) puts the stroke on, so that a
+// vector file rendered at its size shows thin lines on the same pixels.
+QPointF Ort(const TZeichenlage& z, const TLogPunkt& p)
 {
-    QPaintEngine* e = p.paintEngine();
-    if (e && e->hasFeature(QPaintEngine::RasterOpModes))
-        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    else if (e && e->hasFeature(QPaintEngine::BlendModes))
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    if (!z.geraetlich) return QPointF(p.x, p.y);
+    const QPointF d = z.T.map(QPointF(p.x, p.y));
+    return QPointF(std::floor(d.x()) + 0.5, std::floor(d.y()) + 0.5);
 }
+QPointF Ort(const TZeichenlage& z, int x, int y) { return Ort(z, TLogPunkt{x, y}); }
+
+// Mask pen: each covered pixel becomes background AND colour.
+void MaskeEin(QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); }
 
 Qt::BrushStyle Schraffurstil(int schraffur)
 {
@@ -70,6 +89,105 @@ Qt::BrushStyle Schraffurstil(int schraffur)
     case 4: return Qt::CrossPattern;
     default: return Qt::DiagCrossPattern;
     }
+}
+
+// Where Qt's hatch brush of a style colours its pixels in the 8 x 8 tile at
+// the device origin: each line family as a point on it and its direction.
+struct TSchraffurlinie {
+    QPointF punkt;   // a pixel centre on the line
+    QPointF richtung;
+};
+
+QList<TSchraffurlinie> Schraffurlinien(Qt::BrushStyle stil)
+{
+    QList<TSchraffurlinie> linien;
+    auto familie = [&](Qt::BrushStyle einzeln, QPointF richtung) {
+        QImage kachel(8, 8, QImage::Format_RGB32);
+        kachel.fill(Qt::white);
+        QPainter p(&kachel);
+        p.fillRect(kachel.rect(), QBrush(Qt::black, einzeln));
+        p.end();
+        // The first coloured pixel of the family's first row or column.
+        for (int i = 0; i < 64; ++i) {
+            const int x = richtung.y() == 0 ? 0 : i % 8, y = richtung.y() == 0 ? i % 8 : i / 8;
+            if (qGray(kachel.pixel(x, y)) < 128) {
+                linien.append({QPointF(x + 0.5, y + 0.5), richtung});
+                return;
+            }
+        }
+    };
+    if (stil == Qt::HorPattern || stil == Qt::CrossPattern) familie(Qt::HorPattern, {1, 0});
+    if (stil == Qt::VerPattern || stil == Qt::CrossPattern) familie(Qt::VerPattern, {0, 1});
+    if (stil == Qt::FDiagPattern || stil == Qt::DiagCrossPattern) familie(Qt::FDiagPattern, {1, 1});
+    if (stil == Qt::BDiagPattern || stil == Qt::DiagCrossPattern) familie(Qt::BDiagPattern, {1, -1});
+    return linien;
+}
+
+// The part of the line a + t d inside a convex polygon (Cyrus-Beck); false
+// when it misses.
+bool ImKonvexen(const QPolygonF& poly, const QPointF& a, const QPointF& d, QPointF& von, QPointF& bis)
+{
+    const int n = int(poly.size());
+    if (n < 3) return false;
+    double flaeche = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF &p = poly[i], &q = poly[(i + 1) % n];
+        flaeche += p.x() * q.y() - q.x() * p.y();
+    }
+    double t0 = -1e9, t1 = 1e9;
+    for (int i = 0; i < n; ++i) {
+        const QPointF p = poly[i], q = poly[(i + 1) % n];
+        // Inward normal of the edge p -> q.
+        const QPointF kante = q - p;
+        QPointF normale(-kante.y(), kante.x());
+        if (flaeche < 0) normale = -normale;
+        const double nenner = normale.x() * d.x() + normale.y() * d.y();
+        const double abstand = normale.x() * (a.x() - p.x()) + normale.y() * (a.y() - p.y());
+        if (std::fabs(nenner) < 1e-12) {
+            if (abstand < 0) return false;
+            continue;
+        }
+        const double t = -abstand / nenner;
+        if (nenner > 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    if (t0 >= t1) return false;
+    von = a + t0 * d;
+    bis = a + t1 * d;
+    return true;
+}
+
+// The hatch of an opaque plane for writers without hatch brushes: a white
+// ground, then one-unit lines on exactly the pixels Qt's brush colours,
+// clipped to the (convex) piece by hand because not every writer clips.
+void SchraffurAlsLinien(const TZeichenlage& z, const QPolygon& poly, const TSzenenObjekt& o)
+{
+    QPainter& painter = z.p;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(poly);
+    painter.setBrush(Qt::NoBrush);
+    const QPolygonF geraet = z.T.map(QPolygonF(poly));
+    const QRectF r = geraet.boundingRect();
+    painter.save();
+    painter.resetTransform();
+    QPen pen(AlsQColor(o.Fuellfarbe), 1);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (const TSchraffurlinie& l : Schraffurlinien(Schraffurstil(o.Schraffur))) {
+        // Lines 8 units apart across the bounding box, measured along x for
+        // vertical and diagonal families, along y for horizontal ones.
+        const bool waagerecht = l.richtung.y() == 0;
+        const double anfang = waagerecht ? r.top() : r.left() - r.height();
+        const double ende = waagerecht ? r.bottom() : r.right() + r.height();
+        const double basis = waagerecht ? l.punkt.y() : l.punkt.x();
+        for (double k = std::floor((anfang - basis) / 8) * 8 + basis; k <= ende + 8; k += 8) {
+            const QPointF a = waagerecht ? QPointF(l.punkt.x(), k) : QPointF(k, l.punkt.y());
+            QPointF von, bis;
+            if (ImKonvexen(geraet, a, l.richtung, von, bis)) painter.drawLine(QLineF(von, bis));
+        }
+    }
+    painter.restore();
 }
 
 QImage Muster(int grad, TFarbe farbe)
@@ -175,6 +293,24 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
 {
     QPainter& painter = z.p;
     const int grad = o.Transparenz;
+    QPolygon poly(s.Eckenzahl);
+    for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
+    if (grad >= 1 && z.mischen != TMischart::Rasteroperation) {
+        // Formats without raster operations: the pattern's share of the
+        // colour, multiplied onto what lies behind; grade 5 leaves it alone.
+        if (MusteranteilTransparenz(grad) <= 0) return;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(MultiplizierFarbe(o.Fuellfarbe, grad, z.mischen));
+        painter.drawPolygon(poly);
+        painter.setBrush(Qt::NoBrush);
+        return;
+    }
+    if (grad == 0 && o.Schraffur != KeineSchraffur && z.mischen == TMischart::Markiert) {
+        // The SVG writer has no hatch brushes, and PDF viewers lay the PDF
+        // writer's pattern out on a grid of their own.
+        SchraffurAlsLinien(z, poly, o);
+        return;
+    }
     QBrush pinsel;
     if (grad == 0) {
         if (o.Schraffur != KeineSchraffur) {
@@ -192,8 +328,6 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
     if (grad >= 1) MaskeEin(painter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(pinsel);
-    QPolygon poly(s.Eckenzahl);
-    for (int i = 0; i < s.Eckenzahl; ++i) poly[i] = Qp(s.Proj[i]);
     painter.drawPolygon(poly);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -209,13 +343,13 @@ void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
     QPainter& painter = z.p;
     if (o.WeisserRand) {
         painter.setPen(Stift(z, 0xFFFFFF, Einheit, Stiftstil::Voll));
-        painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
+        painter.drawLine(Ort(z, s.Proj[0]), Ort(z, s.Proj[1]));
     }
     painter.setPen(stift);
-    painter.drawLine(Qp(s.Proj[0]), Qp(s.Proj[1]));
+    painter.drawLine(Ort(z, s.Proj[0]), Ort(z, s.Proj[1]));
     if (o.Pfeilspitze && Endstueck(s, o) && (o.Art == 'A' || o.Art == 'S')) {
         painter.setBrush(AlsQColor(o.Stiftfarbe));
-        const QPoint spitze[3] = {Qp(o.PfeilProj[0]), Qp(o.PfeilProj[1]), Qp(o.PfeilProj[2])};
+        const QPointF spitze[3] = {Ort(z, o.PfeilProj[0]), Ort(z, o.PfeilProj[1]), Ort(z, o.PfeilProj[2])};
         painter.drawPolygon(spitze, 3);
         painter.setBrush(Qt::NoBrush);
     }
@@ -229,7 +363,7 @@ void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const T
     QPainter& painter = z.p;
     painter.setPen(stift);
     auto marke = [&](int nr) {  // 1-based tick number
-        painter.drawLine(Qp(o.MarkenProj[2 * (nr - 1)]), Qp(o.MarkenProj[2 * (nr - 1) + 1]));
+        painter.drawLine(Ort(z, o.MarkenProj[2 * (nr - 1)]), Ort(z, o.MarkenProj[2 * (nr - 1) + 1]));
     };
     if (o.Markenschritt == 0) {
         if (s.t1 <= o.ErsteMarke && o.ErsteMarke < s.t2) marke(1);
@@ -289,11 +423,11 @@ void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
     if (groesse >= 1) {
         const int r = groesse * Einheit;
         if (o.Punktform != 1) {
-            painter.drawEllipse(QRect(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r, pp.y + r)));
+            painter.drawEllipse(QRectF(Ort(z, pp.x - r, pp.y - r), Ort(z, pp.x + r, pp.y + r)).normalized());
         } else {
             const int r1 = (groesse + 1) * Einheit;
-            painter.drawLine(QPoint(pp.x - r, pp.y + r), QPoint(pp.x + r1, pp.y - r1));
-            painter.drawLine(QPoint(pp.x - r, pp.y - r), QPoint(pp.x + r1, pp.y + r1));
+            painter.drawLine(Ort(z, pp.x - r, pp.y + r), Ort(z, pp.x + r1, pp.y - r1));
+            painter.drawLine(Ort(z, pp.x - r, pp.y - r), Ort(z, pp.x + r1, pp.y + r1));
         }
     }
     painter.setBrush(Qt::NoBrush);
@@ -306,8 +440,10 @@ void tGSzene::Draw(QPainter& painter) const
     if (!projiziert_) return;
     const QTransform T = painter.combinedTransform();
     const double det = std::fabs(T.determinant());
-    const TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_};
+    const TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_, Mischart(painter)};
     TMusterpinsel muster(T);
+    TZeichenlage strich = z;
+    strich.geraetlich = z.mischen == TMischart::Markiert;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -323,14 +459,18 @@ void tGSzene::Draw(QPainter& painter) const
             break;
         case TStueckart::Linie: {
             // One pen for the line and its ticks, made once per piece.
-            const QPen stift = Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
-            LinieZeichnen(z, s, o, stift);
-            AchsenmarkenZeichnen(z, s, o, stift);
+            const QPen stift = Stift(strich, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
+            if (strich.geraetlich) painter.resetTransform();
+            LinieZeichnen(strich, s, o, stift);
+            AchsenmarkenZeichnen(strich, s, o, stift);
+            painter.setTransform(T);
             if (o.BeschriftungSichtbar && Endstueck(s, o)) BeschriftungZeichnen(z, *this, s.Objekt);
             break;
         }
         case TStueckart::Punkt:
-            PunktZeichnen(z, s, o);
+            if (strich.geraetlich) painter.resetTransform();
+            PunktZeichnen(strich, s, o);
+            painter.setTransform(T);
             if (o.BeschriftungSichtbar) BeschriftungZeichnen(z, *this, s.Objekt);
             break;
         }

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth imagemagick
-  libwmf-bin
+  libwmf-bin poppler-utils
   # icons and the checks of the desktop files; dpkg-shlibdeps for cpack -G DEB
   librsvg2-bin desktop-file-utils appstream
   dpkg-dev file

@@ -22,7 +22,7 @@ namespace {
 const char* const hilfe =
     "Aufruf:\n"
     "  stereon-cli liste DATEI.orx [--json]\n"
-    "  stereon-cli export DATEI.orx BILD.png|BILD.svg|BILD.pdf [--breite PIXEL] [--hoehe PIXEL]\n"
+    "  stereon-cli export DATEI.orx BILD.png|BILD.svg|BILD.pdf|BILD.wmf [--breite PIXEL] [--hoehe PIXEL]\n"
     "  stereon-cli ausfuehren DATEI.orx [SCHRITT ...] [--speichern ZIEL.orx]\n"
     "  stereon-cli --help\n"
     "\n"

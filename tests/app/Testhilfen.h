@@ -10,7 +10,10 @@
 #include <QObject>
 #include <QtTest>
 
+#include <QDialog>
 #include <QList>
+
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +25,23 @@ public:
     {
         ++druckereinstellungen;
         return false;
+    }
+    // The print dialog: its answer.
+    int druckdialoge = 0;
+    bool drucken = true;
+    bool Drucken(QPrinter&) override
+    {
+        ++druckdialoge;
+        return drucken;
+    }
+    // A window's own dialog: the script works on it, then says whether it
+    // was accepted (by default it presses nothing and cancels).
+    std::function<bool(QDialog&)> dialog;
+    bool DialogAusfuehren(QDialog& d) override { return dialog ? dialog(d) : false; }
+    QString GrafikdateiWaehlen(const QString& titel, const QString& ordner) override
+    {
+        dateidialoge.append({titel, ordner, {}});
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
     }
 };
 
