@@ -85,7 +85,7 @@ void TPfeilname::setText(const QString& name)
 QSize TPfeilname::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    return {fm.horizontalAdvance(name_) + 4, fm.height() + fm.height() / 3};
+    return {fm.horizontalAdvance(name_) + 4, fm.height() + fm.height() / 2};
 }
 
 void TPfeilname::paintEvent(QPaintEvent*)
@@ -100,8 +100,9 @@ void TPfeilname::paintEvent(QPaintEvent*)
     // The arrow spans the name (without the " =" that the vector echo ends with).
     const QString ohneZeichen = name_.endsWith(QLatin1String(" =")) ? name_.chopped(2) : name_.trimmed();
     const qreal breite = std::max(fm.horizontalAdvance(ohneZeichen), fm.height() / 2);
-    const qreal y = oben + fm.height() - fm.ascent() - 1;
     const qreal spitze = fm.height() / 5.0;
+    // Above the text's box, clear of capitals and digits.
+    const qreal y = std::max(spitze * 0.6 + 1, oben * 0.55);
     QPen stift(palette().color(QPalette::WindowText), std::max(1.0, fm.height() / 16.0));
     p.setPen(stift);
     p.drawLine(QPointF(2, y), QPointF(2 + breite, y));

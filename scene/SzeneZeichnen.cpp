@@ -438,7 +438,12 @@ void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
 void tGSzene::Draw(QPainter& painter) const
 {
     if (!projiziert_) return;
+    // T maps logical units to device pixels (it includes the pixel density);
+    // the painter's own transform, which pieces drawn in device units put
+    // aside, is given back as it was, never as T, which would apply the
+    // density twice.
     const QTransform T = painter.combinedTransform();
+    const QTransform welt = painter.worldTransform();
     const double det = std::fabs(T.determinant());
     const TZeichenlage z{painter, T, det > 0 ? std::sqrt(det) : 1.0, sichtgroesse_, Mischart(painter)};
     TMusterpinsel muster(T);
@@ -463,14 +468,14 @@ void tGSzene::Draw(QPainter& painter) const
             if (strich.geraetlich) painter.resetTransform();
             LinieZeichnen(strich, s, o, stift);
             AchsenmarkenZeichnen(strich, s, o, stift);
-            painter.setTransform(T);
+            painter.setWorldTransform(welt);
             if (o.BeschriftungSichtbar && Endstueck(s, o)) BeschriftungZeichnen(z, *this, s.Objekt);
             break;
         }
         case TStueckart::Punkt:
             if (strich.geraetlich) painter.resetTransform();
             PunktZeichnen(strich, s, o);
-            painter.setTransform(T);
+            painter.setWorldTransform(welt);
             if (o.BeschriftungSichtbar) BeschriftungZeichnen(z, *this, s.Objekt);
             break;
         }

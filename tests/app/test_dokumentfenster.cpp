@@ -126,6 +126,25 @@ private slots:
         QVERIFY2(c.blue() > 150 && c.red() < 100, qPrintable(c.name()));
     }
 
+    // Every piece lands on its place, also those drawn after others (this
+    // test also runs with a scale factor of 2).
+    void zweiPunkteAnIhremOrt()
+    {
+        auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
+        auto* q = Punkt(QStringLiteral("Q"), {-3, 1, -2});
+        for (auto [e, farbe] : {std::pair{p, FarbeAusRGB(0, 0, 200)}, std::pair{q, FarbeAusRGB(0, 160, 0)}}) {
+            const int objekt = static_cast<int>(e->Szenenobjekte._Find_first());
+            Box().Szene().SetPointForm(objekt, 0, 3);
+            Box().Szene().SetPen(objekt, farbe, 3, 0);
+        }
+        Zeigen();
+        const qreal dichte = Flaeche()->devicePixelRatioF();
+        const QColor cp = Box().Puffer().pixelColor((QPointF(Ort(p)) * dichte).toPoint());
+        const QColor cq = Box().Puffer().pixelColor((QPointF(Ort(q)) * dichte).toPoint());
+        QVERIFY2(cp.blue() > 150 && cp.red() < 100, qPrintable(cp.name()));
+        QVERIFY2(cq.green() > 120 && cq.red() < 100 && cq.blue() < 100, qPrintable(cq.name()));
+    }
+
     // Labels are drawn on dense screens too (this test also runs with a
     // scale factor of 2).
     void beschriftungImPuffer()
