@@ -161,6 +161,9 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     connect(uebernehmen_, &QPushButton::clicked, this, [this] { Bestaetigen(true); });
     connect(ok, &QPushButton::clicked, this, [this] { Bestaetigen(false); });
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { NameGeaendert(text); });
+    // F1 finds the topic of the page that shows in the property "Hilfethema".
+    connect(seiten_, &QTabWidget::currentChanged, this, [this] { setProperty("Hilfethema", Hilfethema()); });
+    setProperty("Hilfethema", Hilfethema());
 }
 
 void TElementDLG::showEvent(QShowEvent* e)

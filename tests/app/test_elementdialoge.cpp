@@ -282,6 +282,8 @@ private slots:
         ImModalen([this](QWidget* dlg) {
             Klick(dlg, "HilfeBtn");
             Teil<QTabWidget>(dlg, "Seiten")->setCurrentIndex(1);
+            QCOMPARE(TMainForm::HilfethemaFuer(Teil<QCheckBox>(dlg, "CheckDuenn")),
+                     QStringLiteral("IDH_Dialog_Gerade_Eigenschaften"));
             auto* duenn = Teil<QCheckBox>(dlg, "CheckDuenn");
             auto* dick = Teil<QCheckBox>(dlg, "CheckDick");
             QVERIFY(duenn->isChecked() && !dick->isChecked());
