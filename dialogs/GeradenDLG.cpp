@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,7 +82,6 @@ TGeradenDLG::TGeradenDLG(TFarbwahl& farbwahl, QWidget* eltern)
             felder_[std::size_t(gParVX + i)] = richtung->Feld(i);
         }
     }
-    BestimmungFlaeche()->addWidget(boxen_[bParameter]);
 
     // A point: its name field and "( x | y | z )"; the direction vector: a column.
     const auto punktbox = [this](int box, const char* boxname, const QString& titel, int namenfeld,
@@ -116,7 +116,24 @@ TGeradenDLG::TGeradenDLG(TFarbwahl& farbwahl, QWidget* eltern)
         zeile->addStretch();
         for (int i = 0; i < 3; ++i) felder_[std::size_t(gPV2X + i)] = spalte->Feld(i);
     }
-    for (int b = bPunkt1; b < AnzahlBoxen; ++b) BestimmungFlaeche()->addWidget(boxen_[std::size_t(b)]);
+    // The three forms take the same room, so the dialog keeps its size.
+    formen_ = new QStackedWidget;
+    auto* parameterSeite = new QWidget;
+    auto* parameterSpalte = new QVBoxLayout(parameterSeite);
+    parameterSpalte->setContentsMargins(0, 0, 0, 0);
+    parameterSpalte->addWidget(boxen_[bParameter]);
+    parameterSpalte->addStretch();
+    formen_->addWidget(parameterSeite);
+    for (auto [erste, zweite] : {std::pair{bPunkt1, bPunkt2}, std::pair{bAnfang, bVektor}}) {
+        auto* seite = new QWidget;
+        auto* spalte = new QVBoxLayout(seite);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        spalte->addWidget(boxen_[std::size_t(erste)]);
+        spalte->addWidget(boxen_[std::size_t(zweite)]);
+        spalte->addStretch();
+        formen_->addWidget(seite);
+    }
+    BestimmungFlaeche()->addWidget(formen_);
 
     auto* darstellung = new QGroupBox(QStringLiteral("Darstellung"));
     rand_ = new QCheckBox(QStringLiteral("mit Rand"));
@@ -153,11 +170,7 @@ void TGeradenDLG::Zeigen()
         formKnopf_[std::size_t(k)]->setChecked(f.Gewaehlt == k);
         formKnopf_[std::size_t(k)]->setEnabled(f.Waehlbar[std::size_t(k)]);
     }
-    boxen_[bParameter]->setVisible(f.Gezeigt == gfParameter);
-    boxen_[bPunkt1]->setVisible(f.Gezeigt == gfPunktPunkt);
-    boxen_[bPunkt2]->setVisible(f.Gezeigt == gfPunktPunkt);
-    boxen_[bAnfang]->setVisible(f.Gezeigt == gfPunktVektor);
-    boxen_[bVektor]->setVisible(f.Gezeigt == gfPunktVektor);
+    formen_->setCurrentIndex(f.Gezeigt);
     for (int i = 0; i < AnzahlGeradenfelder; ++i) {
         QLineEdit* feld = felder_[std::size_t(i)];
         if (feld->text() != f.Feld[std::size_t(i)]) feld->setText(f.Feld[std::size_t(i)]);

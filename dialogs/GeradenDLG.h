@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class QStackedWidget;
 
 // "Festlegen einer Geraden" in "Parameterform", "Punkt-Punkt" or
 // "Punkt-Vektor". The form and its rules live in TGeradenformular; the
@@ -35,7 +36,8 @@ private:
 
     TGeradenformular formular_;
     std::array<QRadioButton*, 3> formKnopf_{};
-    std::array<QGroupBox*, 6> boxen_{};   // parameter, 1. point, 2. point, start point, direction vector
+    QStackedWidget* formen_ = nullptr;
+    std::array<QGroupBox*, 5> boxen_{};   // parameter, 1. point, 2. point, start point, direction vector
     std::array<QLineEdit*, AnzahlGeradenfelder> felder_{};
     std::array<QComboBox*, AnzahlGeradennamenfelder> namen_{};
     QCheckBox* rand_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,7 +64,6 @@ TPunktDLG::TPunktDLG(TFarbwahl& farbwahl, QWidget* eltern)
         zeile->addWidget(xyz_[std::size_t(i)]);
     }
     zeile->addWidget(Zeichenlabel(QStringLiteral(")")));
-    BestimmungFlaeche()->addWidget(koordinatenBox_);
 
     anfangspunktBox_ = new QGroupBox(QStringLiteral("Anfangspunkt: "));
     anfangspunktBox_->setObjectName(QStringLiteral("GroupBoxAnfangspunkt"));
@@ -73,10 +73,16 @@ TPunktDLG::TPunktDLG(TFarbwahl& farbwahl, QWidget* eltern)
     vektorBox_->setObjectName(QStringLiteral("GroupBoxVektor"));
     vektor_ = Namenliste("TransVektor");
     (new QHBoxLayout(vektorBox_))->addWidget(vektor_);
-    auto* paar = new QHBoxLayout;
+    auto* paarSeite = new QWidget;
+    auto* paar = new QHBoxLayout(paarSeite);
+    paar->setContentsMargins(0, 0, 0, 0);
     paar->addWidget(anfangspunktBox_);
     paar->addWidget(vektorBox_);
-    BestimmungFlaeche()->addLayout(paar);
+    // Both forms take the same room, so the dialog keeps its size.
+    formen_ = new QStackedWidget;
+    formen_->addWidget(koordinatenBox_);
+    formen_->addWidget(paarSeite);
+    BestimmungFlaeche()->addWidget(formen_);
 
     auto* darstellungBox = new QGroupBox(QStringLiteral("Darstellung als "));
     darstellung_ = new QComboBox;
@@ -100,9 +106,7 @@ void TPunktDLG::Anzeigen(const TPunktanzeige& a)
     koordinatenButton_->setChecked(a.Form == pfKoordinaten);
     anfangspunktButton_->setChecked(a.Form == pfAnfangspunktVektor);
     formBox_->setEnabled(a.FormWaehlbar);
-    koordinatenBox_->setVisible(a.Form == pfKoordinaten);
-    anfangspunktBox_->setVisible(a.Form == pfAnfangspunktVektor);
-    vektorBox_->setVisible(a.Form == pfAnfangspunktVektor);
+    formen_->setCurrentIndex(a.Form);
     xyz_[0]->setText(a.X);
     xyz_[1]->setText(a.Y);
     xyz_[2]->setText(a.Z);
@@ -134,9 +138,7 @@ void TPunktDLG::EditXYZReadonly(bool gesperrt)
 
 void TPunktDLG::FormKlick(int form)
 {
-    koordinatenBox_->setVisible(form == pfKoordinaten);
-    anfangspunktBox_->setVisible(form == pfAnfangspunktVektor);
-    vektorBox_->setVisible(form == pfAnfangspunktVektor);
+    formen_->setCurrentIndex(form);
     if (form != pfKoordinaten) return;
     const std::optional<TKoord3D> p =
         PunktAusAnfangspunktUndVektor(Dokument().Liste(), anfangspunkt_->currentText(), vektor_->currentText());

@@ -11,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class QStackedWidget;
 
 // "Festlegen eines Punktes": a point by its coordinates or as a start point
 // moved by a vector. A new point outside the display range brings the
@@ -37,6 +38,7 @@ private:
     QRadioButton* koordinatenButton_ = nullptr;
     QRadioButton* anfangspunktButton_ = nullptr;
     QGroupBox* formBox_ = nullptr;
+    QStackedWidget* formen_ = nullptr;
     QGroupBox* koordinatenBox_ = nullptr;
     QGroupBox* anfangspunktBox_ = nullptr;
     QGroupBox* vektorBox_ = nullptr;
