@@ -29,13 +29,13 @@ bool GleicheWerte(const TNamenfeld& a, const TNamenfeld& b)
     return GleicheEintraege(a.Werte[0], a.Werte[1], a.Werte[2], b.Werte[0], b.Werte[1], b.Werte[2]);
 }
 
-// The name belongs to an element the field cannot stand for, or is the
-// element's own name (which would give two elements one name).
+// The name belongs to an element the field cannot stand for, or is a new
+// name equal to the element's own (which would give two elements one name;
+// an existing point of that name makes the element's own name the taken one).
 bool FremderName(const TListe& liste, const QString& name, TNamenfeldart art, const QString& eigener)
 {
-    if (!name.isEmpty() && name == eigener) return true;
     const TDreiDBasisElement* e = liste.Element(liste.IndexVon(name));
-    if (!e) return false;
+    if (!e) return !name.isEmpty() && name == eigener;
     return art == TNamenfeldart::Vektor ? e->Elementart != DVektor : !IstPunktart(e->Elementart);
 }
 
