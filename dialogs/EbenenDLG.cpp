@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,8 +149,21 @@ TEbenenDLG::TEbenenDLG(TFarbwahl& farbwahl, QWidget* eltern)
     boxen_[efGeradeVektor].push_back(
         Geradenbox(QStringLiteral(" Gerade "), "EbenenDLGGVGBox", egGV, "EbenenDLGGVGName"));
     namenbox(enGVV, QStringLiteral(" Vektor "), "EbenenDLGGVVBox", "EbenenDLGGVV", efGeradeVektor);
-    for (const auto& form : boxen_)
-        for (QWidget* box : form) BestimmungFlaeche()->addWidget(box);
+    // The eight forms take the same room, so the dialog keeps its size.
+    formen_ = new QStackedWidget;
+    for (const auto& form : boxen_) {
+        auto* seite = new QWidget;
+        auto* spalte = new QVBoxLayout(seite);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* box : form) {
+            // A box keeps its own height; the page's rest stays empty below.
+            box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+            spalte->addWidget(box);
+        }
+        spalte->addStretch();
+        formen_->addWidget(seite);
+    }
+    BestimmungFlaeche()->addWidget(formen_);
 
     auto* transparenzBox = Gruppe("EbenenDLGTransparenzBox", QStringLiteral(" Transparenz "));
     transparenz_ = new QSpinBox;
@@ -173,8 +187,8 @@ void TEbenenDLG::Zeigen()
     for (int k = 0; k < AnzahlEbenenformen; ++k) {
         formKnopf_[std::size_t(k)]->setChecked(f.Gewaehlt == k);
         formKnopf_[std::size_t(k)]->setEnabled(f.Waehlbar[std::size_t(k)]);
-        for (QWidget* box : boxen_[std::size_t(k)]) box->setVisible(f.Gezeigt == k);
     }
+    formen_->setCurrentIndex(f.Gezeigt);
     for (int i = 0; i < AnzahlEbenenfelder; ++i) {
         QLineEdit* feld = felder_[std::size_t(i)];
         if (feld->text() != f.Feld[std::size_t(i)]) feld->setText(f.Feld[std::size_t(i)]);

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class TNamenbox;
 
 // "Festlegen einer Ebene" in eight forms. The form and its rules live in
@@ -40,6 +41,7 @@ private:
     TEbenenformular formular_;
     std::array<QRadioButton*, AnzahlEbenenformen> formKnopf_{};
     std::array<std::vector<QWidget*>, AnzahlEbenenformen> boxen_{};
+    QStackedWidget* formen_ = nullptr;   // one page of boxes per form
     std::array<QLineEdit*, AnzahlEbenenfelder> felder_{};
     std::array<TNamenbox*, AnzahlEbenennamenfelder> namen_{};
     std::array<QComboBox*, AnzahlEbenengeradenfelder> geraden_{};

@@ -42,6 +42,8 @@ TNamenbox::TNamenbox(const QString& titel, const QString& objektname, const QStr
     : QGroupBox(titel, eltern), art_(art)
 {
     setObjectName(objektname);
+    // On a page of a taller form the box keeps its own height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* zeile = new QHBoxLayout(this);
     name_ = NeuesNamenfeld(namenfeldname);
     zeile->addWidget(name_, 0, Qt::AlignVCenter);

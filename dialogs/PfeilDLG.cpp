@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,22 +39,36 @@ TPfeilDLG::TPfeilDLG(TFarbwahl& farbwahl, QWidget* eltern)
     formen->addStretch();
     BestimmungFlaeche()->addWidget(formBox);
 
-    const auto box = [this](const QString& titel, const char* name, const char* prefix, TNamenfeldart art) {
-        BestimmungFlaeche()->addWidget(BoxHinzufuegen(
-            new TNamenbox(titel, QString::fromLatin1(name), QString::fromLatin1(prefix) + QStringLiteral("Name"),
-                          QString::fromLatin1(prefix), art)));
+    // The two forms take the same room, so the dialog keeps its size.
+    formen_ = new QStackedWidget;
+    QVBoxLayout* spalte = nullptr;
+    const auto box = [&](const QString& titel, const char* name, const char* prefix, TNamenfeldart art) {
+        spalte->addWidget(BoxHinzufuegen(new TNamenbox(titel, QString::fromLatin1(name),
+                                                       QString::fromLatin1(prefix) + QStringLiteral("Name"),
+                                                       QString::fromLatin1(prefix), art)));
     };
+    const auto seite = [&] {
+        auto* w = new QWidget;
+        spalte = new QVBoxLayout(w);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        formen_->addWidget(w);
+    };
+    seite();
     box(QStringLiteral("Fußpunkt"), "PfeilDLGPPFusspunkt", "PfeilDLGPPF", TNamenfeldart::Punkt);
     box(QStringLiteral("Spitze"), "PfeilDLGPPSpitze", "PfeilDLGPPS", TNamenfeldart::Punkt);
+    spalte->addStretch();
+    seite();
     box(QStringLiteral("Fußpunkt"), "PfeilDLGPVFusspunkt", "PfeilDLGPVF", TNamenfeldart::Punkt);
     box(QStringLiteral("Richtungsvektor"), "PfeilDLGPVVektor", "PfeilDLGPVV", TNamenfeldart::Vektor);
+    spalte->addStretch();
+    BestimmungFlaeche()->addWidget(formen_);
     EigenschaftenFlaeche()->addStretch();
 }
 
 void TPfeilDLG::FormZeigen(int form)
 {
     gezeigt_ = form;
-    for (int b = 0; b < Boxenzahl(); ++b) Box(b)->setVisible((b < bPVFuss) == (form == 0));
+    formen_->setCurrentIndex(form);
     KnoepfeZeigen();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 class QRadioButton;
+class QStackedWidget;
 
 // "Festlegen eines Pfeils" in "Punkt-Punkt" (foot and tip; the arrow gets
 // its own vector) or "Punkt-Vektor" (foot and direction vector).
@@ -29,6 +30,7 @@ private:
     TKoerpereingabe eingabe() const;
 
     std::array<QRadioButton*, 2> formKnopf_{};
+    QStackedWidget* formen_ = nullptr;   // one page of boxes per form
     TPfeilformstand stand_;
     int gezeigt_ = 0;
 };
