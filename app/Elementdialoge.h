@@ -7,7 +7,12 @@
 class QWidget;
 class TDokument;
 class TElementDLG;
+class TDreieckDLG;
+class TEbenenDLG;
 class TGeradenDLG;
+class TPfeilDLG;
+class TPyramide3DLG;
+class TStreckenDLG;
 class THilfe;
 class TPunktDLG;
 class TVektorDLG;
@@ -20,7 +25,7 @@ public:
     TElementdialoge(TFarbwahl& farbwahl, THilfe* hilfe, QWidget* eltern);
 
     // "durch &Neueingabe": new elements of the kind in the document; the
-    // number written (0 when cancelled or the kind has no dialog yet).
+    // number written (0 when cancelled or the kind has no dialog).
     int Neueingabe(int art, TDokument& dokument);
     // The edit action: the element in the slot in its kind's dialog; true
     // when it was written.
@@ -37,4 +42,9 @@ private:
     TPunktDLG* punkt_ = nullptr;
     TVektorDLG* vektor_ = nullptr;
     TGeradenDLG* gerade_ = nullptr;
+    TPfeilDLG* pfeil_ = nullptr;
+    TStreckenDLG* strecke_ = nullptr;
+    TDreieckDLG* dreieck_ = nullptr;
+    TPyramide3DLG* pyramide_ = nullptr;
+    TEbenenDLG* ebene_ = nullptr;
 };

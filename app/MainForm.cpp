@@ -138,6 +138,11 @@ void TMainForm::MenueVerbinden()
     connect(m.Punkt, &QAction::triggered, this, [this] { NeueingabeClick(DfrPunkt); });
     connect(m.Vektor, &QAction::triggered, this, [this] { NeueingabeClick(DVektor); });
     connect(m.Gerade, &QAction::triggered, this, [this] { NeueingabeClick(DGerade); });
+    connect(m.Ebene, &QAction::triggered, this, [this] { NeueingabeClick(DEbene); });
+    connect(m.Strecke, &QAction::triggered, this, [this] { NeueingabeClick(DStrecke); });
+    connect(m.Pfeil, &QAction::triggered, this, [this] { NeueingabeClick(DPfeil); });
+    connect(m.Dreieck, &QAction::triggered, this, [this] { NeueingabeClick(DDreieck); });
+    connect(m.Pyramide3seitig1, &QAction::triggered, this, [this] { NeueingabeClick(DPyramide3); });
     connect(m.Koordinatenachsen, &QAction::triggered, this, [this] { KoordinatenClick(0); });
     connect(m.Koordinatenebenen, &QAction::triggered, this, [this] { KoordinatenClick(1); });
     connect(m.Einstellungen, &QAction::triggered, this, &TMainForm::EinstellungenClick);

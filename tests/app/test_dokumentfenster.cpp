@@ -328,10 +328,18 @@ private slots:
             if (a->isVisible()) sichtbar << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(sichtbar, (QStringList{"Punkt durch Neueingabe festlegen...", "Gerade durch Neueingabe festlegen...",
                                         "Ebene durch Neueingabe festlegen..."}));
-        // The popup runs the main menu's commands.
+        // The popup runs the main menu's commands: the plane dialog opens.
         QSignalSpy ebene(haupt->Menue().Ebene, &QAction::triggered);
+        QString titel;
+        QTimer::singleShot(0, [&titel] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                titel = d->windowTitle();
+                d->reject();
+            }
+        });
         fenster->Popup().PUEbenefestlegen->trigger();
         QCOMPARE(ebene.count(), 1);
+        QCOMPARE(titel, QStringLiteral("Festlegen einer Ebene"));
     }
 
     void tastenAendernNichts()
