@@ -123,9 +123,6 @@ TListengitter::TListengitter(QWidget* eltern) : QTableView(eltern)
     kopf->setSectionsClickable(true);
     kopf->setSectionsMovable(false);
     kopf->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont fett = kopf->font();
-    fett.setBold(true);
-    kopf->setFont(fett);
     connect(kopf, &QHeaderView::sectionPressed, this, [this](int spalte) {
         emit ZelleGewaehlt(spalte, 0, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     });
@@ -183,6 +180,10 @@ TListenformular::TListenformular(TMainForm& hauptfenster)
     setObjectName(QStringLiteral("Listenformular"));
     setWindowTitle(QStringLiteral("Objekte"));
     setProperty("Hilfekontext", 1200);
+    // The narrow window has a small font: 13 pixels from line to line.
+    QFont schrift = font();
+    schrift.setPixelSize(11);
+    setFont(schrift);
 
     const auto dokument = [this] { return Dokument(); };
     auto* modell = new TListenmodell(dokument, this);
@@ -192,13 +193,13 @@ TListenformular::TListenformular(TMainForm& hauptfenster)
     gitter_->setModel(modell);
     gitter_->setItemDelegate(new TZellmaler(dokument, gitter_));
     gitter_->installEventFilter(this);
+    QFont fett = schrift;
+    fett.setBold(true);
+    gitter_->horizontalHeader()->setFont(fett);
 
     auto* sortierbox = new QGroupBox(QStringLiteral("Sortieren nach"), this);
     sortierbox->setObjectName(QStringLiteral("Sortierbox"));
     sortierbox->setFixedHeight(Sortierhoehe);
-    auto* knoepfe = new QVBoxLayout(sortierbox);
-    knoepfe->setContentsMargins(8, 16, 8, 3);
-    knoepfe->setSpacing(0);
     const struct {
         TSortierung art;
         const char* name;
@@ -208,12 +209,14 @@ TListenformular::TListenformular(TMainForm& hauptfenster)
         {TSortierung::Objektart, "SortnachObjektart", "Objektart"},
         {TSortierung::Markierung, "SortnachMarkierung", "Markierung"},
     };
+    // Three buttons of 90 × 18 under the box's title, one below the other.
+    int oben = Sortierhoehe - 3 * 18 - 3;
     for (const auto& s : sortierungen) {
         auto* knopf = new QPushButton(QString::fromLatin1(s.titel), sortierbox);
         knopf->setObjectName(QString::fromLatin1(s.name));
-        knopf->setFixedSize(90, 18);
+        knopf->setGeometry(8, oben, 90, 18);
+        oben += 18;
         knopf->setFocusPolicy(Qt::NoFocus);
-        knoepfe->addWidget(knopf, 0, Qt::AlignLeft);
         connect(knopf, &QPushButton::clicked, this, [this, art = s.art] { Sortieren(art); });
         sortierknoepfe_[static_cast<int>(s.art)] = knopf;
     }
