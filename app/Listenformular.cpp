@@ -1,8 +1,8 @@
 #include "app/Listenformular.h"
 
 #include "app/GrafChildForm.h"
-#include "app/Listenbilder.h"
-#include "app/Listenzellen.h"
+#include "scene/Listenbilder.h"
+#include "scene/Listenzellen.h"
 #include "app/MainForm.h"
 #include "document/Listenzeilen.h"
 

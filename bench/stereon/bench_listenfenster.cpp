@@ -9,8 +9,8 @@
 #include <QPainter>
 
 #include "Beispieldokument.h"
-#include "app/Listenbilder.h"
-#include "app/Listenzellen.h"
+#include "scene/Listenbilder.h"
+#include "scene/Listenzellen.h"
 #include "document/Listenzeilen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Listenbilder.h"
+#include "scene/Listenbilder.h"
 
 #include "elements/Elementarten.h"
 
