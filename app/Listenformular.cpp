@@ -435,6 +435,13 @@ void TListenformular::closeEvent(QCloseEvent* e)
     e->ignore();
 }
 
+void TListenformular::changeEvent(QEvent* e)
+{
+    // A Ctrl let go in another window never reaches this one.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) mehrfachwahl_ = false;
+    QWidget::changeEvent(e);
+}
+
 bool TListenformular::eventFilter(QObject* objekt, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(objekt, e);
