@@ -340,7 +340,7 @@ void TListenformular::ZelleWaehlen(int spalte, int zeile, bool strg)
     if (zeile == 0) {
         d->AktuellesElement = 1;
         if (!flaggenspalte) return;
-        if (!anzeige_) anzeige_.emplace(*d);
+        AnzeigeBeginnen(*d);
         // There is no header action that switches the flags on.
         for (int i = 1; i <= d->Liste().Anzahl; ++i)
             d->ElementAendern(i, [&flagge](TDreiDBasisElement& e) { flagge(e) = false; });
@@ -352,7 +352,7 @@ void TListenformular::ZelleWaehlen(int spalte, int zeile, bool strg)
             d->Anklicken(slot, mehrfachwahl_ || strg);
         } else if (e->Elementart != DVektor) {
             // The scene is rebuilt once, when the button is released.
-            if (!anzeige_) anzeige_.emplace(*d);
+            AnzeigeBeginnen(*d);
             d->ElementAendern(slot, [&flagge](TDreiDBasisElement& el) { flagge(el) = !flagge(el); });
         }
         d->AktuellesElement = static_cast<std::uint16_t>(slot);
@@ -360,8 +360,18 @@ void TListenformular::ZelleWaehlen(int spalte, int zeile, bool strg)
     gitter_->viewport()->update();
 }
 
+void TListenformular::AnzeigeBeginnen(TDokument& dokument)
+{
+    if (anzeige_) return;
+    anzeige_ = std::make_unique<TDokument::Sammeln>(dokument);
+    anzeigeDokument_ = &dokument;
+}
+
 void TListenformular::AnzeigeBeenden()
 {
+    // A document that went meanwhile (the program ends with the button
+    // held) has nobody left to tell: its batch is dropped, not ended.
+    if (!anzeigeDokument_) static_cast<void>(anzeige_.release());
     anzeige_.reset();
 }
 

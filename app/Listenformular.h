@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 
 class QAbstractTableModel;
 class QAction;
@@ -83,6 +83,8 @@ private:
     void Auffrischen();
     void PopupAuswerten();
     void SpaltenbreitenSetzen();
+    // Holds the document's signals from the first switched flag on.
+    void AnzeigeBeginnen(TDokument& dokument);
     // The flags switched since the press take effect (one change: one rebuild).
     void AnzeigeBeenden();
     TDokument* Dokument() const;
@@ -100,6 +102,6 @@ private:
     QPushButton* sortierknoepfe_[3] = {};
     bool mehrfachwahl_ = false;
     // Switched "s" and "B" flags are held in one change until the release.
-    std::optional<TDokument::Sammeln> anzeige_;
+    std::unique_ptr<TDokument::Sammeln> anzeige_;
     QPointer<TDokument> anzeigeDokument_;
 };
