@@ -1,5 +1,6 @@
 #include "app/Einzelinstanz.h"
 #include "app/IniEinstellungsablage.h"
+#include "app/Listenformular.h"
 #include "app/MainForm.h"
 #include "app/Rueckfrage.h"
 #include "app/SplashForm.h"
@@ -40,12 +41,17 @@ int main(int argc, char* argv[])
     TDialogRueckfrage rueckfrage;
     TIniEinstellungsablage ablage(einstellungen, QApplication::applicationDirPath());
     TMainForm hauptfenster(rueckfrage, ablage, einstellungen);
+    // The list of elements lives as long as the frame and shows whichever
+    // document is active.
+    auto* listenfenster = new TListenformular(hauptfenster);
+    hauptfenster.ListenfensterSetzen(listenfenster);
     // Later starts hand their files to this one, already while a warning
     // about a start file waits for the user.
     TEinzelinstanz instanz(instanzname);
     QObject::connect(&instanz, &TEinzelinstanz::DateienErhalten, &hauptfenster, &TMainForm::DateienVonAussenOeffnen);
     instanz.Lauschen();
     hauptfenster.show();
+    listenfenster->show();
     // The files of the command line take the place of the empty document.
     if (hauptfenster.DateienOeffnen(dateien) == 0) hauptfenster.NeuClick();
     if (splash) {

@@ -1,6 +1,7 @@
 #include "document/Dokument.h"
 
 #include "document/Befehlsangebot.h"
+#include "document/Listenzeilen.h"
 #include "document/Markierung.h"
 
 #include <QFileInfo>
@@ -31,6 +32,7 @@ void TDokument::Aussenden(unsigned meldungen)
     if (meldungen & mGeaendert) emit GeaendertGewechselt(geaendert_);
     if (meldungen & mRueckgaengig) emit RueckgaengigGewechselt(RueckgaengigMoeglich());
     if (meldungen & mTitel) emit TitelGeaendert();
+    if (meldungen & mReihenfolge) emit ReihenfolgeGeaendert();
 }
 
 TDokument::Sammeln::Sammeln(TDokument& dokument) : dokument_(dokument)
@@ -118,6 +120,13 @@ bool TDokument::EtwasMarkiert() const
     for (int i = 1; i <= liste_.Anzahl; ++i)
         if (liste_.Element(i)->markiert) return true;
     return false;
+}
+
+void TDokument::ReihenfolgeSortieren(TSortierung sortierung)
+{
+    const auto vorher = liste_.Reihenfolge;
+    Sortieren(liste_, sortierung);
+    if (liste_.Reihenfolge != vorher) Melden(mReihenfolge);
 }
 
 void TDokument::KoordinatensystemSetzen(const CoordinateSystemSettings& ks)

@@ -24,6 +24,8 @@ struct TGeladeneRollen {
     bool P_ProjektionsVektor = false;
 };
 
+enum class TSortierung;
+
 // Marked elements per kind code.
 using TMarkiertzahl = std::array<std::int32_t, AnzahlElementarten>;
 
@@ -74,6 +76,11 @@ public:
     TMarkiertzahl Markiertzahl() const;
     // Some element is marked: "Löschen (markierte Objekte)" is offered.
     bool EtwasMarkiert() const;
+
+    // --- display order of the list window
+    // Sorts the rows of the list window; the elements themselves and the
+    // modified flag stay.
+    void ReihenfolgeSortieren(TSortierung sortierung);
 
     // --- coordinate system
     const CoordinateSystemSettings& Koordinatensystem() const { return koordinatensystem_; }
@@ -137,10 +144,13 @@ signals:
     void RueckgaengigGewechselt(bool moeglich);
     // File name or read-only flag changed.
     void TitelGeaendert();
+    // The list window's display order changed, nothing else.
+    void ReihenfolgeGeaendert();
 
 private:
     enum Meldung : unsigned {
         mElemente = 1, mMarkierung = 2, mAnsicht = 4, mGeaendert = 8, mRueckgaengig = 16, mTitel = 32,
+        mReihenfolge = 64,
     };
     void Melden(unsigned meldung);
     void Aussenden(unsigned meldungen);
