@@ -112,6 +112,7 @@ void TKurvenForm::AktualisiereLabel()
     const bool kurveDa = kurve_.Modus > 0 && KurveGueltig_ && kurve_.Definiert;
     Label1_->setText(GleichungZeigen_ && kurveDa ? Funktionsgleichung(kurve_, Dezimal()) : QString());
     GleichungKopieren_->setEnabled(kurveDa);
+    AktualisierePunktbefehl();
 }
 
 // ---- Curve types --------------------------------------------------------------
@@ -149,6 +150,7 @@ void TKurvenForm::SpeedButtonNormClick()
     Wiedergabe_->setEnabled(false);
     kurve_.Normalparabel();
     SpeedButtonNorm_->setChecked(true);
+    letzterKnopf_ = SpeedButtonNorm_;
     PunkteSetzen_ = false;
     KurveGueltig_ = true;
     blatt_->setCursor(Qt::ArrowCursor);
@@ -160,6 +162,12 @@ void TKurvenForm::NeueKurvenart(int modus, QAction* knopf, const QString& status
 {
     BeendeLesemodus();
     BeendeWiedergabe();
+    // A change of type in the middle of setting points keeps the state from
+    // before the first type was chosen: that is where Esc goes back to.
+    if (!PunkteSetzen_)
+        vorDemSetzen_ = VorDemSetzen{kurve_, KurveGueltig_, schaubilder_.Funktion, Wiedergabe_->isEnabled(),
+                                     letzterKnopf_};
+    Setzstatus_ = status;
     schaubilder_.Funktion = true;
     Funktion_->setChecked(true);
     Wiedergabe_->setEnabled(false);
@@ -167,10 +175,12 @@ void TKurvenForm::NeueKurvenart(int modus, QAction* knopf, const QString& status
     KurveGueltig_ = false;
     kurve_.Modus = modus;
     knopf->setChecked(true);
+    letzterKnopf_ = knopf;
     Status(status);
     GesetztePunkte_ = 0;
     PunkteSetzen_ = true;
     FormPaint();
+    blatt_->setFocus();  // for Backspace and Esc
 }
 
 void TKurvenForm::SpeedButtonGrad2ScheitelClick()
@@ -201,6 +211,7 @@ void TKurvenForm::SetzeKurvenknopf()
         knopf->setChecked(true);
     else if (QAction* an = Kurvenknoepfe_->checkedAction())
         an->setChecked(false);
+    letzterKnopf_ = knopf;
 }
 
 // ---- Mouse --------------------------------------------------------------------
@@ -427,11 +438,18 @@ void TKurvenForm::BeendeLesemodus()
     }
 }
 
-void TKurvenForm::FormKeyDown(int taste)
+void TKurvenForm::FormKeyDown(int taste, Qt::KeyboardModifiers)
 {
     if (ZeigerVersteckt_) {
         blatt_->setCursor(Qt::ArrowCursor);
         ZeigerVersteckt_ = false;
+    }
+    if (PunkteSetzen_) {
+        if (taste == Qt::Key_Escape)
+            PunkteSetzenAbbrechen();
+        else if (taste == Qt::Key_Backspace)
+            PunktZuruecknehmen();
+        return;
     }
     if (taste == Qt::Key_Escape)
         BeendeLesemodus();

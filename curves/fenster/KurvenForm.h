@@ -83,6 +83,7 @@ public slots:
     void TimerTimer();
     void kopieren1Click();
     void GleichungKopierenClick();
+    void PunktEingebenClick();
     void HilfeClick();
     void FormHelp();
 
@@ -94,7 +95,8 @@ private slots:
     void FormMouseDown(QPoint pos, Qt::MouseButton taste);
     void FormMouseMove(QPoint pos, Qt::MouseButtons tasten);
     void FormMouseUp(QPoint pos, Qt::MouseButton taste);
-    void FormKeyDown(int taste);
+    void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
+    void FormDoubleClick(QPoint pos, Qt::MouseButton taste);
     void BeendeZiehen();
 
 private:
@@ -134,6 +136,12 @@ private:
     void Popup(bool an);
     QChar Dezimal() const;
 
+    // Exact points and corrections while setting points (KurvenFormPunkte.cpp).
+    void PunktZuruecknehmen();
+    void PunkteSetzenAbbrechen();
+    void OeffnePunktdialog(int punkt);
+    void AktualisierePunktbefehl();
+
     std::unique_ptr<Rueckfrage> rueckfrage_;
     Zeichenblatt* blatt_ = nullptr;
     QLabel* Label1_ = nullptr;
@@ -166,6 +174,7 @@ private:
     QAction* Ableitung2_ = nullptr;
     QAction* Wiedergabe_ = nullptr;
     QAction* GleichungKopieren_ = nullptr;
+    QAction* PunktEingeben_ = nullptr;
     QMenu* Kurvenmenue_ = nullptr;
 
     Kurve kurve_;
@@ -175,6 +184,21 @@ private:
     bool KurveGueltig_ = false;
     bool PunkteSetzen_ = false;
     int GesetztePunkte_ = 0;
+    QString Setzstatus_;  // what the status line asks for before the first point
+    // How things stood before the current round of setting points began, so
+    // Esc can go back to it: the curve, whether it was complete, the
+    // function graph's flag, the playback command and the curve button.
+    struct VorDemSetzen {
+        Kurve kurve;
+        bool gueltig = false;
+        bool funktion = true;
+        bool wiedergabe = false;
+        QAction* knopf = nullptr;
+    };
+    VorDemSetzen vorDemSetzen_;
+    // The curve button last pressed down by the window itself: a click on a
+    // button checks it before its handler runs, so the group cannot tell.
+    QAction* letzterKnopf_ = nullptr;
     bool PunktGefasst_ = false;
     int GefassterPunkt_ = 0;
     bool Ziehen_ = false;

@@ -69,6 +69,7 @@ void TKurvenForm::FormCreate()
     connect(blatt_, &Zeichenblatt::Bewegt, this, &TKurvenForm::FormMouseMove);
     connect(blatt_, &Zeichenblatt::Losgelassen, this, &TKurvenForm::FormMouseUp);
     connect(blatt_, &Zeichenblatt::Taste, this, &TKurvenForm::FormKeyDown);
+    connect(blatt_, &Zeichenblatt::Doppelklick, this, &TKurvenForm::FormDoubleClick);
     connect(blatt_, &Zeichenblatt::MausVerloren, this, &TKurvenForm::BeendeZiehen);
     connect(blatt_, &Zeichenblatt::GroesseGeaendert, this, &TKurvenForm::FormPaint);
     blatt_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -120,6 +121,12 @@ void TKurvenForm::BaueMenues()
     GleichungKopieren_->setEnabled(false);
     connect(GleichungKopieren_, &QAction::triggered, this, &TKurvenForm::GleichungKopierenClick);
     bearbeiten->addActions({neu, kopieren, GleichungKopieren_});
+    bearbeiten->addSeparator();
+    PunktEingeben_ = Aktion(QStringLiteral("PunktEingeben"), QStringLiteral("&Punkt eingeben..."),
+                            QStringLiteral("Die Koordinaten eines Punktes genau eingeben (auch: Doppelklick auf den Punkt)"));
+    PunktEingeben_->setEnabled(false);
+    connect(PunktEingeben_, &QAction::triggered, this, &TKurvenForm::PunktEingebenClick);
+    bearbeiten->addAction(PunktEingeben_);
     bearbeiten->addSeparator();
 
     Popup_ = new QMenu(this);

@@ -62,9 +62,15 @@ void Zeichenblatt::mouseReleaseEvent(QMouseEvent* ereignis)
     emit Losgelassen(ereignis->position().toPoint(), ereignis->button());
 }
 
+// The second press of a double click comes as this event instead of a press.
+void Zeichenblatt::mouseDoubleClickEvent(QMouseEvent* ereignis)
+{
+    emit Doppelklick(ereignis->position().toPoint(), ereignis->button());
+}
+
 void Zeichenblatt::keyPressEvent(QKeyEvent* ereignis)
 {
-    emit Taste(ereignis->key());
+    emit Taste(ereignis->key(), ereignis->modifiers());
     QWidget::keyPressEvent(ereignis);
 }
 

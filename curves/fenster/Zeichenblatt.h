@@ -19,7 +19,8 @@ signals:
     void Gedrueckt(QPoint pos, Qt::MouseButton taste);
     void Bewegt(QPoint pos, Qt::MouseButtons tasten);
     void Losgelassen(QPoint pos, Qt::MouseButton taste);
-    void Taste(int taste);
+    void Doppelklick(QPoint pos, Qt::MouseButton taste);
+    void Taste(int taste, Qt::KeyboardModifiers umschalter);
     // The focus went elsewhere or the window is no longer active: a button
     // held down here may go up where this widget never hears of it.
     void MausVerloren();
@@ -33,6 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
