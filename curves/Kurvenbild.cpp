@@ -85,6 +85,11 @@ void Schaubild(Figur& figur, const Kurve& kurve, const Abbildung& abb, int breit
 
 }  // namespace
 
+int Gitterteilung(int breite, const Abbildung& abb)
+{
+    return breite / 5 < abb.MassstabX ? 2 : 1;
+}
+
 void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
 {
     const int b = groesse.width();
@@ -106,7 +111,7 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
     maler.drawText(QRect(abb.UrsprungX + 2, abb.UrsprungY - abb.MassstabY, 0, 0), textflag, QStringLiteral("1"));
 
     maler.setPen(QPen(grau, 0, Qt::DotLine));
-    const int g = b / 5 < abb.MassstabX ? 2 : 1;
+    const int g = Gitterteilung(b, abb);
     const double dx = double(abb.MassstabX) / g;
     const double dy = double(abb.MassstabY) / g;
     if (dx >= 1) {

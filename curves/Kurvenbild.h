@@ -26,6 +26,10 @@ struct Schaubilder {
 // marks "1" and a dotted grid of whole (or, when zoomed in, half) units.
 void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung);
 
+// How many grid lines the background draws per unit: 2 once a unit is wider
+// than a fifth of the picture, else 1.
+int Gitterteilung(int breite, const Abbildung& abbildung);
+
 // The point marks and the switched-on graphs sampled every `schritt` pixels
 // across `breite`. Graph `welche` (0 = f, 1 = f′, 2 = f″) takes
 // Farben[welche + farbVersatz]; with `vorzeichenFarben` the derivatives are

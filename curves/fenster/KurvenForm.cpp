@@ -290,11 +290,7 @@ void TKurvenForm::FormMouseMove(QPoint pos, Qt::MouseButtons tasten)
             blatt_->setCursor(Qt::BlankCursor);
             ZeigerVersteckt_ = true;
         }
-        Male(lesefigur_);
-        const double x = abb_.WeltX(pos.x());
-        lesefigur_ = Lesefigur(x);
-        Male(lesefigur_);
-        Status(Lesestatus(x));
+        ZeigeLesestelle(abb_.WeltX(pos.x()));
         return;
     }
     if (Timer_->isActive())
@@ -414,11 +410,31 @@ void TKurvenForm::StarteLesemodus(Lesemodus modus)
     QCursor::setPos(blatt_->mapToGlobal(ursprung));
     const QPoint start = blatt_->mapFromGlobal(QCursor::pos());
     NichtXor_ = true;
-    const double x = abb_.WeltX(start.x());
+    lesex_ = abb_.WeltX(start.x());
+    lesefigur_ = Lesefigur(lesex_);
+    Male(lesefigur_);
+    Status(Lesestatus(lesex_));
+    blatt_->setFocus();
+}
+
+// Moves the reading figure to world x: the old one is drawn again, which
+// removes it, then the new one is drawn and the status line tells its values.
+void TKurvenForm::ZeigeLesestelle(double x)
+{
+    Male(lesefigur_);
+    lesex_ = x;
     lesefigur_ = Lesefigur(x);
     Male(lesefigur_);
     Status(Lesestatus(x));
-    blatt_->setFocus();
+}
+
+// The arrow keys step the reading position: a tenth of a unit, or with Ctrl
+// one line of the grid; it stays within the visible part of the x axis.
+void TKurvenForm::SchritteLesestelle(int richtung, bool gitterschritt)
+{
+    const int breite = blatt_->Puffer().width();
+    const double schritt = gitterschritt ? 1.0 / Gitterteilung(breite, abb_) : 0.1;
+    ZeigeLesestelle(NaechsteLesestelle(lesex_, schritt, richtung, abb_.WeltX(0), abb_.WeltX(breite - 1)));
 }
 
 void TKurvenForm::BeendeLesemodus()
@@ -438,7 +454,7 @@ void TKurvenForm::BeendeLesemodus()
     }
 }
 
-void TKurvenForm::FormKeyDown(int taste, Qt::KeyboardModifiers)
+void TKurvenForm::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
 {
     if (ZeigerVersteckt_) {
         blatt_->setCursor(Qt::ArrowCursor);
@@ -449,6 +465,10 @@ void TKurvenForm::FormKeyDown(int taste, Qt::KeyboardModifiers)
             PunkteSetzenAbbrechen();
         else if (taste == Qt::Key_Backspace)
             PunktZuruecknehmen();
+        return;
+    }
+    if (Lesen_ != Lesemodus::Keiner && (taste == Qt::Key_Left || taste == Qt::Key_Right)) {
+        SchritteLesestelle(taste == Qt::Key_Right ? 1 : -1, umschalter & Qt::ControlModifier);
         return;
     }
     if (taste == Qt::Key_Escape)

@@ -128,6 +128,8 @@ private:
     void Fassen(QPoint pos);
     void StarteLesemodus(Lesemodus modus);
     Figur Lesefigur(double x) const;
+    void ZeigeLesestelle(double x);
+    void SchritteLesestelle(int richtung, bool gitterschritt);
     QString Lesestatus(double x) const;
     void BeendeLesemodus();
     void Aufzeichnen(int bild);
@@ -209,6 +211,7 @@ private:
     bool BesonderePunkteZeigen_ = false;
     Lesemodus Lesen_ = Lesemodus::Keiner;
     bool ZeigerVersteckt_ = false;
+    double lesex_ = 0;  // world x of the reading figure
     bool Aufnahme_ = false;
     // One picture of a recorded drag: where all the points stood, in world
     // coordinates. Keeping the whole set lets playback show exactly the

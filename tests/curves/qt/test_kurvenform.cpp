@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -674,6 +675,57 @@ private slots:
         QCOMPARE(form->Statustext(), QString());
         QCOMPARE(blatt()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);
+    }
+
+    // The arrow keys step the reading position from where the mouse left it:
+    // a tenth, or with Ctrl one grid line; values and figure as with the mouse.
+    void readingModesStepWithTheArrowKeys_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("strg");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("Koordinaten, right") << "Koordinatenablesen1" << int(Qt::Key_Right) << false << 1 << 0.6
+                                            << "Punkt auf der Kurve : (0,60|0,36) ...";
+        QTest::newRow("Tangente, left twice") << "Tangente1" << int(Qt::Key_Left) << false << 2 << 0.3
+                                              << "Punkt auf der Kurve : (0,30|0,09)   Steigung = 0,60";
+        QTest::newRow("Kruemmung, Ctrl+right") << "Kruemmungskreis1" << int(Qt::Key_Right) << true << 1 << 1.0
+                                               << "Punkt auf der Kurve : (1,00|1,00)   Krümmung = 0,18";
+        QTest::newRow("Koordinaten, Ctrl+left") << "Koordinatenablesen1" << int(Qt::Key_Left) << true << 1 << 0.0
+                                                << "Punkt auf der Kurve : (0,00|0,00) ...";
+    }
+    void readingModesStepWithTheArrowKeys()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(int, taste);
+        QFETCH(bool, strg);
+        QFETCH(int, anzahl);
+        QFETCH(double, x);
+        QFETCH(QString, anfang);
+        Ausloesen("SpeedButtonNorm");
+        const QImage ruhe = blatt()->Puffer().copy();
+        Ausloesen(befehl.toLatin1().constData());
+        Bewege(Bild(0.5, 3));
+        for (int i = 0; i < anzahl; ++i)
+            QTest::keyClick(blatt(), Qt::Key(taste), strg ? Qt::ControlModifier : Qt::NoModifier);
+        QVERIFY2(form->Statustext().startsWith(anfang), qPrintable(form->Statustext()));
+        // The figure stands at the new place: the one drawn there by hand
+        // covers the same pixels, so drawing it again in not-xor clears it.
+        QImage bild = blatt()->Puffer().copy();
+        {
+            Kurve k = form->AktuelleKurve();
+            QPainter maler(&bild);
+            maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            const Figur figur = befehl == QLatin1String("Tangente1")
+                ? Tangentenfigur(k, abb(), x)
+                : (befehl == QLatin1String("Kruemmungskreis1") ? Kruemmungsfigur(k, abb(), x) : Ablesefigur(k, abb(), x));
+            ZeichneFigur(maler, figur);
+        }
+        QCOMPARE(bild, ruhe);
+        QTest::keyClick(blatt(), Qt::Key_Escape);
+        QCOMPARE(blatt()->Puffer(), ruhe);
     }
 
     // "Besondere Punkte" marks the zeros, extrema and points of inflection
