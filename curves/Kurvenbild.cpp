@@ -2,6 +2,7 @@
 
 #include "curves/BesonderePunkte.h"
 #include "curves/Rasten.h"
+#include "curves/Zahltext.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -90,7 +91,7 @@ int Gitterteilung(int breite, const Abbildung& abb)
     return breite / 5 < abb.MassstabX ? 2 : 1;
 }
 
-void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb, QChar dezimal)
 {
     const int b = groesse.width();
     const int h = groesse.height();
@@ -104,11 +105,6 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
     maler.setPen(QPen(grau, 0, Qt::SolidLine));
     maler.drawLine(0, abb.UrsprungY, b, abb.UrsprungY);
     maler.drawLine(abb.UrsprungX, 0, abb.UrsprungX, h);
-
-    maler.setPen(QPen(Farben[0], 0));
-    const int textflag = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    maler.drawText(QRect(abb.UrsprungX + abb.MassstabX, abb.UrsprungY + 2, 0, 0), textflag, QStringLiteral("1"));
-    maler.drawText(QRect(abb.UrsprungX + 2, abb.UrsprungY - abb.MassstabY, 0, 0), textflag, QStringLiteral("1"));
 
     maler.setPen(QPen(grau, 0, Qt::DotLine));
     const int g = Gitterteilung(b, abb);
@@ -134,6 +130,82 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
             maler.drawLine(0, oben, b, oben);
         }
     }
+
+    maler.setPen(QPen(Farben[0], 0));
+    const int textflag = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    for (const Achsentext& text : Achsenbeschriftung(groesse, abb, dezimal, maler.fontMetrics()))
+        maler.drawText(QRect(text.Ort, QSize(0, 0)), textflag, text.Text);
+}
+
+std::vector<Achsentext> Achsenbeschriftung(QSize groesse, const Abbildung& abb, QChar dezimal,
+                                           const QFontMetrics& masse)
+{
+    const int b = groesse.width();
+    const int h = groesse.height();
+    const int hoehe = masse.height();
+    const int g = Gitterteilung(b, abb);
+    auto zahl = [&](int k) { return ZahlKurz(double(k) / g, dezimal); };
+    // Every n-th line carries a number, n from 1, 2, 5, 10, 20, 50 …
+    auto jede = [](double abstand, int platz) {
+        for (int n = 1;; n *= 10)
+            for (int m : {1, 2, 5})
+                if (m * n * abstand >= platz || m * n >= 1000000)
+                    return m * n;
+    };
+    const double dx = double(abb.MassstabX) / g;
+    const double dy = double(abb.MassstabY) / g;
+    if (dx < 1 || dy < 1 || b < 1 || h < 1)
+        return {};
+    // The axes' texts stay inside the picture when an axis has left it.
+    const int achseY = std::clamp(abb.UrsprungY, 0, std::max(0, h - hoehe - 4));
+    const int achseX = std::clamp(abb.UrsprungX, 0, std::max(0, b - 4));
+
+    std::vector<Achsentext> texte;
+    const QString xs = QStringLiteral("x");
+    const QString ys = QStringLiteral("y");
+    const QRect buchstabeX(b - masse.horizontalAdvance(xs) - 8, std::clamp(abb.UrsprungY, hoehe + 4, h) - hoehe - 2,
+                           masse.horizontalAdvance(xs), hoehe);
+    const QRect buchstabeY(std::clamp(abb.UrsprungX, masse.horizontalAdvance(ys) + 8, b) - masse.horizontalAdvance(ys) - 6,
+                           4, masse.horizontalAdvance(ys), hoehe);
+    texte.push_back({xs, buchstabeX.topLeft()});
+    texte.push_back({ys, buchstabeY.topLeft()});
+    // Texts placed so far; a number that would cover one (where an axis
+    // runs along an edge, say) is left out.
+    std::vector<QRect> belegt = {buchstabeX, buchstabeY};
+    const QRect bild(0, 0, b, h);
+    auto frei = [&](const QRect& r) {
+        if (!bild.contains(r) || std::any_of(belegt.begin(), belegt.end(), [&](const QRect& o) { return o.intersects(r); }))
+            return false;
+        belegt.push_back(r);
+        return true;
+    };
+
+    // The longest numbers stand at the ends of the visible axis.
+    const int linksK = int(std::ceil(-abb.UrsprungX / dx));
+    const int rechtsK = int(std::floor((b - abb.UrsprungX) / dx));
+    const int breitest = std::max(masse.horizontalAdvance(zahl(linksK)), masse.horizontalAdvance(zahl(rechtsK)));
+    const int nx = jede(dx, breitest + 8);
+    const int erstesX = int(std::ceil(double(linksK) / nx)) * nx;
+    for (int k = erstesX; k <= rechtsK; k += nx) {
+        const QString text = zahl(k);
+        const QRect r(int(Runde(abb.UrsprungX + k * dx)), achseY + 2, masse.horizontalAdvance(text), hoehe);
+        if (frei(r))
+            texte.push_back({text, r.topLeft()});
+    }
+    const int ny = jede(dy, hoehe + 4);
+    const int untenK = int(std::ceil((abb.UrsprungY - h) / dy));
+    const int obenK = int(std::floor(abb.UrsprungY / dy));
+    const int erstesY = int(std::ceil(double(untenK) / ny)) * ny;
+    for (int k = erstesY; k <= obenK; k += ny) {
+        if (k == 0)
+            continue;  // the origin's 0 stands under the x axis already
+        const QString text = zahl(k);
+        const int breite = masse.horizontalAdvance(text);
+        const QRect r(std::min(achseX + 2, b - breite - 2), int(Runde(abb.UrsprungY - k * dy)), breite, hoehe);
+        if (frei(r))
+            texte.push_back({text, r.topLeft()});
+    }
+    return texte;
 }
 
 Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int schritt,

@@ -6,8 +6,11 @@
 
 #include <QColor>
 #include <QSize>
+#include <QString>
+#include <vector>
 #include <array>
 
+class QFontMetrics;
 class QPainter;
 
 namespace bogenzeit {
@@ -22,9 +25,27 @@ struct Schaubilder {
     bool Ableitung2 = false;
 };
 
-// Silver field with a black frame, gray axes through the origin, the unit
-// marks "1" and a dotted grid of whole (or, when zoomed in, half) units.
-void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung);
+// Silver field with a black frame, gray axes through the origin, a dotted
+// grid of whole (or, when zoomed in, half) units, and the axes' numbers and
+// letters (Achsenbeschriftung) in the painter's font.
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung, QChar dezimal);
+
+// One text at the axes, placed by its top left corner.
+struct Achsentext {
+    QString Text;
+    QPoint Ort;
+};
+
+// The numbers at the grid lines and the letters "x" and "y": numbers below
+// the x axis and to the right of the y axis, each beside its grid line as
+// the unit mark "1" always stood; only every 2nd, 5th, 10th … line is
+// numbered when the lines are closer than the numbers are wide (or high).
+// An axis outside the picture keeps its numbers along the nearest edge.
+// The "x" stands above the right end of the x axis, the "y" left of the top
+// of the y axis; a number that would run into them or into another text
+// (where an axis runs along an edge) is left out.
+std::vector<Achsentext> Achsenbeschriftung(QSize groesse, const Abbildung& abbildung, QChar dezimal,
+                                           const QFontMetrics& masse);
 
 // How many grid lines the background draws per unit: 2 once a unit is wider
 // than a fifth of the picture, else 1.

@@ -50,7 +50,7 @@ void Ziehschritte(benchmark::State& state, bool besonderePunkte)
     };
 
     QPainter maler(&puffer);
-    Hintergrund(maler, puffer.size(), abb);
+    Hintergrund(maler, puffer.size(), abb, QLatin1Char(','));
     maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     Figur gezeichnet = graphen();
     ZeichneFigur(maler, gezeichnet);

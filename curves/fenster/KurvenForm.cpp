@@ -78,7 +78,7 @@ void TKurvenForm::FormPaint()
     {
         QPainter maler(&puffer);
         maler.setFont(font());
-        Hintergrund(maler, puffer.size(), abb_);
+        Hintergrund(maler, puffer.size(), abb_, Dezimal());
     }
     const bool alterNichtXor = NichtXor_;
     AktualisiereLabel();
@@ -460,17 +460,20 @@ void TKurvenForm::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
         blatt_->setCursor(Qt::ArrowCursor);
         ZeigerVersteckt_ = false;
     }
-    if (PunkteSetzen_) {
-        if (taste == Qt::Key_Escape)
-            PunkteSetzenAbbrechen();
-        else if (taste == Qt::Key_Backspace)
-            PunktZuruecknehmen();
+    if (PunkteSetzen_ && taste == Qt::Key_Escape) {
+        PunkteSetzenAbbrechen();
+        return;
+    }
+    if (PunkteSetzen_ && taste == Qt::Key_Backspace) {
+        PunktZuruecknehmen();
         return;
     }
     if (Lesen_ != Lesemodus::Keiner && (taste == Qt::Key_Left || taste == Qt::Key_Right)) {
         SchritteLesestelle(taste == Qt::Key_Right ? 1 : -1, umschalter & Qt::ControlModifier);
         return;
     }
+    if (Bildtaste(taste))
+        return;
     if (taste == Qt::Key_Escape)
         BeendeLesemodus();
 }

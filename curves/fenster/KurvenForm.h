@@ -97,6 +97,8 @@ private slots:
     void FormMouseUp(QPoint pos, Qt::MouseButton taste);
     void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
     void FormDoubleClick(QPoint pos, Qt::MouseButton taste);
+    void Verschiebe(QPoint schritt);
+    void RadGedreht(QPoint pos, int stufen);
     void BeendeZiehen();
 
 private:
@@ -137,6 +139,11 @@ private:
     void BeendeWiedergabe();
     void Popup(bool an);
     QChar Dezimal() const;
+
+    // Moving and zooming the picture (KurvenFormAnsicht.cpp).
+    bool DarfBildBewegen() const;
+    bool Zoome(bool groesser, QPoint fest);
+    bool Bildtaste(int taste);
 
     // Exact points and corrections while setting points (KurvenFormPunkte.cpp).
     void PunktZuruecknehmen();

@@ -70,6 +70,8 @@ void TKurvenForm::FormCreate()
     connect(blatt_, &Zeichenblatt::Losgelassen, this, &TKurvenForm::FormMouseUp);
     connect(blatt_, &Zeichenblatt::Taste, this, &TKurvenForm::FormKeyDown);
     connect(blatt_, &Zeichenblatt::Doppelklick, this, &TKurvenForm::FormDoubleClick);
+    connect(blatt_, &Zeichenblatt::Rechtsgezogen, this, &TKurvenForm::Verschiebe);
+    connect(blatt_, &Zeichenblatt::Rad, this, &TKurvenForm::RadGedreht);
     connect(blatt_, &Zeichenblatt::MausVerloren, this, &TKurvenForm::BeendeZiehen);
     connect(blatt_, &Zeichenblatt::GroesseGeaendert, this, &TKurvenForm::FormPaint);
     blatt_->setContextMenuPolicy(Qt::CustomContextMenu);
