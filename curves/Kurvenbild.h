@@ -5,6 +5,7 @@
 #include "curves/Kurve.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -18,6 +19,16 @@ namespace bogenzeit {
 // black, red, teal, fuchsia, blue, lime, gray, maroon, green
 extern const std::array<QColor, 9> Farben;
 
+// Line width and sizes of the picture: the screen's, or the projector's with
+// thick lines, large points and markers (Projektordarstellung).
+struct Darstellung {
+    int Linienbreite = 1;
+    int Punktradius = 4;
+    int Markenhalbe = 6;  // half the size of a characteristic point's marker
+    bool Projektor = false;
+};
+Darstellung Projektordarstellung();
+
 // Which graphs are switched on.
 struct Schaubilder {
     bool Funktion = true;
@@ -28,7 +39,9 @@ struct Schaubilder {
 // Silver field with a black frame, gray axes through the origin, a dotted
 // grid of whole (or, when zoomed in, half) units, and the axes' numbers and
 // letters (Achsenbeschriftung) in the painter's font.
-void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung, QChar dezimal);
+// The projector draws the axes 2 pixels wide.
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung, QChar dezimal,
+                 const Darstellung& darstellung = Darstellung());
 
 // One text at the axes, placed by its top left corner.
 struct Achsentext {
@@ -58,18 +71,25 @@ int Gitterteilung(int breite, const Abbildung& abbildung);
 // positive: base + 3, zero: black). A curve whose points admit no polynomial
 // shows its points only.
 Figur GraphenFigur(const Kurve& kurve, const Abbildung& abbildung, int breite, int schritt,
-                   Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben);
+                   Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben,
+                   const Darstellung& darstellung = Darstellung());
 
 // The zeros (blue ring), maxima and minima (red triangle pointing up or
 // down) and points of inflection (green diamond) of the curve, each with
 // its label, put on the first side (in an order by kind) where it covers
-// no other marker or label. The text is measured in the application font,
-// which is what the painter of the picture uses.
-Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal);
+// no other marker or label. The text is measured in `schrift`, which must be
+// the font the figure is painted with.
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal,
+                           const Darstellung& darstellung = Darstellung(), const QFont& schrift = QFont());
 
-// Reading-mode figures at world x on the curve.
-Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x);
-Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x);
-Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x);
+// Reading-mode figures at world x on the curve. The projector's cross-hair
+// is red instead of black, since it is painted over the picture rather than
+// inverted into it.
+Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x,
+                  const Darstellung& darstellung = Darstellung());
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
+                     const Darstellung& darstellung = Darstellung());
+Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
+                      const Darstellung& darstellung = Darstellung());
 
 }  // namespace bogenzeit

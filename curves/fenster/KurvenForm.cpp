@@ -44,6 +44,7 @@ void TKurvenForm::SetzeMassstab(int massstab)
 void TKurvenForm::Male(const Figur& figur)
 {
     QPainter maler(&blatt_->Puffer());
+    maler.setFont(Bildschrift());
     maler.setCompositionMode(NichtXor_ ? QPainter::RasterOp_NotSourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
     ZeichneFigur(maler, figur);
@@ -54,11 +55,11 @@ void TKurvenForm::Male(const Figur& figur)
 Figur TKurvenForm::Graphen(int farbVersatz, bool vorzeichenFarben) const
 {
     Figur figur = GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_, schaubilder_, farbVersatz,
-                               vorzeichenFarben);
+                               vorzeichenFarben, darstellung_);
     // The characteristic points move with the curve, so they belong to its
     // figure; the dim copy left behind at the start of a drag goes without.
     if (BesonderePunkteZeigen_ && farbVersatz == 0) {
-        const Figur punkte = BesonderePunkteFigur(kurve_, abb_, Dezimal());
+        const Figur punkte = BesonderePunkteFigur(kurve_, abb_, Dezimal(), darstellung_, Bildschrift());
         figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
     }
     return figur;
@@ -77,8 +78,8 @@ void TKurvenForm::FormPaint()
     abb_.Zentriere(puffer.width(), puffer.height());
     {
         QPainter maler(&puffer);
-        maler.setFont(font());
-        Hintergrund(maler, puffer.size(), abb_, Dezimal());
+        maler.setFont(Bildschrift());
+        Hintergrund(maler, puffer.size(), abb_, Dezimal(), darstellung_);
     }
     const bool alterNichtXor = NichtXor_;
     AktualisiereLabel();
@@ -95,13 +96,15 @@ void TKurvenForm::FormPaint()
     } else if (PunkteSetzen_) {
         Figur punkte;
         for (int i = 0; i < GesetztePunkte_; ++i)
-            punkte.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[i]), abb_.BildY(kurve_.PunktY[i])), 4);
+            punkte.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[i]), abb_.BildY(kurve_.PunktY[i])),
+                           darstellung_.Punktradius);
         NichtXor_ = false;
         Male(punkte);
     }
     if (Lesen_ != Lesemodus::Keiner) {
-        NichtXor_ = true;
-        Male(lesefigur_);
+        // Built anew: the zoom or the projector may have changed since.
+        lesefigur_ = Lesefigur(lesex_);
+        LesefigurZeigen();
     }
     NichtXor_ = alterNichtXor;
     blatt_->update();
@@ -230,7 +233,8 @@ void TKurvenForm::FormMouseDown(QPoint pos, Qt::MouseButton taste)
         if (StehtSchon(kurve_, GesetztePunkte_))
             return;
         Figur marke;
-        marke.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[GesetztePunkte_]), abb_.BildY(kurve_.PunktY[GesetztePunkte_])), 4);
+        marke.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[GesetztePunkte_]), abb_.BildY(kurve_.PunktY[GesetztePunkte_])),
+                      darstellung_.Punktradius);
         NichtXor_ = false;
         Male(marke);
         if (GesetztePunkte_ >= kurve_.Modus) {
@@ -365,9 +369,9 @@ void TKurvenForm::Kruemmungskreis1Click()
 Figur TKurvenForm::Lesefigur(double x) const
 {
     switch (Lesen_) {
-    case Lesemodus::Ablesen: return Ablesefigur(kurve_, abb_, x);
-    case Lesemodus::Tangente: return Tangentenfigur(kurve_, abb_, x);
-    case Lesemodus::Kruemmung: return Kruemmungsfigur(kurve_, abb_, x);
+    case Lesemodus::Ablesen: return Ablesefigur(kurve_, abb_, x, darstellung_);
+    case Lesemodus::Tangente: return Tangentenfigur(kurve_, abb_, x, darstellung_);
+    case Lesemodus::Kruemmung: return Kruemmungsfigur(kurve_, abb_, x, darstellung_);
     case Lesemodus::Keiner: break;
     }
     return Figur();
@@ -412,7 +416,7 @@ void TKurvenForm::StarteLesemodus(Lesemodus modus)
     NichtXor_ = true;
     lesex_ = abb_.WeltX(start.x());
     lesefigur_ = Lesefigur(lesex_);
-    Male(lesefigur_);
+    LesefigurZeigen();
     Status(Lesestatus(lesex_));
     blatt_->setFocus();
 }
@@ -421,10 +425,10 @@ void TKurvenForm::StarteLesemodus(Lesemodus modus)
 // removes it, then the new one is drawn and the status line tells its values.
 void TKurvenForm::ZeigeLesestelle(double x)
 {
-    Male(lesefigur_);
+    LesefigurEntfernen();
     lesex_ = x;
     lesefigur_ = Lesefigur(x);
-    Male(lesefigur_);
+    LesefigurZeigen();
     Status(Lesestatus(x));
 }
 
@@ -441,9 +445,9 @@ void TKurvenForm::BeendeLesemodus()
 {
     if (Lesen_ == Lesemodus::Keiner)
         return;
-    NichtXor_ = true;
-    Male(lesefigur_);
+    LesefigurEntfernen();
     lesefigur_ = Figur();
+    ohneLesefigur_ = QImage();
     Lesen_ = Lesemodus::Keiner;
     NichtXor_ = false;
     Status(QString());

@@ -84,6 +84,7 @@ public slots:
     void kopieren1Click();
     void GleichungKopierenClick();
     void PunktEingebenClick();
+    void ProjektorClick(bool an);
     void HilfeClick();
     void FormHelp();
 
@@ -140,6 +141,13 @@ private:
     void Popup(bool an);
     QChar Dezimal() const;
 
+    // The projector mode and the figures it paints differently (KurvenFormDarstellung.cpp).
+    void LadeEinstellungen();
+    void SetzeProjektor(bool an);
+    QFont Bildschrift() const;
+    void LesefigurZeigen();
+    void LesefigurEntfernen();
+
     // Moving and zooming the picture (KurvenFormAnsicht.cpp).
     bool DarfBildBewegen() const;
     bool Zoome(bool groesser, QPoint fest);
@@ -184,6 +192,7 @@ private:
     QAction* Wiedergabe_ = nullptr;
     QAction* GleichungKopieren_ = nullptr;
     QAction* PunktEingeben_ = nullptr;
+    QAction* Projektor_ = nullptr;
     QMenu* Kurvenmenue_ = nullptr;
 
     Kurve kurve_;
@@ -235,6 +244,10 @@ private:
 
     Figur gezeichnet_;  // the graphs drawn in not-xor during a drag or playback
     Figur lesefigur_;   // the figure of the running reading mode
+    Darstellung darstellung_;  // screen or projector
+    // The projector paints the reading figure over the picture in its own
+    // strong colours; this is the picture without it, to take it off again.
+    QImage ohneLesefigur_;
 };
 
 }  // namespace bogenzeit

@@ -64,6 +64,7 @@ void TKurvenForm::FormCreate()
     BaueWerkzeugleiste();
     BaueKurvenmenue();
     BaueStatuszeile();
+    LadeEinstellungen();
 
     connect(blatt_, &Zeichenblatt::Gedrueckt, this, &TKurvenForm::FormMouseDown);
     connect(blatt_, &Zeichenblatt::Bewegt, this, &TKurvenForm::FormMouseMove);
@@ -225,6 +226,12 @@ void TKurvenForm::BaueMenues()
     besonderePunkte->setCheckable(true);
     connect(besonderePunkte, &QAction::triggered, this, &TKurvenForm::BesonderePunkte1Click);
     ansicht->addAction(besonderePunkte);
+    ansicht->addSeparator();
+    Projektor_ = Aktion(QStringLiteral("Projektor1"), QStringLiteral("&Projektor-Modus"),
+                        QStringLiteral("Dicke Linien, große Punkte und Schrift und kräftige Farben für den Beamer"));
+    Projektor_->setCheckable(true);
+    connect(Projektor_, &QAction::triggered, this, &TKurvenForm::ProjektorClick);
+    ansicht->addAction(Projektor_);
 
     QMenu* animation = menuBar()->addMenu(QStringLiteral("Ani&mation"));
     QAction* aufnahme = Aktion(QStringLiteral("Aufnahme1"), QStringLiteral("&Aufnahme"),

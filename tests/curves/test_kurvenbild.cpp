@@ -74,6 +74,10 @@ TEST_F(KurvenbildTest, DrawingAFigureTwiceWithNotXorRemovesIt)
         Tangentenfigur(quartik, abb, -0.8),
         Kruemmungsfigur(quartik, abb, 1.1),
         BesonderePunkteFigur(quartik, abb, QLatin1Char(',')),
+        // The projector's thick lines and large markers cancel as well.
+        GraphenFigur(quartik, abb, bild.width(), 3, alle, 0, true, Projektordarstellung()),
+        BesonderePunkteFigur(quartik, abb, QLatin1Char(','), Projektordarstellung()),
+        Tangentenfigur(quartik, abb, -0.8, Projektordarstellung()),
     };
     for (size_t i = 0; i < figuren.size(); ++i) {
         const QImage vorher = bild.copy();
