@@ -2,6 +2,7 @@
 
 #include "curves/Abbildung.h"
 #include "curves/BesonderePunkte.h"
+#include "curves/Bildausgabe.h"
 #include "curves/Figur.h"
 #include "curves/Kurve.h"
 #include "curves/Kurvenbild.h"
@@ -85,6 +86,8 @@ public slots:
     void GleichungKopierenClick();
     void PunktEingebenClick();
     void ProjektorClick(bool an);
+    void BildExportierenClick();
+    void DruckenClick();
     void HilfeClick();
     void FormHelp();
 
@@ -143,6 +146,8 @@ private:
 
     // The projector mode and the figures it paints differently (KurvenFormDarstellung.cpp).
     void LadeEinstellungen();
+    Bildinhalt AktuellerBildinhalt() const;
+    bool FrageBildgroesse(double& breiteCm, double& hoeheCm);
     void SetzeProjektor(bool an);
     QFont Bildschrift() const;
     void LesefigurZeigen();
@@ -248,6 +253,8 @@ private:
     // The projector paints the reading figure over the picture in its own
     // strong colours; this is the picture without it, to take it off again.
     QImage ohneLesefigur_;
+    double letzteBreiteCm_ = 0;  // the size of the last print or export
+    double letzteHoeheCm_ = 0;
 };
 
 }  // namespace bogenzeit

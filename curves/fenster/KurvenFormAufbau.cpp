@@ -106,6 +106,15 @@ void TKurvenForm::BaueMenues()
     ExitItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     datei->addActions({OpenItem_, SaveItem_});
     datei->addSeparator();
+    QAction* exportieren = Aktion(QStringLiteral("BildExportieren"), QStringLiteral("Bild e&xportieren..."),
+                                  QStringLiteral("Das Bild als PNG, SVG oder PDF in einer gewählten Größe speichern"));
+    QAction* drucken = Aktion(QStringLiteral("Drucken"), QStringLiteral("&Drucken..."),
+                              QStringLiteral("Das Bild in einer gewählten Größe drucken"));
+    drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(exportieren, &QAction::triggered, this, &TKurvenForm::BildExportierenClick);
+    connect(drucken, &QAction::triggered, this, &TKurvenForm::DruckenClick);
+    datei->addActions({exportieren, drucken});
+    datei->addSeparator();
     datei->addAction(ExitItem_);
     connect(OpenItem_, &QAction::triggered, this, &TKurvenForm::OpenItemClick);
     connect(SaveItem_, &QAction::triggered, this, &TKurvenForm::SaveItemClick);

@@ -5,6 +5,7 @@
 #include "curves/fenster/Zeichenblatt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSettings>
 
@@ -14,10 +15,12 @@ namespace {
 
 const QString ProjektorSchluessel = QStringLiteral("Ansicht/Projektor");
 
-// bogenzeit's own settings file, apart from stereon's INI file.
+// bogenzeit's own settings file, apart from stereon's INI file, named after
+// the application ("Bogenzeit"); a test program gets a file of its own name.
 QSettings Einstellungen()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("stereon"), QStringLiteral("bogenzeit"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("stereon"),
+                     QCoreApplication::applicationName());
 }
 
 }  // namespace

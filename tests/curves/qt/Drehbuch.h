@@ -2,6 +2,8 @@
 
 #include "curves/fenster/Rueckfrage.h"
 
+#include <QPrinter>
+
 #include <QStringList>
 #include <functional>
 
@@ -40,6 +42,33 @@ struct Drehbuch : bogenzeit::Rueckfrage {
         ++speichernGefragt;
         return speichern;
     }
+    QString export_;
+    QString ExportDatei() override { return export_; }
+    bool groesseOk = true;
+    double breiteCm = 0;  // what the window offered last
+    double hoeheCm = 0;
+    double neueBreiteCm = 12;
+    double neueHoeheCm = 8;
+    bool Bildgroesse(double& breite, double& hoehe) override
+    {
+        breiteCm = breite;
+        hoeheCm = hoehe;
+        breite = neueBreiteCm;
+        hoehe = neueHoeheCm;
+        return groesseOk;
+    }
+    // Prints into this PDF file instead of a printer; empty cancels.
+    QString druckPdf;
+    bool DruckerWaehlen(QPrinter& drucker) override;
 };
+
+inline bool Drehbuch::DruckerWaehlen(QPrinter& drucker)
+{
+    if (druckPdf.isEmpty())
+        return false;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(druckPdf);
+    return true;
+}
 
 }  // namespace bogenzeit_test

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QWheelEvent>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace bogenzeit;
@@ -35,6 +36,9 @@ private:
     }
 
 private slots:
+    // The window reads its settings; the user's own must not reach the tests.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 
@@ -47,6 +48,9 @@ private:
     void Bewege(QPoint p) { QTest::mouseMove(blatt(), p); }
 
 private slots:
+    // The window reads its settings; the user's own must not reach the tests.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -42,7 +42,8 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("stereon"), QStringLiteral("bogenzeit")).clear();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("stereon"),
+                  QCoreApplication::applicationName()).clear();
         Oeffne();
     }
 

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 
@@ -55,6 +56,9 @@ private:
     }
 
 private slots:
+    // The window reads its settings; the user's own must not reach the tests.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
