@@ -1,6 +1,7 @@
 // One mouse-move step of a drag: remove the drawn graphs by painting them
 // again under not-xor, move the grabbed point, recompute, paint anew; also
-// with the characteristic points and their labels, which move along.
+// with the characteristic points and their labels, which move along, and in
+// the projector mode.
 #include "curves/Kurvenbild.h"
 #include "curves/Rasten.h"
 #include "curves/Ziehen.h"
@@ -27,7 +28,7 @@ void SorgeFuerAnwendung()
     new QGuiApplication(argc, argv);
 }
 
-void Ziehschritte(benchmark::State& state, bool besonderePunkte)
+void Ziehschritte(benchmark::State& state, bool besonderePunkte, const Darstellung& darstellung = Darstellung())
 {
     SorgeFuerAnwendung();
     QImage puffer(1920, 1080, QImage::Format_RGB32);
@@ -41,9 +42,9 @@ void Ziehschritte(benchmark::State& state, bool besonderePunkte)
     const Schaubilder alle{true, true, true};
     const int schritt = 3;
     auto graphen = [&] {
-        Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false);
+        Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false, darstellung);
         if (besonderePunkte) {
-            const Figur punkte = BesonderePunkteFigur(kurve, abb, QLatin1Char(','));
+            const Figur punkte = BesonderePunkteFigur(kurve, abb, QLatin1Char(','), darstellung);
             figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
         }
         return figur;
@@ -78,7 +79,14 @@ void BM_Bogenzeit_Ziehschritt_BesonderePunkte(benchmark::State& state)
     Ziehschritte(state, true);
 }
 
+// The projector's thick lines are stroked as outlines, which costs more.
+void BM_Bogenzeit_Ziehschritt_Projektor(benchmark::State& state)
+{
+    Ziehschritte(state, true, Projektordarstellung());
+}
+
 }  // namespace
 
 BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
