@@ -12,7 +12,7 @@ QPen Stift(const Figurteil& teil)
 {
     if (teil.Breite <= 1)
         return QPen(teil.Farbe, 0, Qt::SolidLine);
-    return QPen(teil.Farbe, teil.Breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(teil.Farbe, teil.Breite, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
 }
 
 }  // namespace
