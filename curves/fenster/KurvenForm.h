@@ -2,7 +2,7 @@
 
 #include "curves/Abbildung.h"
 #include "curves/BesonderePunkte.h"
-#include "curves/Bildausgabe.h"
+#include "curves/fenster/Bildausgabe.h"
 #include "curves/Figur.h"
 #include "curves/Kurve.h"
 #include "curves/Kurvenbild.h"

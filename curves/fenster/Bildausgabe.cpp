@@ -1,4 +1,4 @@
-#include "curves/Bildausgabe.h"
+#include "curves/fenster/Bildausgabe.h"
 
 #include "curves/Figur.h"
 
