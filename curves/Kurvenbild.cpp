@@ -209,7 +209,7 @@ std::vector<Achsentext> Achsenbeschriftung(QSize groesse, const Abbildung& abb, 
 
 Darstellung Projektordarstellung()
 {
-    return Darstellung{3, 7, 9, true};
+    return Darstellung{3, 7, 9, 2, true};
 }
 
 Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int schritt,

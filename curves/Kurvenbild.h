@@ -25,6 +25,9 @@ struct Darstellung {
     int Linienbreite = 1;
     int Punktradius = 4;
     int Markenhalbe = 6;  // half the size of a characteristic point's marker
+    // The graphs are sampled this many times further apart: a thick line
+    // hides the longer chords, and stroking it costs far more per segment.
+    int Schrittfaktor = 1;
     bool Projektor = false;
 };
 Darstellung Projektordarstellung();

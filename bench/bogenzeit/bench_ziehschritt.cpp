@@ -40,7 +40,7 @@ void Ziehschritte(benchmark::State& state, bool besonderePunkte, const Darstellu
     kurve.PunktY = {1, -1, 0.5, -1, 1.5};
     kurve.BerechneKoeff();
     const Schaubilder alle{true, true, true};
-    const int schritt = 3;
+    const int schritt = 3 * darstellung.Schrittfaktor;
     auto graphen = [&] {
         Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false, darstellung);
         if (besonderePunkte) {

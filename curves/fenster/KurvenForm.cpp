@@ -54,8 +54,8 @@ void TKurvenForm::Male(const Figur& figur)
 
 Figur TKurvenForm::Graphen(int farbVersatz, bool vorzeichenFarben) const
 {
-    Figur figur = GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_, schaubilder_, farbVersatz,
-                               vorzeichenFarben, darstellung_);
+    Figur figur = GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_ * darstellung_.Schrittfaktor,
+                               schaubilder_, farbVersatz, vorzeichenFarben, darstellung_);
     // The characteristic points move with the curve, so they belong to its
     // figure; the dim copy left behind at the start of a drag goes without.
     if (BesonderePunkteZeigen_ && farbVersatz == 0) {
