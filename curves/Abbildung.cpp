@@ -43,8 +43,21 @@ double Abbildung::WeltY(double py) const
 
 void Abbildung::Zentriere(int breite, int hoehe)
 {
-    UrsprungX = breite / 2;
-    UrsprungY = hoehe / 2;
+    UrsprungX = breite / 2 + VersatzX;
+    UrsprungY = hoehe / 2 + VersatzY;
+}
+
+void Abbildung::ZoomeUm(int massstab, int festX, int festY, int breite, int hoehe)
+{
+    Zentriere(breite, hoehe);
+    const double faktor = double(massstab) / MassstabX;
+    const int ursprungX = int(Runde(festX - (festX - UrsprungX) * faktor));
+    const int ursprungY = int(Runde(festY - (festY - UrsprungY) * faktor));
+    MassstabX = massstab;
+    MassstabY = massstab;
+    VersatzX += ursprungX - UrsprungX;
+    VersatzY += ursprungY - UrsprungY;
+    Zentriere(breite, hoehe);
 }
 
 }  // namespace bogenzeit

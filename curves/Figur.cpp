@@ -4,20 +4,35 @@
 
 namespace bogenzeit {
 
-void Figur::Linie(QColor farbe, QPolygon punkte)
+namespace {
+
+// Width 1 is the cosmetic pen of the screen; wider lines get round ends and
+// joins so a thick graph has no notches at its samples.
+QPen Stift(const Figurteil& teil)
+{
+    if (teil.Breite <= 1)
+        return QPen(teil.Farbe, 0, Qt::SolidLine);
+    return QPen(teil.Farbe, teil.Breite, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+}
+
+}  // namespace
+
+void Figur::Linie(QColor farbe, QPolygon punkte, int breite)
 {
     Figurteil teil;
     teil.art = Figurteil::Linienzug;
     teil.Farbe = farbe;
+    teil.Breite = breite;
     teil.Punkte = std::move(punkte);
     Teile.push_back(std::move(teil));
 }
 
-void Figur::Kreis(QColor farbe, QPoint mitte, int radius)
+void Figur::Kreis(QColor farbe, QPoint mitte, int radius, int breite)
 {
     Figurteil teil;
     teil.art = Figurteil::Kreis;
     teil.Farbe = farbe;
+    teil.Breite = breite;
     teil.Mitte = mitte;
     teil.Radius = radius;
     Teile.push_back(std::move(teil));
@@ -52,7 +67,7 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
     for (const Figurteil& teil : figur.Teile) {
         switch (teil.art) {
         case Figurteil::Linienzug:
-            maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
+            maler.setPen(Stift(teil));
             maler.setBrush(Qt::NoBrush);
             if (teil.Punkte.size() == 1)
                 maler.drawPoint(teil.Punkte.first());
@@ -60,7 +75,7 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
                 maler.drawPolyline(teil.Punkte);
             break;
         case Figurteil::Kreis:
-            maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
+            maler.setPen(Stift(teil));
             maler.setBrush(Qt::NoBrush);
             maler.drawEllipse(teil.Mitte, teil.Radius, teil.Radius);
             break;

@@ -19,6 +19,7 @@ struct Figurteil {
     QPolygon Punkte;  // Linienzug
     QPoint Mitte;     // Kreis (outline) and Scheibe (filled, no outline)
     int Radius = 0;
+    int Breite = 1;       // pen width of Linienzug and Kreis, in pixels
     QString Inhalt;       // Text, starting at Mitte on its base line
 };
 
@@ -26,15 +27,16 @@ struct Figur {
     std::vector<Figurteil> Teile;
 
     bool leer() const { return Teile.empty(); }
-    void Linie(QColor farbe, QPolygon punkte);
-    void Kreis(QColor farbe, QPoint mitte, int radius);
+    void Linie(QColor farbe, QPolygon punkte, int breite = 1);
+    void Kreis(QColor farbe, QPoint mitte, int radius, int breite = 1);
     void Scheibe(QColor farbe, QPoint mitte, int radius);
     void Text(QColor farbe, QPoint grundlinie, QString inhalt);
 };
 
-// Paints with the painter's current composition mode; antialiasing is
-// switched off, for lines and for text, since blended edge pixels would not
-// cancel under not-xor.
+// Paints with the painter's current composition mode and font; antialiasing
+// is switched off, for lines and for text, since blended edge pixels would
+// not cancel under not-xor. A wide polyline is filled as one outline, so each
+// pixel is painted once and not-xor still removes it.
 void ZeichneFigur(QPainter& maler, const Figur& figur);
 
 }  // namespace bogenzeit

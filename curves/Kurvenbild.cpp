@@ -2,6 +2,7 @@
 
 #include "curves/BesonderePunkte.h"
 #include "curves/Rasten.h"
+#include "curves/Zahltext.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,7 +21,6 @@ namespace {
 
 const QColor Silber(192, 192, 192);
 const QColor Aqua(0, 255, 255);
-constexpr int Punktradius = 4;
 
 // Circles beyond this picture radius are not drawn: near a point of
 // inflection the radius of curvature grows without bound.
@@ -45,7 +45,7 @@ QColor Vorzeichenfarbe(int basis, double wert)
 }
 
 void Schaubild(Figur& figur, const Kurve& kurve, const Abbildung& abb, int breite, int schritt,
-               int welche, int farbVersatz, bool vorzeichenFarben)
+               int welche, int farbVersatz, bool vorzeichenFarben, int linienbreite)
 {
     const QColor grundfarbe = Farben[welche + farbVersatz];
     const bool nachVorzeichen = vorzeichenFarben && welche > 0;
@@ -53,7 +53,7 @@ void Schaubild(Figur& figur, const Kurve& kurve, const Abbildung& abb, int breit
     QColor zugfarbe = grundfarbe;
     auto abschliessen = [&] {
         if (!zug.isEmpty())
-            figur.Linie(zugfarbe, zug);
+            figur.Linie(zugfarbe, zug, linienbreite);
         zug.clear();
     };
     for (int px = 0; px <= breite; px += schritt) {
@@ -85,7 +85,12 @@ void Schaubild(Figur& figur, const Kurve& kurve, const Abbildung& abb, int breit
 
 }  // namespace
 
-void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
+int Gitterteilung(int breite, const Abbildung& abb)
+{
+    return breite / 5 < abb.MassstabX ? 2 : 1;
+}
+
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb, QChar dezimal, const Darstellung& d)
 {
     const int b = groesse.width();
     const int h = groesse.height();
@@ -96,17 +101,12 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
     maler.drawRect(0, 0, b - 1, h - 1);
 
     const QColor grau = Farben[6];
-    maler.setPen(QPen(grau, 0, Qt::SolidLine));
+    maler.setPen(QPen(grau, d.Linienbreite > 1 ? 2 : 0, Qt::SolidLine));
     maler.drawLine(0, abb.UrsprungY, b, abb.UrsprungY);
     maler.drawLine(abb.UrsprungX, 0, abb.UrsprungX, h);
 
-    maler.setPen(QPen(Farben[0], 0));
-    const int textflag = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    maler.drawText(QRect(abb.UrsprungX + abb.MassstabX, abb.UrsprungY + 2, 0, 0), textflag, QStringLiteral("1"));
-    maler.drawText(QRect(abb.UrsprungX + 2, abb.UrsprungY - abb.MassstabY, 0, 0), textflag, QStringLiteral("1"));
-
     maler.setPen(QPen(grau, 0, Qt::DotLine));
-    const int g = b / 5 < abb.MassstabX ? 2 : 1;
+    const int g = Gitterteilung(b, abb);
     const double dx = double(abb.MassstabX) / g;
     const double dy = double(abb.MassstabY) / g;
     if (dx >= 1) {
@@ -129,22 +129,103 @@ void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb)
             maler.drawLine(0, oben, b, oben);
         }
     }
+
+    maler.setPen(QPen(Farben[0], 0));
+    const int textflag = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    for (const Achsentext& text : Achsenbeschriftung(groesse, abb, dezimal, maler.fontMetrics()))
+        maler.drawText(QRect(text.Ort, QSize(0, 0)), textflag, text.Text);
+}
+
+std::vector<Achsentext> Achsenbeschriftung(QSize groesse, const Abbildung& abb, QChar dezimal,
+                                           const QFontMetrics& masse)
+{
+    const int b = groesse.width();
+    const int h = groesse.height();
+    const int hoehe = masse.height();
+    const int g = Gitterteilung(b, abb);
+    auto zahl = [&](int k) { return ZahlKurz(double(k) / g, dezimal); };
+    // Every n-th line carries a number, n from 1, 2, 5, 10, 20, 50 …
+    auto jede = [](double abstand, int platz) {
+        for (int n = 1;; n *= 10)
+            for (int m : {1, 2, 5})
+                if (m * n * abstand >= platz || m * n >= 1000000)
+                    return m * n;
+    };
+    const double dx = double(abb.MassstabX) / g;
+    const double dy = double(abb.MassstabY) / g;
+    if (dx < 1 || dy < 1 || b < 1 || h < 1)
+        return {};
+    // The axes' texts stay inside the picture when an axis has left it.
+    const int achseY = std::clamp(abb.UrsprungY, 0, std::max(0, h - hoehe - 4));
+    const int achseX = std::clamp(abb.UrsprungX, 0, std::max(0, b - 4));
+
+    std::vector<Achsentext> texte;
+    const QString xs = QStringLiteral("x");
+    const QString ys = QStringLiteral("y");
+    const QRect buchstabeX(b - masse.horizontalAdvance(xs) - 8, std::clamp(abb.UrsprungY, hoehe + 4, h) - hoehe - 2,
+                           masse.horizontalAdvance(xs), hoehe);
+    const QRect buchstabeY(std::clamp(abb.UrsprungX, masse.horizontalAdvance(ys) + 8, b) - masse.horizontalAdvance(ys) - 6,
+                           4, masse.horizontalAdvance(ys), hoehe);
+    texte.push_back({xs, buchstabeX.topLeft()});
+    texte.push_back({ys, buchstabeY.topLeft()});
+    // Texts placed so far; a number that would cover one (where an axis
+    // runs along an edge, say) is left out.
+    std::vector<QRect> belegt = {buchstabeX, buchstabeY};
+    const QRect bild(0, 0, b, h);
+    auto frei = [&](const QRect& r) {
+        if (!bild.contains(r) || std::any_of(belegt.begin(), belegt.end(), [&](const QRect& o) { return o.intersects(r); }))
+            return false;
+        belegt.push_back(r);
+        return true;
+    };
+
+    // The longest numbers stand at the ends of the visible axis.
+    const int linksK = int(std::ceil(-abb.UrsprungX / dx));
+    const int rechtsK = int(std::floor((b - abb.UrsprungX) / dx));
+    const int breitest = std::max(masse.horizontalAdvance(zahl(linksK)), masse.horizontalAdvance(zahl(rechtsK)));
+    const int nx = jede(dx, breitest + 8);
+    const int erstesX = int(std::ceil(double(linksK) / nx)) * nx;
+    for (int k = erstesX; k <= rechtsK; k += nx) {
+        const QString text = zahl(k);
+        const QRect r(int(Runde(abb.UrsprungX + k * dx)), achseY + 2, masse.horizontalAdvance(text), hoehe);
+        if (frei(r))
+            texte.push_back({text, r.topLeft()});
+    }
+    const int ny = jede(dy, hoehe + 4);
+    const int untenK = int(std::ceil((abb.UrsprungY - h) / dy));
+    const int obenK = int(std::floor(abb.UrsprungY / dy));
+    const int erstesY = int(std::ceil(double(untenK) / ny)) * ny;
+    for (int k = erstesY; k <= obenK; k += ny) {
+        if (k == 0)
+            continue;  // the origin's 0 stands under the x axis already
+        const QString text = zahl(k);
+        const int breite = masse.horizontalAdvance(text);
+        const QRect r(std::min(achseX + 2, b - breite - 2), int(Runde(abb.UrsprungY - k * dy)), breite, hoehe);
+        if (frei(r))
+            texte.push_back({text, r.topLeft()});
+    }
+    return texte;
+}
+
+Darstellung Projektordarstellung()
+{
+    return Darstellung{3, 7, 9, 2, true};
 }
 
 Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int schritt,
-                   Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben)
+                   Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben, const Darstellung& d)
 {
     Figur figur;
     if (kurve.Modus <= 0)
         return figur;
     for (int i = 0; i <= kurve.Modus; ++i)
-        figur.Scheibe(Farben[0], QPoint(abb.BildX(kurve.PunktX[i]), abb.BildY(kurve.PunktY[i])), Punktradius);
+        figur.Scheibe(Farben[0], QPoint(abb.BildX(kurve.PunktX[i]), abb.BildY(kurve.PunktY[i])), d.Punktradius);
     if (!kurve.Definiert || schritt < 1)
         return figur;
     const bool an[3] = {schaubilder.Funktion, schaubilder.Ableitung1, schaubilder.Ableitung2};
     for (int welche = 0; welche < 3; ++welche)
         if (an[welche])
-            Schaubild(figur, kurve, abb, breite, schritt, welche, farbVersatz, vorzeichenFarben);
+            Schaubild(figur, kurve, abb, breite, schritt, welche, farbVersatz, vorzeichenFarben, d.Linienbreite);
     return figur;
 }
 
@@ -169,9 +250,11 @@ QRect Beschriftungsflaeche(QPoint p, Seite seite, QSize text)
 
 }  // namespace
 
-Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal)
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal, const Darstellung& d,
+                           const QFont& schrift)
 {
-    constexpr int m = 6;  // half the size of a marker
+    const int m = d.Markenhalbe;
+    const int w = d.Linienbreite;
     const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
     Figur figur;
     std::vector<QRect> belegt;  // markers and labels placed so far
@@ -182,19 +265,19 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
         const int y = p.y();
         switch (punkt.Art) {
         case Punktart::Nullstelle:
-            figur.Kreis(Farben[4], p, m);
+            figur.Kreis(Farben[4], p, m, w);
             break;
         case Punktart::Hochpunkt:
             figur.Linie(Farben[1], QPolygon({QPoint(x, y - m), QPoint(x + m, y + m / 2), QPoint(x - m, y + m / 2),
-                                             QPoint(x, y - m)}));
+                                             QPoint(x, y - m)}), w);
             break;
         case Punktart::Tiefpunkt:
             figur.Linie(Farben[1], QPolygon({QPoint(x, y + m), QPoint(x + m, y - m / 2), QPoint(x - m, y - m / 2),
-                                             QPoint(x, y + m)}));
+                                             QPoint(x, y + m)}), w);
             break;
         case Punktart::Wendepunkt:
             figur.Linie(Farben[8], QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
-                                             QPoint(x, y - m)}));
+                                             QPoint(x, y - m)}), w);
             break;
         }
     }
@@ -203,7 +286,7 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     // no marker and no label placed before it (or the first side, when all
     // are taken). Extrema and points of inflection choose first, so the
     // label of a double zero goes to the side its extremum leaves free.
-    const QFontMetrics masse{QFont()};
+    const QFontMetrics masse{schrift};
     auto beschriften = [&](const BesondererPunkt& punkt) {
         using S = Seite;
         static const Seite reihenfolge[4][4] = {
@@ -240,28 +323,30 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     return figur;
 }
 
-Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x)
+Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d)
 {
     Figur figur;
     const QPoint p(abb.BildX(x), abb.BildY(kurve.Wert(x)));
-    figur.Linie(Farben[0], QPolygon({QPoint(p.x() - 40, p.y()), QPoint(p.x() + 40, p.y())}));
-    figur.Linie(Farben[0], QPolygon({QPoint(p.x(), p.y() - 40), QPoint(p.x(), p.y() + 40)}));
-    figur.Kreis(Farben[0], p, Punktradius);
+    const QColor farbe = d.Projektor ? Farben[1] : Farben[0];
+    const int arm = d.Projektor ? 60 : 40;
+    figur.Linie(farbe, QPolygon({QPoint(p.x() - arm, p.y()), QPoint(p.x() + arm, p.y())}), d.Linienbreite);
+    figur.Linie(farbe, QPolygon({QPoint(p.x(), p.y() - arm), QPoint(p.x(), p.y() + arm)}), d.Linienbreite);
+    figur.Kreis(Farben[0], p, d.Punktradius, d.Linienbreite);
     return figur;
 }
 
-Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x)
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d)
 {
     Figur figur;
     const Tangente t = TangenteAn(kurve, x);
     const QColor farbe = t.Steigung > 0 ? Farben[4] : (t.Steigung < 0 ? Farben[1] : Farben[0]);
     figur.Linie(farbe, QPolygon({QPoint(abb.BildX(t.x1), abb.BildY(t.y1)),
-                                 QPoint(abb.BildX(t.x2), abb.BildY(t.y2))}));
-    figur.Kreis(Farben[0], QPoint(abb.BildX(x), abb.BildY(kurve.Wert(x))), Punktradius);
+                                 QPoint(abb.BildX(t.x2), abb.BildY(t.y2))}), d.Linienbreite);
+    figur.Kreis(Farben[0], QPoint(abb.BildX(x), abb.BildY(kurve.Wert(x))), d.Punktradius, d.Linienbreite);
     return figur;
 }
 
-Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abb, double x)
+Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d)
 {
     Figur figur;
     const QPoint punkt(abb.BildX(x), abb.BildY(kurve.Wert(x)));
@@ -271,10 +356,10 @@ Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abb, double x)
         const QPoint mitte(abb.BildX(k.MitteX), abb.BildY(k.MitteY));
         if (radius <= GroessterKreisradius)
             figur.Scheibe(Aqua, mitte, int(radius));
-        figur.Scheibe(Farben[1], punkt, Punktradius);
-        figur.Scheibe(Farben[5], mitte, Punktradius);
+        figur.Scheibe(Farben[1], punkt, d.Punktradius);
+        figur.Scheibe(Farben[5], mitte, d.Punktradius);
     } else {
-        figur.Scheibe(Farben[1], punkt, Punktradius);
+        figur.Scheibe(Farben[1], punkt, d.Punktradius);
     }
     return figur;
 }

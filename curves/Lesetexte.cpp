@@ -2,6 +2,9 @@
 
 #include "curves/Zahltext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bogenzeit {
 
 namespace {
@@ -32,6 +35,21 @@ QString Kruemmungstext(const Kurve& kurve, double x, QChar dezimal)
     const Kruemmungskreis k = KruemmungAn(kurve, x);
     return Punkttext(kurve, x, dezimal) + QStringLiteral("   Krümmung = ")
          + ZahlFest2(k.Kruemmung, dezimal) + Ende;
+}
+
+double NaechsteLesestelle(double x, double schritt, int richtung, double links, double rechts)
+{
+    if (!(schritt > 0) || richtung == 0)
+        return x;
+    // Positions within a millionth of a step count as on the grid, so that
+    // rounding noise of an earlier step does not swallow the next one.
+    constexpr double toleranz = 1e-6;
+    const double k = x / schritt;
+    const double ziel = richtung > 0 ? std::floor(k + toleranz) + 1 : std::ceil(k - toleranz) - 1;
+    double neu = ziel * schritt;
+    if (neu == 0)
+        neu = 0;  // no "-0,00" in the status line
+    return std::clamp(neu, std::min(links, rechts), std::max(links, rechts));
 }
 
 }  // namespace bogenzeit

@@ -12,4 +12,10 @@ QString Ablesetext(const Kurve& kurve, double x, QChar dezimal);
 QString Tangententext(const Kurve& kurve, double x, QChar dezimal);
 QString Kruemmungstext(const Kurve& kurve, double x, QChar dezimal);
 
+// The reading position one step to the right (richtung > 0) or to the left
+// from x: the next multiple of `schritt` strictly beyond x, so the arrow keys
+// land on round values even when the mouse left x between two of them.
+// The result stays within [links, rechts], the visible part of the x axis.
+double NaechsteLesestelle(double x, double schritt, int richtung, double links, double rechts);
+
 }  // namespace bogenzeit

@@ -1,6 +1,7 @@
 // One mouse-move step of a drag: remove the drawn graphs by painting them
 // again under not-xor, move the grabbed point, recompute, paint anew; also
-// with the characteristic points and their labels, which move along.
+// with the characteristic points and their labels, which move along, and in
+// the projector mode.
 #include "curves/Kurvenbild.h"
 #include "curves/Rasten.h"
 #include "curves/Ziehen.h"
@@ -27,7 +28,7 @@ void SorgeFuerAnwendung()
     new QGuiApplication(argc, argv);
 }
 
-void Ziehschritte(benchmark::State& state, bool besonderePunkte)
+void Ziehschritte(benchmark::State& state, bool besonderePunkte, const Darstellung& darstellung = Darstellung())
 {
     SorgeFuerAnwendung();
     QImage puffer(1920, 1080, QImage::Format_RGB32);
@@ -39,18 +40,18 @@ void Ziehschritte(benchmark::State& state, bool besonderePunkte)
     kurve.PunktY = {1, -1, 0.5, -1, 1.5};
     kurve.BerechneKoeff();
     const Schaubilder alle{true, true, true};
-    const int schritt = 3;
+    const int schritt = 3 * darstellung.Schrittfaktor;
     auto graphen = [&] {
-        Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false);
+        Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false, darstellung);
         if (besonderePunkte) {
-            const Figur punkte = BesonderePunkteFigur(kurve, abb, QLatin1Char(','));
+            const Figur punkte = BesonderePunkteFigur(kurve, abb, QLatin1Char(','), darstellung);
             figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
         }
         return figur;
     };
 
     QPainter maler(&puffer);
-    Hintergrund(maler, puffer.size(), abb);
+    Hintergrund(maler, puffer.size(), abb, QLatin1Char(','));
     maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     Figur gezeichnet = graphen();
     ZeichneFigur(maler, gezeichnet);
@@ -78,7 +79,14 @@ void BM_Bogenzeit_Ziehschritt_BesonderePunkte(benchmark::State& state)
     Ziehschritte(state, true);
 }
 
+// The projector's thick lines are stroked as outlines, which costs more.
+void BM_Bogenzeit_Ziehschritt_Projektor(benchmark::State& state)
+{
+    Ziehschritte(state, true, Projektordarstellung());
+}
+
 }  // namespace
 
 BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,6 +1,12 @@
 #include "curves/fenster/DialogRueckfrage.h"
 
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -54,6 +60,61 @@ QString DialogRueckfrage::SpeichernDatei()
     const QString datei = dialog.selectedFiles().first();
     ordner_ = QFileInfo(datei).absolutePath();
     return datei;
+}
+
+QString DialogRueckfrage::ExportDatei()
+{
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    QFileDialog dialog(eltern_, QStringLiteral("Bild exportieren"), bildordner_,
+                       png + QStringLiteral(";;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // The extension follows the chosen filter when the name has none.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString datei = dialog.selectedFiles().first();
+    bildordner_ = QFileInfo(datei).absolutePath();
+    return datei;
+}
+
+bool DialogRueckfrage::Bildgroesse(double& breiteCm, double& hoeheCm)
+{
+    QDialog dialog(eltern_);
+    dialog.setWindowTitle(QStringLiteral("Bildgröße"));
+    auto feld = [&dialog](double wert) {
+        auto* f = new QDoubleSpinBox(&dialog);
+        f->setRange(1, 100);
+        f->setDecimals(1);
+        f->setSingleStep(0.5);
+        f->setSuffix(QStringLiteral(" cm"));
+        f->setValue(wert);
+        return f;
+    };
+    QDoubleSpinBox* breite = feld(breiteCm);
+    QDoubleSpinBox* hoehe = feld(hoeheCm);
+    auto* formular = new QFormLayout(&dialog);
+    formular->addRow(QStringLiteral("&Breite:"), breite);
+    formular->addRow(QStringLiteral("&Höhe:"), hoehe);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    formular->addRow(knoepfe);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    breiteCm = breite->value();
+    hoeheCm = hoehe->value();
+    return true;
+}
+
+bool DialogRueckfrage::DruckerWaehlen(QPrinter& drucker)
+{
+    QPrintDialog dialog(&drucker, eltern_);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace bogenzeit

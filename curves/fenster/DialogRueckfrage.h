@@ -16,10 +16,14 @@ public:
     void Info(const QString& text) override;
     QString OeffnenDatei() override;
     QString SpeichernDatei() override;
+    QString ExportDatei() override;
+    bool Bildgroesse(double& breiteCm, double& hoeheCm) override;
+    bool DruckerWaehlen(QPrinter& drucker) override;
 
 private:
     QWidget* eltern_;
     QString ordner_;  // the folder of the last file, for the next dialog
+    QString bildordner_;  // the same for pictures
 };
 
 }  // namespace bogenzeit

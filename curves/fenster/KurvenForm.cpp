@@ -44,6 +44,7 @@ void TKurvenForm::SetzeMassstab(int massstab)
 void TKurvenForm::Male(const Figur& figur)
 {
     QPainter maler(&blatt_->Puffer());
+    maler.setFont(Bildschrift());
     maler.setCompositionMode(NichtXor_ ? QPainter::RasterOp_NotSourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
     ZeichneFigur(maler, figur);
@@ -53,12 +54,12 @@ void TKurvenForm::Male(const Figur& figur)
 
 Figur TKurvenForm::Graphen(int farbVersatz, bool vorzeichenFarben) const
 {
-    Figur figur = GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_, schaubilder_, farbVersatz,
-                               vorzeichenFarben);
+    Figur figur = GraphenFigur(kurve_, abb_, blatt_->Puffer().width(), Schritt_ * darstellung_.Schrittfaktor,
+                               schaubilder_, farbVersatz, vorzeichenFarben, darstellung_);
     // The characteristic points move with the curve, so they belong to its
     // figure; the dim copy left behind at the start of a drag goes without.
     if (BesonderePunkteZeigen_ && farbVersatz == 0) {
-        const Figur punkte = BesonderePunkteFigur(kurve_, abb_, Dezimal());
+        const Figur punkte = BesonderePunkteFigur(kurve_, abb_, Dezimal(), darstellung_, Bildschrift());
         figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
     }
     return figur;
@@ -77,8 +78,8 @@ void TKurvenForm::FormPaint()
     abb_.Zentriere(puffer.width(), puffer.height());
     {
         QPainter maler(&puffer);
-        maler.setFont(font());
-        Hintergrund(maler, puffer.size(), abb_);
+        maler.setFont(Bildschrift());
+        Hintergrund(maler, puffer.size(), abb_, Dezimal(), darstellung_);
     }
     const bool alterNichtXor = NichtXor_;
     AktualisiereLabel();
@@ -95,13 +96,15 @@ void TKurvenForm::FormPaint()
     } else if (PunkteSetzen_) {
         Figur punkte;
         for (int i = 0; i < GesetztePunkte_; ++i)
-            punkte.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[i]), abb_.BildY(kurve_.PunktY[i])), 4);
+            punkte.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[i]), abb_.BildY(kurve_.PunktY[i])),
+                           darstellung_.Punktradius);
         NichtXor_ = false;
         Male(punkte);
     }
     if (Lesen_ != Lesemodus::Keiner) {
-        NichtXor_ = true;
-        Male(lesefigur_);
+        // Built anew: the zoom or the projector may have changed since.
+        lesefigur_ = Lesefigur(lesex_);
+        LesefigurZeigen();
     }
     NichtXor_ = alterNichtXor;
     blatt_->update();
@@ -112,6 +115,7 @@ void TKurvenForm::AktualisiereLabel()
     const bool kurveDa = kurve_.Modus > 0 && KurveGueltig_ && kurve_.Definiert;
     Label1_->setText(GleichungZeigen_ && kurveDa ? Funktionsgleichung(kurve_, Dezimal()) : QString());
     GleichungKopieren_->setEnabled(kurveDa);
+    AktualisierePunktbefehl();
 }
 
 // ---- Curve types --------------------------------------------------------------
@@ -149,6 +153,7 @@ void TKurvenForm::SpeedButtonNormClick()
     Wiedergabe_->setEnabled(false);
     kurve_.Normalparabel();
     SpeedButtonNorm_->setChecked(true);
+    letzterKnopf_ = SpeedButtonNorm_;
     PunkteSetzen_ = false;
     KurveGueltig_ = true;
     blatt_->setCursor(Qt::ArrowCursor);
@@ -160,6 +165,12 @@ void TKurvenForm::NeueKurvenart(int modus, QAction* knopf, const QString& status
 {
     BeendeLesemodus();
     BeendeWiedergabe();
+    // A change of type in the middle of setting points keeps the state from
+    // before the first type was chosen: that is where Esc goes back to.
+    if (!PunkteSetzen_)
+        vorDemSetzen_ = VorDemSetzen{kurve_, KurveGueltig_, schaubilder_.Funktion, Wiedergabe_->isEnabled(),
+                                     letzterKnopf_};
+    Setzstatus_ = status;
     schaubilder_.Funktion = true;
     Funktion_->setChecked(true);
     Wiedergabe_->setEnabled(false);
@@ -167,10 +178,12 @@ void TKurvenForm::NeueKurvenart(int modus, QAction* knopf, const QString& status
     KurveGueltig_ = false;
     kurve_.Modus = modus;
     knopf->setChecked(true);
+    letzterKnopf_ = knopf;
     Status(status);
     GesetztePunkte_ = 0;
     PunkteSetzen_ = true;
     FormPaint();
+    blatt_->setFocus();  // for Backspace and Esc
 }
 
 void TKurvenForm::SpeedButtonGrad2ScheitelClick()
@@ -201,6 +214,7 @@ void TKurvenForm::SetzeKurvenknopf()
         knopf->setChecked(true);
     else if (QAction* an = Kurvenknoepfe_->checkedAction())
         an->setChecked(false);
+    letzterKnopf_ = knopf;
 }
 
 // ---- Mouse --------------------------------------------------------------------
@@ -219,7 +233,8 @@ void TKurvenForm::FormMouseDown(QPoint pos, Qt::MouseButton taste)
         if (StehtSchon(kurve_, GesetztePunkte_))
             return;
         Figur marke;
-        marke.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[GesetztePunkte_]), abb_.BildY(kurve_.PunktY[GesetztePunkte_])), 4);
+        marke.Scheibe(Farben[0], QPoint(abb_.BildX(kurve_.PunktX[GesetztePunkte_]), abb_.BildY(kurve_.PunktY[GesetztePunkte_])),
+                      darstellung_.Punktradius);
         NichtXor_ = false;
         Male(marke);
         if (GesetztePunkte_ >= kurve_.Modus) {
@@ -279,11 +294,7 @@ void TKurvenForm::FormMouseMove(QPoint pos, Qt::MouseButtons tasten)
             blatt_->setCursor(Qt::BlankCursor);
             ZeigerVersteckt_ = true;
         }
-        Male(lesefigur_);
-        const double x = abb_.WeltX(pos.x());
-        lesefigur_ = Lesefigur(x);
-        Male(lesefigur_);
-        Status(Lesestatus(x));
+        ZeigeLesestelle(abb_.WeltX(pos.x()));
         return;
     }
     if (Timer_->isActive())
@@ -358,9 +369,9 @@ void TKurvenForm::Kruemmungskreis1Click()
 Figur TKurvenForm::Lesefigur(double x) const
 {
     switch (Lesen_) {
-    case Lesemodus::Ablesen: return Ablesefigur(kurve_, abb_, x);
-    case Lesemodus::Tangente: return Tangentenfigur(kurve_, abb_, x);
-    case Lesemodus::Kruemmung: return Kruemmungsfigur(kurve_, abb_, x);
+    case Lesemodus::Ablesen: return Ablesefigur(kurve_, abb_, x, darstellung_);
+    case Lesemodus::Tangente: return Tangentenfigur(kurve_, abb_, x, darstellung_);
+    case Lesemodus::Kruemmung: return Kruemmungsfigur(kurve_, abb_, x, darstellung_);
     case Lesemodus::Keiner: break;
     }
     return Figur();
@@ -403,20 +414,40 @@ void TKurvenForm::StarteLesemodus(Lesemodus modus)
     QCursor::setPos(blatt_->mapToGlobal(ursprung));
     const QPoint start = blatt_->mapFromGlobal(QCursor::pos());
     NichtXor_ = true;
-    const double x = abb_.WeltX(start.x());
-    lesefigur_ = Lesefigur(x);
-    Male(lesefigur_);
-    Status(Lesestatus(x));
+    lesex_ = abb_.WeltX(start.x());
+    lesefigur_ = Lesefigur(lesex_);
+    LesefigurZeigen();
+    Status(Lesestatus(lesex_));
     blatt_->setFocus();
+}
+
+// Moves the reading figure to world x: the old one is drawn again, which
+// removes it, then the new one is drawn and the status line tells its values.
+void TKurvenForm::ZeigeLesestelle(double x)
+{
+    LesefigurEntfernen();
+    lesex_ = x;
+    lesefigur_ = Lesefigur(x);
+    LesefigurZeigen();
+    Status(Lesestatus(x));
+}
+
+// The arrow keys step the reading position: a tenth of a unit, or with Ctrl
+// one line of the grid; it stays within the visible part of the x axis.
+void TKurvenForm::SchritteLesestelle(int richtung, bool gitterschritt)
+{
+    const int breite = blatt_->Puffer().width();
+    const double schritt = gitterschritt ? 1.0 / Gitterteilung(breite, abb_) : 0.1;
+    ZeigeLesestelle(NaechsteLesestelle(lesex_, schritt, richtung, abb_.WeltX(0), abb_.WeltX(breite - 1)));
 }
 
 void TKurvenForm::BeendeLesemodus()
 {
     if (Lesen_ == Lesemodus::Keiner)
         return;
-    NichtXor_ = true;
-    Male(lesefigur_);
+    LesefigurEntfernen();
     lesefigur_ = Figur();
+    ohneLesefigur_ = QImage();
     Lesen_ = Lesemodus::Keiner;
     NichtXor_ = false;
     Status(QString());
@@ -427,12 +458,26 @@ void TKurvenForm::BeendeLesemodus()
     }
 }
 
-void TKurvenForm::FormKeyDown(int taste)
+void TKurvenForm::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter)
 {
     if (ZeigerVersteckt_) {
         blatt_->setCursor(Qt::ArrowCursor);
         ZeigerVersteckt_ = false;
     }
+    if (PunkteSetzen_ && taste == Qt::Key_Escape) {
+        PunkteSetzenAbbrechen();
+        return;
+    }
+    if (PunkteSetzen_ && taste == Qt::Key_Backspace) {
+        PunktZuruecknehmen();
+        return;
+    }
+    if (Lesen_ != Lesemodus::Keiner && (taste == Qt::Key_Left || taste == Qt::Key_Right)) {
+        SchritteLesestelle(taste == Qt::Key_Right ? 1 : -1, umschalter & Qt::ControlModifier);
+        return;
+    }
+    if (Bildtaste(taste))
+        return;
     if (taste == Qt::Key_Escape)
         BeendeLesemodus();
 }

@@ -2,6 +2,7 @@
 
 #include "curves/Abbildung.h"
 #include "curves/BesonderePunkte.h"
+#include "curves/fenster/Bildausgabe.h"
 #include "curves/Figur.h"
 #include "curves/Kurve.h"
 #include "curves/Kurvenbild.h"
@@ -83,6 +84,10 @@ public slots:
     void TimerTimer();
     void kopieren1Click();
     void GleichungKopierenClick();
+    void PunktEingebenClick();
+    void ProjektorClick(bool an);
+    void BildExportierenClick();
+    void DruckenClick();
     void HilfeClick();
     void FormHelp();
 
@@ -94,7 +99,10 @@ private slots:
     void FormMouseDown(QPoint pos, Qt::MouseButton taste);
     void FormMouseMove(QPoint pos, Qt::MouseButtons tasten);
     void FormMouseUp(QPoint pos, Qt::MouseButton taste);
-    void FormKeyDown(int taste);
+    void FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
+    void FormDoubleClick(QPoint pos, Qt::MouseButton taste);
+    void Verschiebe(QPoint schritt);
+    void RadGedreht(QPoint pos, int stufen);
     void BeendeZiehen();
 
 private:
@@ -126,6 +134,8 @@ private:
     void Fassen(QPoint pos);
     void StarteLesemodus(Lesemodus modus);
     Figur Lesefigur(double x) const;
+    void ZeigeLesestelle(double x);
+    void SchritteLesestelle(int richtung, bool gitterschritt);
     QString Lesestatus(double x) const;
     void BeendeLesemodus();
     void Aufzeichnen(int bild);
@@ -133,6 +143,26 @@ private:
     void BeendeWiedergabe();
     void Popup(bool an);
     QChar Dezimal() const;
+
+    // The projector mode and the figures it paints differently (KurvenFormDarstellung.cpp).
+    void LadeEinstellungen();
+    Bildinhalt AktuellerBildinhalt() const;
+    bool FrageBildgroesse(double& breiteCm, double& hoeheCm);
+    void SetzeProjektor(bool an);
+    QFont Bildschrift() const;
+    void LesefigurZeigen();
+    void LesefigurEntfernen();
+
+    // Moving and zooming the picture (KurvenFormAnsicht.cpp).
+    bool DarfBildBewegen() const;
+    bool Zoome(bool groesser, QPoint fest);
+    bool Bildtaste(int taste);
+
+    // Exact points and corrections while setting points (KurvenFormPunkte.cpp).
+    void PunktZuruecknehmen();
+    void PunkteSetzenAbbrechen();
+    void OeffnePunktdialog(int punkt);
+    void AktualisierePunktbefehl();
 
     std::unique_ptr<Rueckfrage> rueckfrage_;
     Zeichenblatt* blatt_ = nullptr;
@@ -166,6 +196,8 @@ private:
     QAction* Ableitung2_ = nullptr;
     QAction* Wiedergabe_ = nullptr;
     QAction* GleichungKopieren_ = nullptr;
+    QAction* PunktEingeben_ = nullptr;
+    QAction* Projektor_ = nullptr;
     QMenu* Kurvenmenue_ = nullptr;
 
     Kurve kurve_;
@@ -175,6 +207,21 @@ private:
     bool KurveGueltig_ = false;
     bool PunkteSetzen_ = false;
     int GesetztePunkte_ = 0;
+    QString Setzstatus_;  // what the status line asks for before the first point
+    // How things stood before the current round of setting points began, so
+    // Esc can go back to it: the curve, whether it was complete, the
+    // function graph's flag, the playback command and the curve button.
+    struct VorDemSetzen {
+        Kurve kurve;
+        bool gueltig = false;
+        bool funktion = true;
+        bool wiedergabe = false;
+        QAction* knopf = nullptr;
+    };
+    VorDemSetzen vorDemSetzen_;
+    // The curve button last pressed down by the window itself: a click on a
+    // button checks it before its handler runs, so the group cannot tell.
+    QAction* letzterKnopf_ = nullptr;
     bool PunktGefasst_ = false;
     int GefassterPunkt_ = 0;
     bool Ziehen_ = false;
@@ -185,6 +232,7 @@ private:
     bool BesonderePunkteZeigen_ = false;
     Lesemodus Lesen_ = Lesemodus::Keiner;
     bool ZeigerVersteckt_ = false;
+    double lesex_ = 0;  // world x of the reading figure
     bool Aufnahme_ = false;
     // One picture of a recorded drag: where all the points stood, in world
     // coordinates. Keeping the whole set lets playback show exactly the
@@ -201,6 +249,12 @@ private:
 
     Figur gezeichnet_;  // the graphs drawn in not-xor during a drag or playback
     Figur lesefigur_;   // the figure of the running reading mode
+    Darstellung darstellung_;  // screen or projector
+    // The projector paints the reading figure over the picture in its own
+    // strong colours; this is the picture without it, to take it off again.
+    QImage ohneLesefigur_;
+    double letzteBreiteCm_ = 0;  // the size of the last print or export
+    double letzteHoeheCm_ = 0;
 };
 
 }  // namespace bogenzeit

@@ -64,11 +64,15 @@ void TKurvenForm::FormCreate()
     BaueWerkzeugleiste();
     BaueKurvenmenue();
     BaueStatuszeile();
+    LadeEinstellungen();
 
     connect(blatt_, &Zeichenblatt::Gedrueckt, this, &TKurvenForm::FormMouseDown);
     connect(blatt_, &Zeichenblatt::Bewegt, this, &TKurvenForm::FormMouseMove);
     connect(blatt_, &Zeichenblatt::Losgelassen, this, &TKurvenForm::FormMouseUp);
     connect(blatt_, &Zeichenblatt::Taste, this, &TKurvenForm::FormKeyDown);
+    connect(blatt_, &Zeichenblatt::Doppelklick, this, &TKurvenForm::FormDoubleClick);
+    connect(blatt_, &Zeichenblatt::Rechtsgezogen, this, &TKurvenForm::Verschiebe);
+    connect(blatt_, &Zeichenblatt::Rad, this, &TKurvenForm::RadGedreht);
     connect(blatt_, &Zeichenblatt::MausVerloren, this, &TKurvenForm::BeendeZiehen);
     connect(blatt_, &Zeichenblatt::GroesseGeaendert, this, &TKurvenForm::FormPaint);
     blatt_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -102,6 +106,15 @@ void TKurvenForm::BaueMenues()
     ExitItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     datei->addActions({OpenItem_, SaveItem_});
     datei->addSeparator();
+    QAction* exportieren = Aktion(QStringLiteral("BildExportieren"), QStringLiteral("Bild e&xportieren..."),
+                                  QStringLiteral("Das Bild als PNG, SVG oder PDF in einer gewählten Größe speichern"));
+    QAction* drucken = Aktion(QStringLiteral("Drucken"), QStringLiteral("&Drucken..."),
+                              QStringLiteral("Das Bild in einer gewählten Größe drucken"));
+    drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(exportieren, &QAction::triggered, this, &TKurvenForm::BildExportierenClick);
+    connect(drucken, &QAction::triggered, this, &TKurvenForm::DruckenClick);
+    datei->addActions({exportieren, drucken});
+    datei->addSeparator();
     datei->addAction(ExitItem_);
     connect(OpenItem_, &QAction::triggered, this, &TKurvenForm::OpenItemClick);
     connect(SaveItem_, &QAction::triggered, this, &TKurvenForm::SaveItemClick);
@@ -120,6 +133,12 @@ void TKurvenForm::BaueMenues()
     GleichungKopieren_->setEnabled(false);
     connect(GleichungKopieren_, &QAction::triggered, this, &TKurvenForm::GleichungKopierenClick);
     bearbeiten->addActions({neu, kopieren, GleichungKopieren_});
+    bearbeiten->addSeparator();
+    PunktEingeben_ = Aktion(QStringLiteral("PunktEingeben"), QStringLiteral("&Punkt eingeben..."),
+                            QStringLiteral("Die Koordinaten eines Punktes genau eingeben (auch: Doppelklick auf den Punkt)"));
+    PunktEingeben_->setEnabled(false);
+    connect(PunktEingeben_, &QAction::triggered, this, &TKurvenForm::PunktEingebenClick);
+    bearbeiten->addAction(PunktEingeben_);
     bearbeiten->addSeparator();
 
     Popup_ = new QMenu(this);
@@ -216,6 +235,12 @@ void TKurvenForm::BaueMenues()
     besonderePunkte->setCheckable(true);
     connect(besonderePunkte, &QAction::triggered, this, &TKurvenForm::BesonderePunkte1Click);
     ansicht->addAction(besonderePunkte);
+    ansicht->addSeparator();
+    Projektor_ = Aktion(QStringLiteral("Projektor1"), QStringLiteral("&Projektor-Modus"),
+                        QStringLiteral("Dicke Linien, große Punkte und Schrift und kräftige Farben für den Beamer"));
+    Projektor_->setCheckable(true);
+    connect(Projektor_, &QAction::triggered, this, &TKurvenForm::ProjektorClick);
+    ansicht->addAction(Projektor_);
 
     QMenu* animation = menuBar()->addMenu(QStringLiteral("Ani&mation"));
     QAction* aufnahme = Aktion(QStringLiteral("Aufnahme1"), QStringLiteral("&Aufnahme"),

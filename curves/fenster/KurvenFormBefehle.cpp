@@ -147,22 +147,15 @@ void TKurvenForm::EinrastenaufganzeZahlen1Click()
 
 // ---- View ---------------------------------------------------------------------
 
+// The menu zooms about the origin, wherever the picture has been moved.
 void TKurvenForm::vergroessern1Click()
 {
-    if (abb_.MassstabX < blatt_->width() / 3) {
-        abb_.MassstabX = int(Runde(abb_.MassstabX * 1.5));
-        abb_.MassstabY = int(Runde(abb_.MassstabY * 1.5));
-        FormPaint();
-    }
+    Zoome(true, QPoint(abb_.UrsprungX, abb_.UrsprungY));
 }
 
 void TKurvenForm::verkleinern1Click()
 {
-    if (abb_.MassstabX >= 26) {
-        abb_.MassstabX = int(Runde(abb_.MassstabX * 2.0 / 3.0));
-        abb_.MassstabY = int(Runde(abb_.MassstabY * 2.0 / 3.0));
-        FormPaint();
-    }
+    Zoome(false, QPoint(abb_.UrsprungX, abb_.UrsprungY));
 }
 
 void TKurvenForm::Ableitung0Click()

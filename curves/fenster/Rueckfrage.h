@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 namespace bogenzeit {
 
 // Everything the window has to ask or tell the user in a modal box.
@@ -16,6 +18,13 @@ public:
     // File names; empty when the dialog was cancelled.
     virtual QString OeffnenDatei() = 0;
     virtual QString SpeichernDatei() = 0;  // asks before overwriting
+    // A file for the picture, PNG, SVG or PDF; asks before overwriting.
+    virtual QString ExportDatei() = 0;
+    // The size of a printed or exported picture in cm; comes in with the
+    // values to offer. False when cancelled.
+    virtual bool Bildgroesse(double& breiteCm, double& hoeheCm) = 0;
+    // The printer set-up; false when cancelled.
+    virtual bool DruckerWaehlen(QPrinter& drucker) = 0;
 };
 
 }  // namespace bogenzeit

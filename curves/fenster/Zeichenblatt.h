@@ -19,7 +19,14 @@ signals:
     void Gedrueckt(QPoint pos, Qt::MouseButton taste);
     void Bewegt(QPoint pos, Qt::MouseButtons tasten);
     void Losgelassen(QPoint pos, Qt::MouseButton taste);
-    void Taste(int taste);
+    void Doppelklick(QPoint pos, Qt::MouseButton taste);
+    void Taste(int taste, Qt::KeyboardModifiers umschalter);
+    // The right button dragged: the pointer moved by `schritt` since the
+    // last signal. A right click that did not drag asks for the context
+    // menu instead (customContextMenuRequested, when the policy allows it).
+    void Rechtsgezogen(QPoint schritt);
+    // The wheel turned by `stufen` notches (positive away from the user).
+    void Rad(QPoint pos, int stufen);
     // The focus went elsewhere or the window is no longer active: a button
     // held down here may go up where this widget never hears of it.
     void MausVerloren();
@@ -33,10 +40,16 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
     QImage puffer_;
+    bool rechtsGedrueckt_ = false;
+    bool rechtsGezogen_ = false;  // moved beyond a click's jitter
+    QPoint rechtsLetzte_;
+    int radRest_ = 0;  // wheel angle not yet a whole notch (fine wheels, touch pads)
 };
 
 }  // namespace bogenzeit

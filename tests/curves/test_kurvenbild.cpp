@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace bogenzeit;
@@ -71,6 +74,10 @@ TEST_F(KurvenbildTest, DrawingAFigureTwiceWithNotXorRemovesIt)
         Tangentenfigur(quartik, abb, -0.8),
         Kruemmungsfigur(quartik, abb, 1.1),
         BesonderePunkteFigur(quartik, abb, QLatin1Char(',')),
+        // The projector's thick lines and large markers cancel as well.
+        GraphenFigur(quartik, abb, bild.width(), 3, alle, 0, true, Projektordarstellung()),
+        BesonderePunkteFigur(quartik, abb, QLatin1Char(','), Projektordarstellung()),
+        Tangentenfigur(quartik, abb, -0.8, Projektordarstellung()),
     };
     for (size_t i = 0; i < figuren.size(); ++i) {
         const QImage vorher = bild.copy();
@@ -116,4 +123,95 @@ TEST_F(KurvenbildTest, CurvatureCircleOfTheParabolaHasHalfAUnitRadius)
     ASSERT_EQ(f.Teile.size(), 3u);
     EXPECT_EQ(f.Teile[0].Radius, 25);
     EXPECT_EQ(f.Teile[0].Mitte, QPoint(abb.BildX(0), abb.BildY(0.5)));
+}
+
+namespace {
+
+struct AchsenFall {
+    const char* name;
+    int massstab;
+    int versatzY;
+    std::vector<const char*> mit;
+    std::vector<const char*> ohne;
+};
+
+class AchsenTest : public testing::TestWithParam<AchsenFall> {};
+
+QString Texte(const std::vector<Achsentext>& texte)
+{
+    QStringList liste;
+    for (const Achsentext& t : texte)
+        liste << t.Text;
+    return liste.join(QLatin1Char(' '));
+}
+
+TEST_P(AchsenTest, NumbersTheGridLinesThatHaveRoom)
+{
+    const AchsenFall& f = GetParam();
+    Abbildung abb;
+    abb.MassstabX = abb.MassstabY = f.massstab;
+    abb.VersatzY = f.versatzY;
+    abb.Zentriere(800, 600);
+    const QFontMetrics masse{QFont()};
+    const std::vector<Achsentext> texte = Achsenbeschriftung(QSize(800, 600), abb, QLatin1Char(','), masse);
+    auto zaehle = [&](const char* text) {
+        return std::count_if(texte.begin(), texte.end(), [&](const Achsentext& t) { return t.Text == QLatin1String(text); });
+    };
+    for (const char* text : f.mit)
+        EXPECT_GE(zaehle(text), 1) << text << " in " << Texte(texte).toStdString();
+    for (const char* text : f.ohne)
+        EXPECT_EQ(zaehle(text), 0) << text << " in " << Texte(texte).toStdString();
+    EXPECT_EQ(zaehle("x"), 1);
+    EXPECT_EQ(zaehle("y"), 1);
+    // Every text lies inside the picture, and no two overlap.
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const QRect a(texte[i].Ort, QSize(masse.horizontalAdvance(texte[i].Text), masse.height()));
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(a)) << texte[i].Text.toStdString();
+        for (size_t j = i + 1; j < texte.size(); ++j) {
+            const QRect b(texte[j].Ort, QSize(masse.horizontalAdvance(texte[j].Text), masse.height()));
+            EXPECT_FALSE(a.intersects(b)) << texte[i].Text.toStdString() << " / " << texte[j].Text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AchsenTest,
+    testing::Values(AchsenFall{"every_unit", 50, 0, {"0", "1", "-1", "5", "-7"}, {"0,5"}},
+                    AchsenFall{"dense_lines_every_second", 17, 0, {"0", "2", "-2", "10"}, {"1", "-1", "3"}},
+                    AchsenFall{"zoomed_in_halves", 200, 0, {"0,5", "-1", "1,5"}, {"0,25"}},
+                    AchsenFall{"x_axis_above_the_picture", 50, -400, {"3", "-3", "-5"}, {"1,5"}}),
+    [](const testing::TestParamInfo<AchsenFall>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// The unit marks stand where the "1" always stood: at the grid line right of
+// the origin below the x axis, and beside the y axis under the line y = 1.
+TEST(Achsenbeschriftung, TheOnesStayInTheirPlace)
+{
+    Abbildung abb;
+    abb.Zentriere(800, 600);
+    const QFontMetrics masse{QFont()};
+    std::vector<QPoint> einsen;
+    for (const Achsentext& t : Achsenbeschriftung(QSize(800, 600), abb, QLatin1Char(','), masse))
+        if (t.Text == QLatin1String("1"))
+            einsen.push_back(t.Ort);
+    ASSERT_EQ(einsen.size(), 2u);
+    EXPECT_EQ(einsen[0], QPoint(450, 302));
+    EXPECT_EQ(einsen[1], QPoint(402, 250));
+}
+
+TEST(Achsenbeschriftung, AnAxisOutsideKeepsItsNumbersAtTheEdge)
+{
+    Abbildung abb;
+    abb.VersatzY = -400;  // the x axis lies 100 pixels above the picture
+    abb.Zentriere(800, 600);
+    const QFontMetrics masse{QFont()};
+    int gefunden = 0;
+    for (const Achsentext& t : Achsenbeschriftung(QSize(800, 600), abb, QLatin1Char(','), masse)) {
+        if (t.Text == QLatin1String("2")) {
+            EXPECT_EQ(t.Ort.y(), 2);
+            ++gefunden;
+        }
+    }
+    EXPECT_EQ(gefunden, 1);
 }

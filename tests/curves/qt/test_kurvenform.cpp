@@ -1,5 +1,6 @@
 #include "curves/fenster/KurvenForm.h"
 #include "curves/fenster/Zeichenblatt.h"
+#include "Drehbuch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,55 +11,20 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 
 using namespace bogenzeit;
 
-namespace {
-
-// Answers the window's questions from a script and records what it was told.
-struct Drehbuch : Rueckfrage {
-    QStringList fehler;
-    QStringList fragen;
-    bool antwortJa = false;
-    QString oeffnen;
-    QString speichern;
-    int speichernGefragt = 0;
-
-    void Fehler(const QString& text) override { fehler << text; }
-    // Runs while the question is open, as a real message box would take
-    // the activation from the window.
-    std::function<void()> waehrendFrage;
-
-    bool FrageJaNein(const QString& text) override
-    {
-        fragen << text;
-        if (waehrendFrage)
-            waehrendFrage();
-        return antwortJa;
-    }
-    void Info(const QString&) override {}
-    int oeffnenGefragt = 0;
-    QString OeffnenDatei() override
-    {
-        ++oeffnenGefragt;
-        return oeffnen;
-    }
-    QString SpeichernDatei() override
-    {
-        ++speichernGefragt;
-        return speichern;
-    }
-};
-
-}  // namespace
+using bogenzeit_test::Drehbuch;
 
 class TestKurvenForm : public QObject {
     Q_OBJECT
@@ -82,6 +48,9 @@ private:
     void Bewege(QPoint p) { QTest::mouseMove(blatt(), p); }
 
 private slots:
+    // The window reads its settings; the user's own must not reach the tests.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -710,6 +679,57 @@ private slots:
         QCOMPARE(form->Statustext(), QString());
         QCOMPARE(blatt()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);
+    }
+
+    // The arrow keys step the reading position from where the mouse left it:
+    // a tenth, or with Ctrl one grid line; values and figure as with the mouse.
+    void readingModesStepWithTheArrowKeys_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("strg");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("Koordinaten, right") << "Koordinatenablesen1" << int(Qt::Key_Right) << false << 1 << 0.6
+                                            << "Punkt auf der Kurve : (0,60|0,36) ...";
+        QTest::newRow("Tangente, left twice") << "Tangente1" << int(Qt::Key_Left) << false << 2 << 0.3
+                                              << "Punkt auf der Kurve : (0,30|0,09)   Steigung = 0,60";
+        QTest::newRow("Kruemmung, Ctrl+right") << "Kruemmungskreis1" << int(Qt::Key_Right) << true << 1 << 1.0
+                                               << "Punkt auf der Kurve : (1,00|1,00)   Krümmung = 0,18";
+        QTest::newRow("Koordinaten, Ctrl+left") << "Koordinatenablesen1" << int(Qt::Key_Left) << true << 1 << 0.0
+                                                << "Punkt auf der Kurve : (0,00|0,00) ...";
+    }
+    void readingModesStepWithTheArrowKeys()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(int, taste);
+        QFETCH(bool, strg);
+        QFETCH(int, anzahl);
+        QFETCH(double, x);
+        QFETCH(QString, anfang);
+        Ausloesen("SpeedButtonNorm");
+        const QImage ruhe = blatt()->Puffer().copy();
+        Ausloesen(befehl.toLatin1().constData());
+        Bewege(Bild(0.5, 3));
+        for (int i = 0; i < anzahl; ++i)
+            QTest::keyClick(blatt(), Qt::Key(taste), strg ? Qt::ControlModifier : Qt::NoModifier);
+        QVERIFY2(form->Statustext().startsWith(anfang), qPrintable(form->Statustext()));
+        // The figure stands at the new place: the one drawn there by hand
+        // covers the same pixels, so drawing it again in not-xor clears it.
+        QImage bild = blatt()->Puffer().copy();
+        {
+            Kurve k = form->AktuelleKurve();
+            QPainter maler(&bild);
+            maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            const Figur figur = befehl == QLatin1String("Tangente1")
+                ? Tangentenfigur(k, abb(), x)
+                : (befehl == QLatin1String("Kruemmungskreis1") ? Kruemmungsfigur(k, abb(), x) : Ablesefigur(k, abb(), x));
+            ZeichneFigur(maler, figur);
+        }
+        QCOMPARE(bild, ruhe);
+        QTest::keyClick(blatt(), Qt::Key_Escape);
+        QCOMPARE(blatt()->Puffer(), ruhe);
     }
 
     // "Besondere Punkte" marks the zeros, extrema and points of inflection
