@@ -23,9 +23,8 @@ for name in "${harnesse[@]}"; do
   mkdir -p "$korpus" "$funde"
   cp -n "fuzz/korpus/$name/"* "$korpus/"
   echo "== fuzz_$name: $sekunden s"
-  # Qt keeps some process-wide caches to the end; they are not leaks of a run.
-  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-       "build-fuzz/bin/fuzz_$name" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
+  # Leaks are checked, except those of system libraries (scripts/lsan.supp).
+  if ! QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" "build-fuzz/bin/fuzz_$name" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
        -max_len=65536 -print_final_stats=1 -artifact_prefix="$funde/" "$korpus"; then
     echo "fuzz_$name: Fund in $funde"
     status=1
