@@ -56,9 +56,13 @@ DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dez
         for (int i = 0; i < n; ++i)
             text += ZahlKurz((*feld)[i], dezimal) + QStringLiteral("\r\n");
 
+    // The old file is replaced only by the complete new one. Unbuffered, a
+    // short write (disk full) shows in the count written; through the buffer
+    // it would be lost at commit, which would then report success.
+    const QByteArray bytes = text.toUtf8();
     QSaveFile ziel(datei);
-    if (!ziel.open(QIODevice::WriteOnly)
-        || ziel.write(text.toUtf8()) < 0
+    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || ziel.write(bytes) != bytes.size()
         || !ziel.commit())
         return Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(Name(datei)));
     return DateiErgebnis{true, QString()};

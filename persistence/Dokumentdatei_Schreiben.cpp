@@ -147,7 +147,9 @@ TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateina
     // any point leaves the previous document intact.
     TSpeicherErgebnis ergebnis;
     QSaveFile datei(dateiname);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write shows in the count written (see
+    // TEnhIniFile::SaveToFile).
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ergebnis.Meldung = QStringLiteral("Stereon kann diese Datei weder speichern noch erstellen.\r\n"
                                           "Eventuell ist der Datenträger schreibgeschützt. (") +
                            dateiname + QLatin1Char(')');

@@ -31,6 +31,27 @@ QString Gekuerzt(const QString& wert)
     return wert.left(laenge);
 }
 
+// Reads the whole file, allocating only what it holds: a regular file is
+// measured first and refused unread when too large; a device or pipe, whose
+// size is unknown, is read in pieces up to the limit.
+bool InhaltLesen(QFile& datei, QByteArray& bytes)
+{
+    if (!datei.isSequential()) {
+        const qint64 groesse = datei.size();
+        if (groesse > TEnhIniFile::MaxDateiGroesse)
+            return false;
+        bytes = datei.read(groesse);
+        return datei.error() == QFileDevice::NoError;
+    }
+    constexpr qint64 Stueck = 64 * 1024;
+    for (QByteArray teil = datei.read(Stueck); !teil.isEmpty(); teil = datei.read(Stueck)) {
+        bytes += teil;
+        if (bytes.size() > TEnhIniFile::MaxDateiGroesse)
+            return false;
+    }
+    return datei.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 TEnhIniFile::TEnhIniFile(const QString& dateiname)
@@ -52,10 +73,8 @@ bool TEnhIniFile::LoadFromFile(const QString& dateiname)
     QFile datei(dateiname);
     if (!datei.open(QIODevice::ReadOnly))
         return false;
-    if (datei.size() > MaxDateiGroesse)
-        return false;
-    const QByteArray bytes = datei.read(MaxDateiGroesse + 1);
-    if (bytes.size() > MaxDateiGroesse || datei.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!InhaltLesen(datei, bytes))
         return false;
     LoadFromBytes(bytes);
     return true;
@@ -150,7 +169,10 @@ bool TEnhIniFile::SaveToFile(const QString& dateiname)
     m_fehlertext.clear();
     QSaveFile datei(dateiname);
     const QByteArray bytes = ToBytes();
-    const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size()
+    // Unbuffered, a short write (disk full, file size limit) shows in the
+    // count written; through the buffer it would be lost at commit, which
+    // then replaces the old file with a truncated one and reports success.
+    const bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(bytes) == bytes.size()
                     && datei.commit();
     if (!ok) {
         datei.cancelWriting();

@@ -15,6 +15,8 @@ PACKAGES=(
   # icons and the checks of the desktop files; dpkg-shlibdeps for cpack -G DEB
   librsvg2-bin desktop-file-utils appstream
   dpkg-dev file
+  # scripts/fuzz.sh: clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -45,7 +45,13 @@ TKurvenForm::TKurvenForm(std::unique_ptr<Rueckfrage> rueckfrage, QWidget* eltern
     FormCreate();
 }
 
-TKurvenForm::~TKurvenForm() = default;
+TKurvenForm::~TKurvenForm()
+{
+    // The base class hides the window after this destructor has run, which
+    // deactivates the drawing sheet; its signals must not reach the slots of
+    // a form that is already gone.
+    blatt_->disconnect(this);
+}
 
 void TKurvenForm::FormCreate()
 {

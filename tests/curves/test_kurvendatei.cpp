@@ -1,7 +1,11 @@
 #include "curves/KurvenDatei.h"
+#include "../testbau/Dateigroessengrenze.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace bogenzeit;
@@ -163,4 +167,42 @@ TEST_F(KurvenDateiTest, SavingReplacesAnOlderFileCompletely)
     k.Normalparabel();
     ASSERT_TRUE(KurveSpeichern(k, pfad, QLatin1Char('.')).Ok);
     EXPECT_EQ(Lies(pfad), QByteArray("1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n1\r\n"));
+}
+
+// Saving over a curve file that cannot be replaced: a full disk, a folder in
+// its place, a path through a file. The old file stays and the message names it.
+TEST_F(KurvenDateiTest, FailedSaveLeavesTheOldFile)
+{
+    const QByteArray alt("0\r\n1\r\n2\r\n3\r\n");
+    const QString pfad = Schreibe("alt.kur", alt);
+    Schreibe("datei", "x");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.kur")));
+    Kurve k = Bisherige();
+    const struct {
+        const char* fall;
+        QString ziel;
+        bool vollePlatte;
+    } faelle[] = {
+        {"disk full", pfad, true},
+        {"folder", Pfad("ordner.kur"), false},
+        {"path through a file", Pfad("datei/alt.kur"), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        DateiErgebnis e;
+        {
+            std::optional<TDateigroessengrenze> grenze;
+            if (f.vollePlatte) {
+                grenze.emplace(static_cast<rlim_t>(alt.size()));
+                ASSERT_TRUE(grenze->Gesetzt());
+            }
+            e = KurveSpeichern(k, f.ziel, QLatin1Char(','));
+        }
+        EXPECT_FALSE(e.Ok);
+        EXPECT_EQ(e.Meldung, QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                                 .arg(QDir::toNativeSeparators(f.ziel)));
+        EXPECT_EQ(Lies(pfad), alt);
+        EXPECT_TRUE(QFileInfo(Pfad("ordner.kur")).isDir());
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.kur", "datei"}));
+    }
 }

@@ -4,6 +4,7 @@
 #include "persistence/Dateibefehle.h"
 #include "persistence/Dokumentdatei.h"
 #include "SkriptRueckfrage.h"
+#include "testbau/Dateigroessengrenze.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,34 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernWarntUndFragtNachEinemNamen)
     EXPECT_EQ(skript.dateidialoge[0].vorschlag, "Haus.orx");
     EXPECT_TRUE(dok->Geaendert());
     EXPECT_EQ(dok->Dateiname(), Pfad("fehlt/Haus.orx"));
+}
+
+// Closing with "Ja" while the disk is full: the user is warned, the name
+// dialog (cancelled here) offers another place, and the window stays open
+// with the document modified and the saved file as it was.
+TEST_F(Dateibefehle, SchliessenBeiVollerPlatteVerliertNichts)
+{
+    const QString datei = Datei("voll.orx");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray alt = f.readAll();
+    f.close();
+    skript.dateien = {datei};
+    auto dok = befehle.Oeffnen(1);
+    ASSERT_TRUE(dok);
+    for (int i = 0; i < 5; ++i)
+        dok->Anhaengen(DfrPunkt);
+    skript.antworten = {Antwort::Ja};
+    {
+        TDateigroessengrenze grenze(static_cast<rlim_t>(alt.size()));
+        ASSERT_TRUE(grenze.Gesetzt());
+        EXPECT_FALSE(befehle.SchliessenErlaubt(*dok));
+    }
+    EXPECT_EQ(skript.warnungen, QStringList{QStringLiteral("nach %1 kann nicht geschrieben werden").arg(datei)});
+    EXPECT_EQ(skript.dateidialoge.last().titel, "ORX-Datei speichern unter");
+    EXPECT_TRUE(dok->Geaendert());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alt);
 }
 
 TEST_F(Dateibefehle, SchliessenFragtNachDenAenderungen)

@@ -2,6 +2,7 @@
 
 #include "persistence/Dokumentschluessel.h"
 #include "persistence/Dokumentverweise.h"
+#include "persistence/TEnhIniFile.h"
 
 namespace {
 
@@ -257,11 +258,34 @@ TEST_F(Dokumentdatei, UnbekannterNameBeiRollenOderEntstehungEndetMitEinlesefehle
     }
 }
 
-TEST_F(Dokumentdatei, FehlendeDateiWirdGemeldet)
+// Files that cannot be read as a whole give the warning, in open and in
+// insert mode, and change nothing. A file above the size limit is refused
+// from its size alone: it is sparse here and would read as a valid document.
+TEST_F(Dokumentdatei, UnlesbareOderZuGrosseDateiWirdGemeldet)
 {
-    const TOeffnenErgebnis e = DokumentOeffnen(Pfad("gibtsnicht.orx"), 1, TEinstellungen{});
-    EXPECT_EQ(e.Dokument, nullptr);
-    EXPECT_FALSE(e.Laden.Erfolg);
-    EXPECT_FALSE(e.Laden.Einlesefehler);
-    EXPECT_EQ(e.Laden.Meldung, "Die Datei " + Pfad("gibtsnicht.orx") + " kann nicht gelesen werden.");
+    const QString gross = Schreiben("gross.orx", "[P]\r\nElementart=0\r\n");
+    {
+        QFile f(gross);
+        ASSERT_TRUE(f.resize(TEnhIniFile::MaxDateiGroesse + 1));
+    }
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.orx"));
+    for (const QString& name : {QStringLiteral("gibtsnicht.orx"), QStringLiteral("gross.orx"),
+                                QStringLiteral("ordner.orx")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString meldung = "Die Datei " + Pfad(name) + " kann nicht gelesen werden.";
+        const TOeffnenErgebnis e = DokumentOeffnen(Pfad(name), 1, TEinstellungen{});
+        EXPECT_EQ(e.Dokument, nullptr);
+        EXPECT_FALSE(e.Laden.Erfolg);
+        EXPECT_FALSE(e.Laden.Einlesefehler);
+        EXPECT_EQ(e.Laden.Meldung, meldung);
+
+        TDokument d;
+        TAufbau{d}.Neu<TfrPunkt>("Alt");
+        d.GeaendertSetzen(false);
+        const TLadeErgebnis eingefuegt = DokumentEinfuegen(d, Pfad(name));
+        EXPECT_FALSE(eingefuegt.Erfolg);
+        EXPECT_EQ(eingefuegt.Meldung, meldung);
+        EXPECT_EQ(Namen(d), QStringList{"Alt"});
+        EXPECT_FALSE(d.Geaendert());
+    }
 }

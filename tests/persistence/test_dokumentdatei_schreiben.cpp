@@ -2,6 +2,9 @@
 
 #include "kernel/Zahlen.h"
 #include "persistence/TEnhIniFile.h"
+#include "testbau/Dateigroessengrenze.h"
+
+#include <optional>
 
 namespace {
 
@@ -224,4 +227,52 @@ TEST_F(Dokumentdatei, FehlgeschlagenesSpeichernMeldetUndLaesstDieAlteDateiStehen
     EXPECT_TRUE(DokumentSpeichern(d, Pfad("gut.orx")).Erfolg);
     EXPECT_EQ(d.Dateiname(), Pfad("gut.orx"));
     EXPECT_FALSE(d.Geaendert());
+}
+
+// Failures of the disk while a saved document is written again: the file
+// saved before stays byte for byte, the document keeps its name and stays
+// modified, and the result carries the German text for the window.
+TEST_F(Dokumentdatei, SchreibfehlerLassenDieGespeicherteDateiUnversehrt)
+{
+    TDokument d;
+    TAufbau a{d};
+    a.Neu<TfrPunkt>("P");
+    ASSERT_TRUE(DokumentSpeichern(d, Pfad("alt.orx")).Erfolg);
+    const QByteArray alt = Lesen("alt.orx");
+    ASSERT_FALSE(alt.isEmpty());
+    for (const char* name : {"Q1", "Q2", "Q3", "Q4", "Q5"})
+        a.Neu<TfrPunkt>(name);
+    ASSERT_TRUE(Schreiben("datei", "kein Ordner").endsWith("datei"));
+
+    const struct {
+        const char* fall;
+        QString ziel;
+        bool vollePlatte;
+        QString meldung;
+    } faelle[] = {
+        {"Platte voll", Pfad("alt.orx"), true, TEnhIniFile::SchreibFehlertext(Pfad("alt.orx"))},
+        {"Weg durch eine Datei", Pfad("datei/alt.orx"), false,
+         QStringLiteral("Stereon kann diese Datei weder speichern noch erstellen.\r\n"
+                        "Eventuell ist der Datenträger schreibgeschützt. (") + Pfad("datei/alt.orx") + ")"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        d.DateinameSetzen(Pfad("alt.orx"));
+        d.GeaendertSetzen(true);
+        TSpeicherErgebnis e;
+        {
+            std::optional<TDateigroessengrenze> grenze;
+            if (f.vollePlatte) {
+                grenze.emplace(alt.size() / 2);
+                ASSERT_TRUE(grenze->Gesetzt());
+            }
+            e = DokumentSpeichern(d, f.ziel);
+        }
+        EXPECT_FALSE(e.Erfolg);
+        EXPECT_EQ(e.Meldung.toStdString(), f.meldung.toStdString());
+        EXPECT_TRUE(d.Geaendert());
+        EXPECT_EQ(d.Dateiname(), Pfad("alt.orx"));
+        EXPECT_EQ(Lesen("alt.orx"), alt);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.orx", "datei"}));
+    }
 }

@@ -1,4 +1,5 @@
 #include "persistence/TEnhIniFile.h"
+#include "testbau/Dateigroessengrenze.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,18 +256,24 @@ TEST(TEnhIniFile, FehlgeschlagenesSchreibenMeldetUndLaesstAlteDateiStehen)
     EXPECT_FALSE(ini.SaveToFile(ohneOrdner));
     EXPECT_EQ(ini.Fehlertext(), QStringLiteral("nach %1 kann nicht geschrieben werden").arg(ohneOrdner));
 
-    // A read-only folder: the temporary file cannot be made, the old file stays.
-    const QString ordner = dir.filePath(QStringLiteral("nurlesen"));
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    const QString pfad = ordner + QStringLiteral("/x.ini");
+    // A full disk: the new content does not fit, the old file stays whole.
+    // (Write protection would not stop root, who runs the tests in CI.)
+    const QString pfad = dir.filePath(QStringLiteral("x.ini"));
     Schreiben(pfad, "[Alt]\r\nk=0\r\n");
-    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool geschrieben = ini.SaveToFile(pfad);
-    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (geschrieben)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    for (int i = 0; i < 20; ++i)
+        ini.WriteInteger(QStringLiteral("Neu"), QStringLiteral("k%1").arg(i), i);
+    {
+        TDateigroessengrenze grenze(8);
+        ASSERT_TRUE(grenze.Gesetzt());
+        EXPECT_FALSE(ini.SaveToFile(pfad));
+    }
     EXPECT_EQ(ini.Fehlertext(), TEnhIniFile::SchreibFehlertext(pfad));
     EXPECT_EQ(Lesen(pfad), QByteArray("[Alt]\r\nk=0\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.ini"});
+
+    EXPECT_TRUE(ini.SaveToFile(pfad));
+    EXPECT_TRUE(ini.Fehlertext().isEmpty());
+    EXPECT_EQ(Lesen(pfad), ini.ToBytes());
 }
 
 TEST(TEnhIniFile, KaputteDateienGebenVorgaben)
@@ -305,4 +312,32 @@ TEST(TEnhIniFile, KaputteDateienGebenVorgaben)
     TEnhIniFile lang(dir.filePath(QStringLiteral("lange Zeile")));
     EXPECT_EQ(lang.ReadString(QStringLiteral("A"), QStringLiteral("k"), {}).size(), 1023);
     EXPECT_EQ(lang.ReadInteger(QStringLiteral("B"), QStringLiteral("n"), 0), 5);
+}
+
+// Nothing above the size limit is read: a regular file is refused from its
+// size (sparse here, it would read as a valid file), an endless device once
+// the limit is passed.
+TEST(TEnhIniFile, UeberDerGrenzeWirdNichtsGelesen)
+{
+    QTemporaryDir dir;
+    const QString gross = dir.filePath(QStringLiteral("gross.ini"));
+    Schreiben(gross, QByteArray("[A]\nn=5\n"));
+    {
+        QFile f(gross);
+        ASSERT_TRUE(f.resize(TEnhIniFile::MaxDateiGroesse + 1));
+    }
+    for (const QString& pfad : {gross, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(pfad.toStdString());
+        TEnhIniFile ini;
+        EXPECT_FALSE(ini.LoadFromFile(pfad));
+        EXPECT_TRUE(ini.Sections().isEmpty());
+        EXPECT_EQ(ini.FileName(), pfad);
+    }
+    {
+        QFile f(gross);
+        ASSERT_TRUE(f.resize(TEnhIniFile::MaxDateiGroesse / 1024));
+    }
+    TEnhIniFile ini;
+    EXPECT_TRUE(ini.LoadFromFile(gross));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("n"), 0), 5);
 }

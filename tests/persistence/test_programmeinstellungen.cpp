@@ -1,9 +1,11 @@
 #include "persistence/Programmeinstellungen.h"
 
 #include "persistence/TEnhIniFile.h"
+#include "testbau/Dateigroessengrenze.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -330,6 +332,26 @@ TEST_F(Programmeinstellungen, SchreibfehlerWerdenVerschluckt)
     m_einst.IniPfad = Pfad("fehlt/");
     EXPECT_FALSE(SaveSettings(m_einst, TZahlenausgabe{}));
     EXPECT_FALSE(QDir(Pfad("fehlt")).exists());
+}
+
+// A full disk or a folder in place of the file: the settings saved before
+// stay as they were, and the caller learns of the failure.
+TEST_F(Programmeinstellungen, SchreibfehlerLassenDieAlteDateiStehen)
+{
+    const QByteArray alt("[Eigenes]\r\nx=1\r\n");
+    Datei("Stereon.INI", alt);
+    {
+        TDateigroessengrenze grenze(static_cast<rlim_t>(alt.size()));
+        ASSERT_TRUE(grenze.Gesetzt());
+        EXPECT_FALSE(SaveSettings(m_einst, TZahlenausgabe{}));
+    }
+    EXPECT_EQ(Inhalt("Stereon.INI"), alt);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Stereon.INI"});
+
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Ordner.INI"));
+    m_einst.IniDatei = Pfad("Ordner.INI");
+    EXPECT_FALSE(SaveSettings(m_einst, TZahlenausgabe{}));
+    EXPECT_TRUE(QFileInfo(Pfad("Ordner.INI")).isDir());
 }
 
 TEST_F(Programmeinstellungen, StandardortWirdBeimSpeichernAngelegt)

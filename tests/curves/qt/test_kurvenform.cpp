@@ -437,6 +437,19 @@ private slots:
         QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("kurve.kur"))));
     }
 
+    void failedSaveOnExitIsReportedAndKeepsTheWindow()
+    {
+        // The chosen name is a folder: the save fails, the user reads why,
+        // and the window with its curve stays.
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.kur")));
+        buch->speichern = ordner.filePath(QStringLiteral("ordner.kur"));
+        QVERIFY(!form->close());
+        QCOMPARE(buch->fehler, QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                                               .arg(QDir::toNativeSeparators(buch->speichern))});
+        QVERIFY(form->isVisible());
+    }
+
     void closingFromTheTitleBarAsksLikeExit()
     {
         // "No" keeps the window open and offers to save (cancelled here).
