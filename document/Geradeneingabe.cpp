@@ -335,7 +335,7 @@ TPruefergebnis TGeradenformular::Pruefen(const TListe& liste) const
     } else if (Form == gfPunktVektor) {
         const bool a = FremderName(liste, Namenfeld[gnPV1], false, Name);
         const bool b = FremderName(liste, Namenfeld[gnPV2], true, Name);
-        TKoord3D p, v;
+        TKoord3D p;
         if (LiesVektor(f[gPV1X], f[gPV1Y], f[gPV1Z], p)) code = 3;
         else if (Namenfeld[gnPV1] == Namenfeld[gnPV2]) code = 11;
         else if (b) code = 9;
