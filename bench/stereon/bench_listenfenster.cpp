@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "Anwendung.h"
 #include <QImage>
 #include <QPainter>
 
@@ -14,18 +14,6 @@
 #include "document/Listenzeilen.h"
 
 namespace {
-
-void Anwendung()
-{
-    // Never destroyed, see bench_szene.cpp.
-    static QGuiApplication* app = nullptr;
-    if (!app && QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char* argv[] = {const_cast<char*>("stereon-bench"), nullptr};
-        app = new QGuiApplication(argc, argv);
-    }
-}
 
 // The grid as the window lays it out: 20-pixel cells and a line after each.
 constexpr int Zelle = ListenbildGroesse + 1;

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "Anwendung.h"
 #include <QImage>
 #include <QPainter>
 
@@ -18,19 +18,6 @@
 namespace {
 
 constexpr Real R = 5;
-
-void Anwendung()
-{
-    // Never destroyed: at exit, after main, Qt's own static data may already
-    // be gone and the application's destructor would crash the program.
-    static QGuiApplication* app = nullptr;
-    if (!app && QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char* argv[] = {const_cast<char*>("stereon-bench"), nullptr};
-        app = new QGuiApplication(argc, argv);
-    }
-}
 
 struct TVolleSzene {
     TGraphBoxAbbildung box;
