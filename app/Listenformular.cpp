@@ -261,6 +261,11 @@ TListenformular::TListenformular(TMainForm& hauptfenster)
 TListenformular::~TListenformular()
 {
     AnzeigeBeenden();
+    // The grid asks the model, and the model this window, for the rows: it
+    // goes first, so that QWidget's destructor, which hides the children,
+    // never reaches this window once it is only a QWidget.
+    delete gitter_;
+    gitter_ = nullptr;
 }
 
 QRect TListenformular::Platz(const QSize& bildschirm, int beschriftungshoehe)
