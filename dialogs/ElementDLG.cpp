@@ -122,10 +122,13 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     eigenschaftenZeile->addWidget(dickeBox);
     eigenschaftenZeile->addWidget(farbBox);
     eigenschaften_->addLayout(eigenschaftenZeile);
-    if (art.Eigenschaften)
+    if (art.Eigenschaften) {
         seiten_->addTab(eigenschaftenSeite, QStringLiteral("Eigenschaften"));
-    else
-        eigenschaftenSeite->setParent(this), eigenschaftenSeite->hide();
+    } else {
+        // Kept, unseen, so that every kind reads its properties the same way.
+        eigenschaftenSeite->setParent(this);
+        eigenschaftenSeite->hide();
+    }
 
     auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("HilfeBtn"));
@@ -244,8 +247,6 @@ void TElementDLG::EigenschaftenZeigen(const TEigenschaften& e)
 void TElementDLG::DickeKlick(QCheckBox* geklickt, QCheckBox* andere)
 {
     andere->setChecked(AndereDickeBox(geklickt->isChecked(), andere->isChecked()));
-    // Clicking the only checked box hands the choice over, so one stays checked.
-    if (!geklickt->isChecked() && !andere->isChecked()) andere->setChecked(true);
 }
 
 void TElementDLG::FarbeKlick()

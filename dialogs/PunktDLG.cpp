@@ -213,7 +213,9 @@ void TPunktDLG::FuerNaechstesVorbereiten()
     const TPunktanzeige neu = PunktNeu(Dokument().Liste(), Dokument().Vorgaben());
     NameSetzen(neu.Name);
     for (QLineEdit* feld : xyz_) feld->clear();
-    // The lists take the point just written.
+    // The lists take the point just written; the edits show again what the
+    // kept selections stand for.
     Fuellen(anfangspunkt_, neu.Anfangspunkte, anfangspunkt_->currentText());
     Fuellen(vektor_, neu.Vektoren, vektor_->currentText());
+    FormKlick(anfangspunktButton_->isChecked() ? pfAnfangspunktVektor : pfKoordinaten);
 }
