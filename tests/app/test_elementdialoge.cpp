@@ -1,3 +1,4 @@
+#include "Dialoghilfen.h"
 #include "Testhilfen.h"
 
 #include "app/AnaGraphBox.h"
@@ -29,58 +30,14 @@
 class TestElementdialoge : public TRahmentest {
     Q_OBJECT
 
-    struct THilfeprotokoll : THilfe {
-        QStringList themen;
-        void ThemaZeigen(const QString& schluessel) override { themen.append(schluessel); }
-    };
-
     TZahlenausgabe zahlenausgabe;
     THilfeprotokoll hilfe;
     QStringList meldungen;   // texts of the message boxes closed on the way
 
     TDokument& Dok() const { return haupt->AktivesDokument()->Dokument(); }
-    TElementDLG* Dialog(int art) const { return haupt->Elementdialoge().Dialog(art); }
-
-    template <class W>
-    static W* Teil(QWidget* dlg, const char* name)
-    {
-        auto* w = dlg->findChild<W*>(QString::fromLatin1(name));
-        if (!w) qWarning("%s fehlt", name);
-        return w;
-    }
-    static void Tippen(QWidget* dlg, const char* feld, const QString& text)
-    {
-        auto* e = Teil<QLineEdit>(dlg, feld);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
-    static void Klick(QWidget* dlg, const char* knopf) { QTest::mouseClick(Teil<QAbstractButton>(dlg, knopf), Qt::LeftButton); }
     static void Namenfeld(QWidget* dlg, const char* feld, const QString& text)
     {
         Teil<QComboBox>(dlg, feld)->setEditText(text);
-    }
-
-    // Runs the steps inside the next modal window's event loop; a step that
-    // fails leaves the dialog, which is then cancelled, so the test goes on.
-    static void ImModalen(std::function<void(QWidget*)> schritte)
-    {
-        QTimer::singleShot(0, [schritte] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            schritte(w);
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-        });
-    }
-    // The next message box is answered with the button and its text kept.
-    void MeldungBeantworten(QMessageBox::StandardButton knopf = QMessageBox::Ok)
-    {
-        QTimer::singleShot(0, [this, knopf] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                meldungen.append(box->text());
-                box->button(knopf)->click();
-            }
-        });
     }
 
 private slots:
@@ -136,11 +93,11 @@ private slots:
             Tippen(dlg, "Editx", QStringLiteral("1"));
             Tippen(dlg, "Edity", QStringLiteral("1"));
             Tippen(dlg, "Editz", QStringLiteral("1"));
-            MeldungBeantworten();
+            MeldungBeantworten(meldungen);
             Klick(dlg, "OKBtn");
             QVERIFY(dlg->isVisible());
             Tippen(dlg, "Name", QStringLiteral("a]"));
-            MeldungBeantworten();
+            MeldungBeantworten(meldungen);
             Klick(dlg, "OKBtn");
             QVERIFY(dlg->isVisible());
             Tippen(dlg, "Name", QStringLiteral("C"));
@@ -158,7 +115,7 @@ private slots:
             Tippen(dlg, "Editx", QStringLiteral("200"));
             Tippen(dlg, "Edity", QStringLiteral("0"));
             Tippen(dlg, "Editz", QStringLiteral("0"));
-            MeldungBeantworten(QMessageBox::No);
+            MeldungBeantworten(meldungen, QMessageBox::No);
             Klick(dlg, "OKBtn");
         });
         QCOMPARE(haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok()), 1);
@@ -171,7 +128,7 @@ private slots:
             Tippen(dlg, "Editx", QStringLiteral("0"));
             Tippen(dlg, "Edity", QStringLiteral("50"));
             Tippen(dlg, "Editz", QStringLiteral("0"));
-            MeldungBeantworten(QMessageBox::Yes);
+            MeldungBeantworten(meldungen, QMessageBox::Yes);
             Klick(dlg, "OKBtn");
         });
         haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok());
@@ -331,7 +288,7 @@ private slots:
             Tippen(dlg, "Editx", QStringLiteral("1"));
             Tippen(dlg, "Edity", QStringLiteral("1"));
             Tippen(dlg, "Editz", QStringLiteral("1"));
-            MeldungBeantworten();
+            MeldungBeantworten(meldungen);
             Klick(dlg, "OKBtn");
             Klick(dlg, "AbbruchBtn");
         });

@@ -1,3 +1,4 @@
+#include "Dialoghilfen.h"
 #include "Testhilfen.h"
 
 #include "app/Elementdialoge.h"
@@ -29,11 +30,6 @@
 class TestKoerperdialoge : public TRahmentest {
     Q_OBJECT
 
-    struct THilfeprotokoll : THilfe {
-        QStringList themen;
-        void ThemaZeigen(const QString& schluessel) override { themen.append(schluessel); }
-    };
-
     TZahlenausgabe zahlenausgabe;
     THilfeprotokoll hilfe;
     QStringList meldungen;
@@ -41,20 +37,6 @@ class TestKoerperdialoge : public TRahmentest {
     TDokument& Dok() const { return haupt->AktivesDokument()->Dokument(); }
     const TListe& Liste() const { return Dok().Liste(); }
 
-    template <class W>
-    static W* Teil(QWidget* dlg, const char* name)
-    {
-        auto* w = dlg->findChild<W*>(QString::fromLatin1(name));
-        if (!w) qWarning("%s fehlt", name);
-        return w;
-    }
-    static void Tippen(QWidget* dlg, const char* feld, const QString& text)
-    {
-        auto* e = Teil<QLineEdit>(dlg, feld);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
     // A point: name field and its three edits (prefix + "X", "Y", "Z").
     static void Punkt(QWidget* dlg, const char* praefix, const QString& name, const QStringList& werte = {})
     {
@@ -63,30 +45,7 @@ class TestKoerperdialoge : public TRahmentest {
         const char* achsen[3] = {"X", "Y", "Z"};
         for (int i = 0; i < werte.size(); ++i) Tippen(dlg, p + achsen[i], werte[i]);
     }
-    static void Klick(QWidget* dlg, const char* knopf)
-    {
-        QTest::mouseClick(Teil<QAbstractButton>(dlg, knopf), Qt::LeftButton);
-    }
     static QString Text(QWidget* dlg, const char* label) { return Teil<QLabel>(dlg, label)->text(); }
-
-    static void ImModalen(std::function<void(QWidget*)> schritte)
-    {
-        QTimer::singleShot(0, [schritte] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            schritte(w);
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-        });
-    }
-    void MeldungBeantworten()
-    {
-        QTimer::singleShot(0, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                meldungen.append(box->text());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-    }
 
 private slots:
     void init()
@@ -230,7 +189,7 @@ private slots:
             Teil<QComboBox>(dlg, "Pyramide3DLGDreieckName")->setCurrentText(QStringLiteral("D1"));
             Punkt(dlg, "Pyramide3DLGSpitze", QStringLiteral("S"), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")});
             QCOMPARE(Text(dlg, "Pyramide3DLGVolumenWert"), QStringLiteral("0 VE"));
-            MeldungBeantworten();
+            MeldungBeantworten(meldungen);
             Klick(dlg, "OKBtn");
             QVERIFY(dlg->isVisible());
             Tippen(dlg, "Pyramide3DLGSpitzeZ", QStringLiteral("6"));
@@ -267,7 +226,7 @@ private slots:
             QVERIFY(!Teil<QRadioButton>(dlg, "PfeilDLGPVButton")->isEnabled());
             QVERIFY(Teil<QLineEdit>(dlg, "PfeilDLGPPSX")->isReadOnly());
             Tippen(dlg, "Name", QStringLiteral("A"));
-            MeldungBeantworten();
+            MeldungBeantworten(meldungen);
             Klick(dlg, "OKBtn");
             QVERIFY(dlg->isVisible());
         });
