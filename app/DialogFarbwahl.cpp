@@ -1,5 +1,7 @@
 #include "app/DialogFarbwahl.h"
 
+#include "scene/Farbhilfe.h"
+
 #include <QColorDialog>
 
 bool EigeneFarbeLesen(const QString& eintrag, int& platz, TFarbe& farbe)
@@ -26,9 +28,9 @@ std::optional<TFarbe> TDialogFarbwahl::FarbeWaehlen(TFarbe aktuell, QWidget* elt
         int platz = 0;
         TFarbe f = 0;
         if (EigeneFarbeLesen(eintrag, platz, f))
-            QColorDialog::setCustomColor(platz, QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f)));
+            QColorDialog::setCustomColor(platz, AlsQColor(f));
     }
-    QColorDialog dialog(QColor(RotAnteil(aktuell), GruenAnteil(aktuell), BlauAnteil(aktuell)), eltern);
+    QColorDialog dialog(AlsQColor(aktuell), eltern);
     dialog.setWindowTitle(QStringLiteral("Farbe"));
     const bool gewaehlt = dialog.exec() == QDialog::Accepted;
 
@@ -37,10 +39,9 @@ std::optional<TFarbe> TDialogFarbwahl::FarbeWaehlen(TFarbe aktuell, QWidget* elt
         const QColor c = QColorDialog::customColor(platz);
         // Slots the user never set stay white in the dialog and are not kept.
         if (c == QColor(Qt::white) && platz >= 10) continue;
-        neu << EigeneFarbeText(platz, FarbeAusRGB(c.red(), c.green(), c.blue()));
+        neu << EigeneFarbeText(platz, AlsFarbe(c));
     }
     eigeneFarben_ = neu;
     if (!gewaehlt) return std::nullopt;
-    const QColor c = dialog.selectedColor();
-    return FarbeAusRGB(c.red(), c.green(), c.blue());
+    return AlsFarbe(dialog.selectedColor());
 }

@@ -1,6 +1,7 @@
 #include "dialogs/EinstDLG.h"
 
 #include "dialogs/Farbwahl.h"
+#include "scene/Farbhilfe.h"
 #include "dialogs/Hilfe.h"
 
 #include <QButtonGroup>
@@ -132,7 +133,7 @@ QLabel* TEinstDLG::Farbpanel(const char* name)
 void TEinstDLG::PanelZeigen(QLabel* panel, TFarbe farbe)
 {
     QPalette p = panel->palette();
-    p.setColor(QPalette::Window, QColor(RotAnteil(farbe), GruenAnteil(farbe), BlauAnteil(farbe)));
+    p.setColor(QPalette::Window, AlsQColor(farbe));
     panel->setPalette(p);
 }
 

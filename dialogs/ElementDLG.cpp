@@ -3,6 +3,7 @@
 #include "dialogs/Farbwahl.h"
 #include "dialogs/Hilfe.h"
 #include "document/Dokument.h"
+#include "scene/Farbhilfe.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,12 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QColor AlsQColor(TFarbe f) { return QColor(int(RotAnteil(f)), int(GruenAnteil(f)), int(BlauAnteil(f))); }
-
-}  // namespace
 
 // --- thickness samples -------------------------------------------------------------
 

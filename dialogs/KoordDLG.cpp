@@ -1,6 +1,7 @@
 #include "dialogs/KoordDLG.h"
 
 #include "dialogs/Farbwahl.h"
+#include "scene/Farbhilfe.h"
 #include "dialogs/Hilfe.h"
 #include "dialogs/KoordVorschau.h"
 #include "document/Koordinatensystemeingabe.h"
@@ -236,7 +237,7 @@ void TKoordDLGForm::GlyphenZeichnen()
         bild.fill(Qt::white);
         QPainter p(&bild);
         p.setPen(Qt::black);
-        p.setBrush(QColor(RotAnteil(farben[i]), GruenAnteil(farben[i]), BlauAnteil(farben[i])));
+        p.setBrush(AlsQColor(farben[i]));
         p.drawRect(2, 2, w - 5, h - 5);
         p.end();
         b->setIcon(QIcon(bild));
