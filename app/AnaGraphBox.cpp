@@ -103,7 +103,7 @@ void tAnaGraphBox::Loslassen(const QPoint& ort)
 
 void tAnaGraphBox::Klicken(const TLogPunkt& punkt)
 {
-    const int gewaehlt = ElementAmPunkt(dokument_.Liste(), ansicht_.Szene(), punkt);
+    const int gewaehlt = ansicht_.ElementAmPunkt(dokument_.Liste(), punkt);
     if (!gewaehlt) return;
     const bool doppelklick = doppelklick_;
     if (doppelklick) {

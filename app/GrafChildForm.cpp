@@ -31,6 +31,9 @@ tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     connect(dokument_.get(), &TDokument::AnsichtGeaendert, this, &tGrafChildForm::AnsichtGeaendert);
     connect(dokument_.get(), &TDokument::TitelGeaendert, this, &tGrafChildForm::TitelSetzen);
     connect(dokument_.get(), &TDokument::GeaendertGewechselt, this, &QWidget::setWindowModified);
+    connect(dokument_.get(), &TDokument::MeldungenBereit, this, [this] {
+        if (zurueckhalten_ == 0) MeldungenZeigen();
+    });
 }
 
 tGrafChildForm::~tGrafChildForm()
@@ -83,10 +86,26 @@ void tGrafChildForm::Neuzeichnen()
 void tGrafChildForm::SzeneNeuAufbauen(bool startansicht)
 {
     const TMatrix4 drehung = startansicht ? Startdrehung() : ansicht_.Szene().GetRotation();
-    const QStringList meldungen = ansicht_.Neuaufbau(*dokument_, drehung);
+    ansicht_.Neuaufbau(*dokument_, drehung);
     Neuzeichnen();
-    if (!meldungen.isEmpty()) emit ListeGeaendert();
-    for (const QString& text : meldungen) haupt_.Rueckfrage().Warnung(QStringLiteral("Stereon"), text);
+}
+
+void tGrafChildForm::MeldungenZeigen()
+{
+    // A box shown here may let more evaluations finish: each text once.
+    while (dokument_->MeldungenOffen())
+        for (const QString& text : dokument_->MeldungenAbholen())
+            haupt_.Rueckfrage().Warnung(QStringLiteral("Stereon"), text);
+}
+
+tGrafChildForm::Zurueckhalten::Zurueckhalten(tGrafChildForm& fenster) : fenster_(fenster)
+{
+    ++fenster_.zurueckhalten_;
+}
+
+tGrafChildForm::Zurueckhalten::~Zurueckhalten()
+{
+    --fenster_.zurueckhalten_;
 }
 
 bool tGrafChildForm::FormCloseQuery()

@@ -43,8 +43,22 @@ public:
     void Neuzeichnen();
     // Builds the scene anew from the coordinate system and the elements and
     // redraws it; the rotation is kept unless the start view is asked for.
-    // Elements that cannot be shown are reported one warning each.
     void SzeneNeuAufbauen(bool startansicht = false);
+    // Shows what the document's evaluations left for the user, one warning
+    // box each. The window does so when told, unless a command that shows
+    // its own messages first holds them back (Zurueckhalten) and calls this
+    // after them.
+    void MeldungenZeigen();
+    class Zurueckhalten {
+    public:
+        explicit Zurueckhalten(tGrafChildForm& fenster);
+        ~Zurueckhalten();
+        Zurueckhalten(const Zurueckhalten&) = delete;
+        Zurueckhalten& operator=(const Zurueckhalten&) = delete;
+
+    private:
+        tGrafChildForm& fenster_;
+    };
 
     // Evaluates the marks of the document and shows their offer on the main
     // menu and this window's popup; called whenever one of them opens.
@@ -61,8 +75,6 @@ public:
 
 signals:
     void Geschlossen(tGrafChildForm* fenster);
-    // Elements changed their visible flag during a rebuild.
-    void ListeGeaendert();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -83,4 +95,5 @@ private:
     TBefehlsangebot angebot_;
     bool abfrageErledigt_ = false;
     bool geschlossen_ = false;
+    int zurueckhalten_ = 0;
 };

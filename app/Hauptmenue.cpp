@@ -60,7 +60,11 @@ void THauptmenue::Aufbauen(QMenuBar* leiste)
 
     Bearbeiten = Untermenue(leiste, "Bearbeiten", QStringLiteral("&Bearbeiten"), 200);
     Rueckgaengig = Eintrag(Bearbeiten, "Rueckgaengig", QStringLiteral("&Rückgängig"), 210, aus);
-    Rueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Strg+R as always, and the keys every other program uses.
+    Rueckgaengig->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Wiederholen = Eintrag(Bearbeiten, "Wiederholen", QStringLiteral("&Wiederholen"), 210, aus);
+    Wiederholen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Bearbeiten->addSeparator();
     Kopieren = Eintrag(Bearbeiten, "Kopieren", QStringLiteral("&Kopieren (Grafik)..."), 220, aus);
     Kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));

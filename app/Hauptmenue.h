@@ -19,7 +19,7 @@ struct THauptmenue {
             *Grafik_Drucken = nullptr, *Druckereinstellungen = nullptr, *Beenden = nullptr;
     // "&Bearbeiten"
     QMenu* Bearbeiten = nullptr;
-    QAction *Rueckgaengig = nullptr, *Kopieren = nullptr, *Loeschen = nullptr, *Einstellungen = nullptr;
+    QAction *Rueckgaengig = nullptr, *Wiederholen = nullptr, *Kopieren = nullptr, *Loeschen = nullptr, *Einstellungen = nullptr;
     // "F&estlegen"
     QMenu* Objekte = nullptr;
     QMenu* Festlegen = nullptr;

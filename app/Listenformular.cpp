@@ -4,6 +4,7 @@
 #include "scene/Listenbilder.h"
 #include "scene/Listenzellen.h"
 #include "app/MainForm.h"
+#include "document/Listenbedienung.h"
 #include "document/Listenzeilen.h"
 
 #include <QAbstractTableModel>
@@ -312,7 +313,6 @@ void TListenformular::DokumentZeigen(tGrafChildForm* fenster)
             connect(d, &TDokument::MarkierungGeaendert, this, auffrischen),
             connect(d, &TDokument::ReihenfolgeGeaendert, this, auffrischen),
             connect(d, &TDokument::RueckgaengigGewechselt, this, auffrischen),
-            connect(fenster, &tGrafChildForm::ListeGeaendert, this, auffrischen),
             // Flags held for a rebuild take effect before the document goes.
             connect(fenster, &tGrafChildForm::Geschlossen, this, [this] { AnzeigeBeenden(); }),
         };
@@ -337,31 +337,11 @@ void TListenformular::ZelleWaehlen(int spalte, int zeile, bool strg)
 {
     TDokument* d = Dokument();
     if (!d) return;
-    const auto flagge = [spalte](TDreiDBasisElement& e) -> bool& {
-        return spalte == static_cast<int>(TListenspalte::Sichtbar) ? e.sichtbar : e.NameSichtbar;
-    };
-    const bool flaggenspalte = spalte == static_cast<int>(TListenspalte::Sichtbar) ||
-                               spalte == static_cast<int>(TListenspalte::NameSichtbar);
-    if (zeile == 0) {
-        d->AktuellesElement = 1;
-        if (!flaggenspalte) return;
+    // Flags switched while the button is down are one change, drawn once
+    // when it is released.
+    if (spalte == static_cast<int>(TListenspalte::Sichtbar) || spalte == static_cast<int>(TListenspalte::NameSichtbar))
         AnzeigeBeginnen(*d);
-        // There is no header action that switches the flags on.
-        for (int i = 1; i <= d->Liste().Anzahl; ++i)
-            d->ElementAendern(i, [&flagge](TDreiDBasisElement& e) { flagge(e) = false; });
-    } else {
-        const int slot = SlotDerZeile(d->Liste(), zeile);
-        const TDreiDBasisElement* e = d->Liste().Element(slot);
-        if (!e) return;
-        if (!flaggenspalte) {
-            d->Anklicken(slot, mehrfachwahl_ || strg);
-        } else if (e->Elementart != DVektor) {
-            // The scene is rebuilt once, when the button is released.
-            AnzeigeBeginnen(*d);
-            d->ElementAendern(slot, [&flagge](TDreiDBasisElement& el) { flagge(el) = !flagge(el); });
-        }
-        d->AktuellesElement = static_cast<std::uint16_t>(slot);
-    }
+    ListenzelleGedrueckt(*d, spalte, zeile, mehrfachwahl_ || strg);
     gitter_->viewport()->update();
 }
 
@@ -391,9 +371,7 @@ void TListenformular::Bearbeiten()
     TDokument* d = Dokument();
     if (!d) return;
     AnzeigeBeenden();
-    d->GeaendertSetzen(true);
-    const int i = d->AktuellesElement;
-    if (i >= 1 && i <= d->Liste().Anzahl) haupt_.ElementBearbeiten(i);
+    if (const int i = ListeDoppelklick(*d)) haupt_.ElementBearbeiten(i);
     Auffrischen();
 }
 
@@ -467,10 +445,10 @@ bool TListenformular::eventFilter(QObject* objekt, QEvent* e)
     const bool gedrueckt = e->type() == QEvent::KeyPress;
     if (taste->key() == Qt::Key_Control) {
         mehrfachwahl_ = gedrueckt;
-        if (gedrueckt && Dokument()) Dokument()->GeaendertSetzen(true);
+        if (gedrueckt && Dokument()) ListentasteGedrueckt(*Dokument());
     } else if (taste->key() == Qt::Key_Delete && gedrueckt) {
         Markierteloeschen();
-        if (Dokument()) Dokument()->GeaendertSetzen(true);
+        if (Dokument()) ListentasteGedrueckt(*Dokument());
     }
     return true;
 }

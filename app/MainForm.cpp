@@ -123,6 +123,7 @@ void TMainForm::MenueVerbinden()
     connect(m.Ausgangszustand, &QAction::triggered, this, &TMainForm::AusgangszustandClick);
     connect(m.Fenster, &QMenu::aboutToShow, this, &TMainForm::FensterlisteAufbauen);
     connect(m.Rueckgaengig, &QAction::triggered, this, &TMainForm::RueckgaengigClick);
+    connect(m.Wiederholen, &QAction::triggered, this, &TMainForm::WiederholenClick);
     connect(m.Loeschen, &QAction::triggered, this, &TMainForm::LoeschenClick);
     connect(m.Bearbeiten, &QMenu::aboutToShow, this, &TMainForm::BearbeitenZustand);
     // The offer of the marks is brought up to date whenever one of its menus opens.
@@ -265,6 +266,8 @@ void TMainForm::GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument)
     tGrafChildForm* ziel = DokumentfensterErzeugen(std::move(dokument));
     UpdateMenuItems();
     ziel->SzeneNeuAufbauen(true);
+    // What the evaluation of the file found, over the drawing.
+    ziel->MeldungenZeigen();
 }
 
 int TMainForm::DateienOeffnen(const QStringList& pfade)
@@ -431,12 +434,12 @@ void TMainForm::AlleFensterschliessenClick()
 
 void TMainForm::ZoomoutClick()
 {
-    if (auto* f = AktivesDokument()) f->Dokument().Zoomen(1.189L);
+    if (auto* f = AktivesDokument()) f->Dokument().BereichVergroessern();
 }
 
 void TMainForm::ZoomInClick()
 {
-    if (auto* f = AktivesDokument()) f->Dokument().Zoomen(0.84L);
+    if (auto* f = AktivesDokument()) f->Dokument().BereichVerkleinern();
 }
 
 void TMainForm::AusgangszustandClick()
@@ -451,8 +454,14 @@ void TMainForm::MarkierungAuswertenClick()
 
 void TMainForm::RueckgaengigClick()
 {
-    // Each document keeps its own snapshot: undo never touches another one.
+    // Each document keeps its own history: undo never touches another one.
     if (auto* f = AktivesDokument()) f->Dokument().Rueckgaengig();
+    BearbeitenZustand();
+}
+
+void TMainForm::WiederholenClick()
+{
+    if (auto* f = AktivesDokument()) f->Dokument().Wiederholen();
     BearbeitenZustand();
 }
 
@@ -460,7 +469,11 @@ void TMainForm::LoeschenClick()
 {
     auto* f = AktivesDokument();
     if (!f) return;
-    MarkierteLoeschen(f->Dokument(), rueckfrage_);
+    {
+        const tGrafChildForm::Zurueckhalten erst(*f);
+        MarkierteLoeschen(f->Dokument(), rueckfrage_);
+    }
+    f->MeldungenZeigen();
     BearbeitenZustand();
 }
 
@@ -470,6 +483,8 @@ void TMainForm::BearbeitenZustand()
     const TDokument* dok = f ? &f->Dokument() : nullptr;
     menue_.Rueckgaengig->setText(dok ? dok->RueckgaengigTitel() : QStringLiteral("&Rückgängig"));
     menue_.Rueckgaengig->setEnabled(dok && dok->RueckgaengigMoeglich());
+    menue_.Wiederholen->setText(dok ? dok->WiederholenTitel() : QStringLiteral("&Wiederholen"));
+    menue_.Wiederholen->setEnabled(dok && dok->WiederholenMoeglich());
     menue_.Loeschen->setEnabled(dok && dok->EtwasMarkiert());
 }
 
@@ -477,11 +492,17 @@ void TMainForm::BefehlClick(TBefehl befehl)
 {
     auto* f = AktivesDokument();
     if (!f) return;
-    const TBefehlsergebnis ergebnis = BefehlAusfuehren(f->Dokument(), befehl);
-    for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
-        if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
-        else if (m.Art == TMeldungsart::Warnung) rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
+    {
+        // The command's own boxes come first, then what the evaluation of
+        // its change has to say.
+        const tGrafChildForm::Zurueckhalten erst(*f);
+        const TBefehlsergebnis ergebnis = BefehlAusfuehren(f->Dokument(), befehl);
+        for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
+            if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
+            else if (m.Art == TMeldungsart::Warnung) rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
+        }
     }
+    f->MeldungenZeigen();
     BearbeitenZustand();
 }
 
@@ -588,9 +609,12 @@ void TMainForm::KoordinatenClick(int seite)
     CoordinateSystemSettings ks = f->Dokument().Koordinatensystem();
     TKoordDLGForm dialog(ks, einstellungen_.AchsenLaenge, *farbwahl_, hilfe_, seite, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    // The document marks itself modified and tells its window, which sets
-    // its view up for the new range and rebuilds.
-    f->Dokument().KoordinatensystemSetzen(ks);
+    // The document takes the step and tells its window, which sets its view
+    // up for the new range and rebuilds.
+    TDokument& dokument = f->Dokument();
+    const TDokument::Sammeln einmal(dokument);
+    dokument.SchrittBenennen(seite == 0 ? QStringLiteral("Koordinatenachsen") : QStringLiteral("Koordinatenebenen"));
+    dokument.KoordinatensystemSetzen(ks);
 }
 
 void TMainForm::EinstellungenClick()

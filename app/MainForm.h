@@ -127,6 +127,7 @@ public slots:
     void MarkierungAuswertenClick();
     // Undo of the active document's last mapping or deletion.
     void RueckgaengigClick();
+    void WiederholenClick();
     // Deletes the marked elements of the active document after asking.
     void LoeschenClick();
     // "Rückgängig" and "Löschen" follow the active document.

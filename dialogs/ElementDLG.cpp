@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 // --- thickness samples -------------------------------------------------------------
 
 TDickeMuster::TDickeMuster(bool kreis, bool dick, QWidget* eltern) : QWidget(eltern), kreis_(kreis), dick_(dick)
@@ -191,8 +193,7 @@ bool TElementDLG::Bearbeiten(TDokument& dokument, int slot)
     slot_ = slot;
     geschrieben_ = 0;
     eroeffnungsname_ = dokument.Liste().Element(slot)->Name;
-    // Opening an element for editing counts as a change of the document.
-    dokument.GeaendertSetzen(true);
+    dokument.ZumBearbeitenGeoeffnet();
     uebernehmen_->setEnabled(false);
     BestimmungZeigen();
     Neuvorbereiten();
@@ -278,16 +279,22 @@ void TElementDLG::Bestaetigen(bool uebernehmen)
     const QString bereinigt = NameBereinigt(name_->text());
     if (bereinigt != name_->text()) name_->setText(bereinigt);
 
+    // The check may already grow the display range; with the element written
+    // that is one change, one step of the history.
+    std::optional<TDokument::Sammeln> einmal(std::in_place, *dokument_);
     const TPruefergebnis pruefung = Pruefen();
     if (pruefung.Ausgang == TPruefausgang::SchliessenOhneMeldung) {
+        einmal.reset();
         reject();
         return;
     }
     if (pruefung.Ausgang == TPruefausgang::Meldung) {
+        einmal.reset();
         QMessageBox::warning(this, QStringLiteral("Stereon"), pruefung.Meldung, QMessageBox::Ok);
         return;
     }
     const int slot = Elementuebernehmen();
+    einmal.reset();
     if (slot == 0) {
         QMessageBox::warning(this, QStringLiteral("Stereon"), VolleListeMeldung(), QMessageBox::Ok);
         return;

@@ -16,7 +16,7 @@ void TKoordVorschau::Aktualisieren(const CoordinateSystemSettings& ks)
     ansicht_.Einrichten(ks);
     tGSzene& szene = ansicht_.Szene();
     szene.Clear();
-    AddCoordinateSystem(szene, ks, false);
+    KoordinatensystemHinzufuegen(szene, ks, false);
     szene.ResetRotation();
     szene.Rotate(Startdrehung());
     szene.Project(ansicht_.Abbildung(), 0);

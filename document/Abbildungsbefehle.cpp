@@ -29,19 +29,19 @@ struct TAnwendung {
     TBefehl Befehl;
     bool TAbbildungsrollen::*Rolle;
     int Art;
-    const char* Rueckgaengig;
+    const char* Schritt;   // the step's name in the undo item
     bool OhneEbenen;
 };
 
 constexpr TAnwendung Anwendungen[] = {
-    {TBefehl::Pspiegeln, &TAbbildungsrollen::IstSpiegelzentrum, eaPSpiegelung, "Rückgängig: Punktspiegelung", false},
-    {TBefehl::Gspiegeln, &TAbbildungsrollen::IstSpiegelAchse, eaASpiegelung, "Rückgängig: Geradenspiegelung", false},
-    {TBefehl::Espiegeln, &TAbbildungsrollen::IstSpiegelEbene, eaESpiegelung, "Rückgängig: Ebenenspiegelung", false},
-    {TBefehl::Strecken, &TAbbildungsrollen::IstStreckungszentrum, eaStreckung, "Rückgängig: Streckung", false},
+    {TBefehl::Pspiegeln, &TAbbildungsrollen::IstSpiegelzentrum, eaPSpiegelung, "Punktspiegelung", false},
+    {TBefehl::Gspiegeln, &TAbbildungsrollen::IstSpiegelAchse, eaASpiegelung, "Geradenspiegelung", false},
+    {TBefehl::Espiegeln, &TAbbildungsrollen::IstSpiegelEbene, eaESpiegelung, "Ebenenspiegelung", false},
+    {TBefehl::Strecken, &TAbbildungsrollen::IstStreckungszentrum, eaStreckung, "Streckung", false},
     {TBefehl::Oprojezieren, &TAbbildungsrollen::IstO_Projektionsebene, eaO_Projektion,
-     "Rückgängig: Orthogonalprojektion", true},
+     "Orthogonalprojektion", true},
     {TBefehl::Pprojezieren, &TAbbildungsrollen::IstP_Projektionsebene, eaP_Projektion,
-     "Rückgängig: Parallelprojektion", true},
+     "Parallelprojektion", true},
 };
 
 // How many elements the image of an element needs.
@@ -247,7 +247,8 @@ void Abbilden(TBefehlslauf& lauf, TBefehl befehl)
         if (x.Befehl == befehl) a = &x;
     if (!a) return;
     TDokument& dok = lauf.Dokument;
-    dok.VorAenderung(QString::fromUtf8(a->Rueckgaengig));
+    // A step even when nothing is mapped, as the undo item has always shown.
+    dok.SchrittBenennen(QString::fromUtf8(a->Schritt), true);
     TDreiDBasisElement* traeger = nullptr;
     for (int i = 1; i <= dok.Liste().Anzahl; ++i)
         if (dok.Liste().Element(i)->Abbildungsrollen.*(a->Rolle)) traeger = dok.Liste().Element(i);

@@ -3,6 +3,31 @@
 #include "document/BefehleIntern.h"
 #include "elements/Liste.h"
 
+namespace {
+
+bool IstAbbildung(TBefehl befehl)
+{
+    switch (befehl) {
+    case TBefehl::Pspiegeln:
+    case TBefehl::Gspiegeln:
+    case TBefehl::Espiegeln:
+    case TBefehl::Strecken:
+    case TBefehl::Oprojezieren:
+    case TBefehl::Pprojezieren: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+QString Schrittname(const QString& menuetitel)
+{
+    QString name = menuetitel;
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1String("..."))) name.chop(3);
+    return name.trimmed();
+}
+
 QString HoechstzahlMeldung()
 {
     return QStringLiteral("Die Höchstzahl von 100 Objekten ist erreicht.");
@@ -82,6 +107,9 @@ TBefehlsergebnis BefehlAusfuehren(TDokument& dokument, TBefehl befehl)
     TBefehlslauf lauf(dokument);
     const TMarkierte m = MarkierteSammeln(dokument.Liste());
     const TDokument::Sammeln einmal(dokument);
+    // The step is named as the menu item that made it; a mapping names its
+    // own below.
+    dokument.SchrittBenennen(Schrittname(angebot[befehl].Titel));
     switch (befehl) {
     case TBefehl::ErzPunkt:
     case TBefehl::ErzGerade:
@@ -111,5 +139,9 @@ TBefehlsergebnis BefehlAusfuehren(TDokument& dokument, TBefehl befehl)
     case TBefehl::Pprojezieren: Abbilden(lauf, befehl); break;
     default: break;   // Verknuepfen is a menu; the dilation is defined in its dialog
     }
+    // A command that made nothing (it refused, or it only measures) leaves
+    // no step behind; defining a mapping changes roles and always counts.
+    const bool festlegen = befehl == TBefehl::Spiegelung || befehl == TBefehl::Projektion;
+    if (lauf.Ergebnis.Neu.empty() && !festlegen && !IstAbbildung(befehl)) dokument.KeinSchritt();
     return lauf.Ergebnis;
 }

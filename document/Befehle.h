@@ -54,3 +54,7 @@ std::vector<int> Loeschmenge(const TListe& liste);
 
 // The warning of every command that would append to a full list.
 QString HoechstzahlMeldung();
+
+// The name of a step in the undo item after the menu item that made it:
+// "&Schnittpunkt bilden" -> "Schnittpunkt bilden", "&Punkt..." -> "Punkt".
+QString Schrittname(const QString& menuetitel);

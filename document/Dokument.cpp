@@ -1,10 +1,26 @@
 #include "document/Dokument.h"
 
+#include "document/Auswertung.h"
 #include "document/Befehlsangebot.h"
 #include "document/Listenzeilen.h"
 #include "document/Markierung.h"
 
 #include <QFileInfo>
+
+struct TDokumentstand {
+    TListe Liste;
+    CoordinateSystemSettings Koordinatensystem;
+    bool MitKoordinatensystem = false;   // the step changed the coordinate system
+    QString Name;                        // of the step, for the captions
+    std::uint64_t Nummer = 0;            // of the state, for the modified flag
+};
+
+namespace {
+
+const QString rueckgaengigWort = QStringLiteral("Rückgängig");
+const QString wiederholenWort = QStringLiteral("Wiederholen");
+
+}  // namespace
 
 TDokument::TDokument(const TEinstellungen& vorgaben, int fensternummer)
     : vorgaben_(vorgaben),
@@ -33,6 +49,7 @@ void TDokument::Aussenden(unsigned meldungen)
     if (meldungen & mRueckgaengig) emit RueckgaengigGewechselt(RueckgaengigMoeglich());
     if (meldungen & mTitel) emit TitelGeaendert();
     if (meldungen & mReihenfolge) emit ReihenfolgeGeaendert();
+    if (meldungen & mMeldungen) emit MeldungenBereit();
 }
 
 TDokument::Sammeln::Sammeln(TDokument& dokument) : dokument_(dokument)
@@ -42,46 +59,210 @@ TDokument::Sammeln::Sammeln(TDokument& dokument) : dokument_(dokument)
 
 TDokument::Sammeln::~Sammeln()
 {
-    if (--dokument_.sammeltiefe_ > 0) return;
+    if (dokument_.sammeltiefe_ > 1) {
+        --dokument_.sammeltiefe_;
+        return;
+    }
+    // Still inside the batch, so that what the end adds is told with the rest.
+    dokument_.AenderungAbschliessen();
+    --dokument_.sammeltiefe_;
     const unsigned meldungen = dokument_.gesammelt_;
     dokument_.gesammelt_ = 0;
     dokument_.Aussenden(meldungen);
 }
 
+// --- the end of a change ----------------------------------------------------------
+
+void TDokument::VorAenderung(bool koordinatensystem)
+{
+    if (!vorher_) {
+        vorher_ = Stand(true);
+        vorher_->Nummer = stand_;
+    }
+    koordinatenGeaendert_ = koordinatenGeaendert_ || koordinatensystem;
+    geaendertGemeldet_ = true;
+}
+
+void TDokument::Auswerten()
+{
+    const TAuswertung auswertung = ListeAuswerten(liste_, koordinatensystem_);
+    if (auswertung.SichtbarkeitGeaendert) Melden(mElemente);
+    if (!auswertung.Meldungen.isEmpty()) {
+        meldungen_ += auswertung.Meldungen;
+        Melden(mMeldungen);
+    }
+}
+
+void TDokument::AenderungAbschliessen()
+{
+    if (gesammelt_ & (mElemente | mAnsicht)) Auswerten();
+    if ((geaendertGemeldet_ || schrittErzwungen_) && !keinSchritt_) {
+        std::unique_ptr<TDokumentstand> schritt = std::move(vorher_);
+        if (!schritt) {   // a step without a change: it brings back what is
+            schritt = Stand(false);
+            schritt->Nummer = stand_;
+        }
+        schritt->MitKoordinatensystem = koordinatenGeaendert_;
+        schritt->Name = schrittname_.isEmpty() ? QStringLiteral("Ändern") : schrittname_;
+        rueckgaengig_.push_back(std::move(schritt));
+        if (rueckgaengig_.size() > static_cast<std::size_t>(MaxSchritte)) rueckgaengig_.pop_front();
+        wiederholen_.clear();
+        jeSchritt_ = true;
+        stand_ = ++naechsterStand_;
+        GeaendertNachVerlauf();
+        Melden(mRueckgaengig);
+    }
+    vorher_.reset();
+    schrittname_.clear();
+    schrittErzwungen_ = false;
+    keinSchritt_ = false;
+    koordinatenGeaendert_ = false;
+    geaendertGemeldet_ = false;
+}
+
+std::unique_ptr<TDokumentstand> TDokument::Stand(bool mitKoordinatensystem) const
+{
+    auto stand = std::make_unique<TDokumentstand>();
+    TListe::Zustandskopie(liste_, stand->Liste);
+    stand->Koordinatensystem = koordinatensystem_;
+    stand->MitKoordinatensystem = mitKoordinatensystem;
+    return stand;
+}
+
+void TDokument::StandHerstellen(const TDokumentstand& stand)
+{
+    TListe::Zustandskopie(stand.Liste, liste_);
+    if (AktuellesElement > liste_.Anzahl) AktuellesElement = 0;
+    unsigned meldungen = mElemente | mMarkierung | mReihenfolge;
+    if (stand.MitKoordinatensystem) {
+        koordinatensystem_ = stand.Koordinatensystem;
+        meldungen |= mAnsicht;
+    }
+    Melden(meldungen);
+}
+
+void TDokument::GeaendertNachVerlauf()
+{
+    const bool geaendert = stand_ != gespeichert_;
+    if (geaendert_ == geaendert) return;
+    geaendert_ = geaendert;
+    Melden(mGeaendert);
+}
+
+bool TDokument::Umschalten(std::deque<std::unique_ptr<TDokumentstand>>& von,
+                           std::deque<std::unique_ptr<TDokumentstand>>& nach)
+{
+    if (von.empty()) return false;
+    const Sammeln einmal(*this);
+    std::unique_ptr<TDokumentstand> ziel = std::move(von.back());
+    von.pop_back();
+    std::unique_ptr<TDokumentstand> jetzt = Stand(ziel->MitKoordinatensystem);
+    jetzt->Name = ziel->Name;
+    jetzt->Nummer = stand_;
+    StandHerstellen(*ziel);
+    stand_ = ziel->Nummer;
+    nach.push_back(std::move(jetzt));
+    GeaendertNachVerlauf();
+    Melden(mRueckgaengig);
+    return true;
+}
+
+bool TDokument::Rueckgaengig()
+{
+    return Umschalten(rueckgaengig_, wiederholen_);
+}
+
+bool TDokument::Wiederholen()
+{
+    return Umschalten(wiederholen_, rueckgaengig_);
+}
+
+void TDokument::SchrittBenennen(const QString& name, bool auchOhneAenderung)
+{
+    schrittname_ = name;
+    schrittErzwungen_ = schrittErzwungen_ || auchOhneAenderung;
+}
+
+QString TDokument::RueckgaengigTitel() const
+{
+    if (!rueckgaengig_.empty()) return rueckgaengigWort + QStringLiteral(": ") + rueckgaengig_.back()->Name;
+    return jeSchritt_ ? rueckgaengigWort : QStringLiteral("&") + rueckgaengigWort;
+}
+
+QString TDokument::WiederholenTitel() const
+{
+    if (!wiederholen_.empty()) return wiederholenWort + QStringLiteral(": ") + wiederholen_.back()->Name;
+    return QStringLiteral("&") + wiederholenWort;
+}
+
+void TDokument::VerlaufLeeren()
+{
+    if (rueckgaengig_.empty() && wiederholen_.empty() && !jeSchritt_) return;
+    rueckgaengig_.clear();
+    wiederholen_.clear();
+    jeSchritt_ = false;
+    Melden(mRueckgaengig);
+}
+
+QStringList TDokument::MeldungenAbholen()
+{
+    return std::exchange(meldungen_, {});
+}
+
+// --- changes -----------------------------------------------------------------------
+
 TDreiDBasisElement* TDokument::Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten)
 {
+    if (liste_.Anzahl >= TListe::MaxElemente) return nullptr;
+    const Sammeln einmal(*this);
+    VorAenderung();
     TDreiDBasisElement* e = liste_.Anhaengen(art, vorgaben_);
     if (!e) return nullptr;
     if (einrichten) einrichten(*e);
     Melden(mElemente);
-    GeaendertSetzen(true);
     return e;
 }
 
 void TDokument::Entfernen(int slot)
 {
     if (!liste_.Element(slot)) return;
+    const Sammeln einmal(*this);
+    VorAenderung();
     const bool warMarkiert = liste_.Element(slot)->markiert;
     liste_.Entfernen(slot);
     Melden(warMarkiert ? mElemente | mMarkierung : mElemente);
-    GeaendertSetzen(true);
 }
 
 void TDokument::Leeren()
 {
     if (liste_.Anzahl == 0 && liste_.Zaehler == 0) return;
+    const Sammeln einmal(*this);
+    VorAenderung();
     liste_.Leeren();
     Melden(mElemente | mMarkierung);
-    GeaendertSetzen(true);
 }
 
 void TDokument::ElementAendern(int slot, const std::function<void(TDreiDBasisElement&)>& aenderung)
 {
+    ElementAendern(slot, [&aenderung](TDreiDBasisElement& e, TListe&) { aenderung(e); });
+}
+
+void TDokument::ElementAendern(int slot, const std::function<void(TDreiDBasisElement&, TListe&)>& aenderung)
+{
     TDreiDBasisElement* e = liste_.Element(slot);
     if (!e) return;
-    aenderung(*e);
+    const Sammeln einmal(*this);
+    VorAenderung();
+    aenderung(*e, liste_);
     Melden(mElemente);
-    GeaendertSetzen(true);
+}
+
+void TDokument::ReihenfolgeZuruecksetzen()
+{
+    const auto vorher = liste_.Reihenfolge;
+    liste_.Reihenfolge.fill(0);
+    for (int r = 1; r <= liste_.Anzahl; ++r) liste_.Reihenfolge[r] = static_cast<std::uint16_t>(r);
+    if (liste_.Reihenfolge != vorher) Melden(mReihenfolge);
 }
 
 void TDokument::Markieren(int slot, bool markiert)
@@ -131,13 +312,16 @@ void TDokument::ReihenfolgeSortieren(TSortierung sortierung)
 
 void TDokument::KoordinatensystemSetzen(const CoordinateSystemSettings& ks)
 {
+    const Sammeln einmal(*this);
+    VorAenderung(true);
     koordinatensystem_ = ks;
+    Darstellungsbereichanpassen(koordinatensystem_);
     Melden(mAnsicht);
-    GeaendertSetzen(true);
 }
 
 bool TDokument::Zoomen(Real faktor)
 {
+    const Sammeln einmal(*this);
     if (!AchsenSkalieren(koordinatensystem_, faktor)) return false;
     Melden(mAnsicht);
     return true;
@@ -145,27 +329,10 @@ bool TDokument::Zoomen(Real faktor)
 
 void TDokument::GeaendertSetzen(bool geaendert)
 {
+    if (!geaendert) gespeichert_ = stand_;
     if (geaendert_ == geaendert) return;
     geaendert_ = geaendert;
     Melden(mGeaendert);
-}
-
-void TDokument::VorAenderung(const QString& titel)
-{
-    if (!undo_) undo_ = std::make_unique<TListe>();
-    TListe::Kopiere(liste_, *undo_);
-    rueckgaengigTitel_ = titel;
-    Melden(mRueckgaengig);
-}
-
-bool TDokument::Rueckgaengig()
-{
-    if (!undo_) return false;
-    TListe::Kopiere(*undo_, liste_);
-    undo_.reset();
-    rueckgaengigTitel_ = QStringLiteral("Rückgängig");
-    Melden(mElemente | mMarkierung | mRueckgaengig);
-    return true;
 }
 
 void TDokument::DateinameSetzen(const QString& dateiname)

@@ -148,6 +148,26 @@ bool EingabePasst(const TListe& liste, int slot, const std::vector<THilfselement
     return liste.Anzahl + neu <= TListe::MaxElemente;
 }
 
+namespace {
+
+// The kind as the menu item "durch Neueingabe" names it: the step's name.
+QString Artname(int art)
+{
+    switch (art) {
+    case DfrPunkt: return QStringLiteral("Punkt");
+    case DVektor: return QStringLiteral("Vektor");
+    case DPfeil: return QStringLiteral("Pfeil");
+    case DStrecke: return QStringLiteral("Strecke");
+    case DGerade: return QStringLiteral("Gerade");
+    case DDreieck: return QStringLiteral("Dreieck");
+    case DPyramide3: return QStringLiteral("Pyramide");
+    case DEbene: return QStringLiteral("Ebene");
+    default: return {};
+    }
+}
+
+}  // namespace
+
 int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<THilfselement>& hilfselemente,
                      const std::function<void(TDreiDBasisElement&, TListe&)>& schreiben)
 {
@@ -157,6 +177,7 @@ int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<T
     const std::vector<const THilfselement*> fehlende = FehlendeHilfselemente(liste, hilfselemente);
 
     TDokument::Sammeln sammeln(dokument);
+    dokument.SchrittBenennen(Artname(art));
     if (slot == 0) {
         dokument.Anhaengen(art);
         slot = liste.Anzahl;
@@ -174,6 +195,6 @@ int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<T
             }
         });
     }
-    dokument.ElementAendern(slot, [&](TDreiDBasisElement& e) { schreiben(e, dokument.ListeBearbeiten()); });
+    dokument.ElementAendern(slot, [&](TDreiDBasisElement& e, TListe& l) { schreiben(e, l); });
     return slot;
 }

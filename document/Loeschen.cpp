@@ -65,20 +65,25 @@ QString Loeschfrage(const TListe& liste, const std::vector<int>& plaetze)
 TBefehlsergebnis MarkierteLoeschen(TDokument& dokument, TRueckfrage& rueckfrage)
 {
     TBefehlsergebnis ergebnis;
-    // The snapshot comes first, also when nothing gets deleted or the answer is no.
-    dokument.VorAenderung(QStringLiteral("Rückgängig: Löschen"));
     const std::vector<int> plaetze = Loeschmenge(dokument.Liste());
-    if (plaetze.empty()) return ergebnis;
+    if (plaetze.empty()) {
+        // Nothing to delete: the step is taken all the same, and undo brings
+        // back the same content.
+        const TDokument::Sammeln einmal(dokument);
+        dokument.SchrittBenennen(QStringLiteral("Löschen"), true);
+        return ergebnis;
+    }
     const QString frage = Loeschfrage(dokument.Liste(), plaetze);
     ergebnis.Meldungen.push_back({TMeldungsart::Frage, frage});
+    // "Nein" changes nothing and leaves the history as it was.
     if (rueckfrage.JaNein(QStringLiteral("Stereon"), frage) != TRueckfrage::Antwort::Ja) return ergebnis;
 
     const TDokument::Sammeln einmal(dokument);
+    dokument.SchrittBenennen(QStringLiteral("Löschen"), true);
     for (auto it = plaetze.rbegin(); it != plaetze.rend(); ++it) dokument.Entfernen(*it);
     // After a deletion the rows follow the list order again.
-    TListe& liste = dokument.ListeBearbeiten();
-    liste.Reihenfolge.fill(0);
-    for (int r = 1; r <= liste.Anzahl; ++r) liste.Reihenfolge[r] = static_cast<std::uint16_t>(r);
+    dokument.ReihenfolgeZuruecksetzen();
+    const TListe& liste = dokument.Liste();
     // A parallel projection whose direction went is no projection any more.
     for (int i = 1; i <= liste.Anzahl; ++i) {
         const TAbbildungsrollen& r = liste.Element(i)->Abbildungsrollen;

@@ -261,10 +261,9 @@ QString Neuberechnen(TDreiDBasisElement& element)
     }
 }
 
-std::vector<TNeuberechnungsmeldung> AlleNeuberechnen(TDokument& dokument)
+std::vector<TNeuberechnungsmeldung> AlleNeuberechnen(TListe& liste)
 {
     std::vector<TNeuberechnungsmeldung> meldungen;
-    TListe& liste = dokument.ListeBearbeiten();
     for (int i = 1; i <= liste.Anzahl; ++i) {
         TDreiDBasisElement* e = liste.Element(i);
         if (!e->sichtbar && e->Elementart != DVektor) continue;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class TDokument;
+class TListe;
 class TDreiDBasisElement;
 
 // Recomputation of dependent elements before they are drawn: an element that
@@ -28,9 +28,9 @@ struct TNeuberechnungsmeldung {
     QString Text;
 };
 
-// Recomputes every dependent element of the document in list order: the
+// Recomputes every dependent element of the list in list order: the
 // visible ones and every vector (vectors are never drawn, but elements that
 // refer to them need current components). Hidden elements keep their values
 // until they are shown again. Gives the texts in slot order, at most one per
 // element.
-std::vector<TNeuberechnungsmeldung> AlleNeuberechnen(TDokument& dokument);
+std::vector<TNeuberechnungsmeldung> AlleNeuberechnen(TListe& liste);

@@ -103,7 +103,7 @@ TStreckungsfaktor StreckungsfaktorPruefen(TStreckungsmodus modus, const QString&
 void StreckungFestlegen(TDokument& dokument, int zentrum, int punkt, Real faktor)
 {
     const TDokument::Sammeln einmal(dokument);
-    dokument.GeaendertSetzen(true);
+    dokument.SchrittBenennen(QStringLiteral("Streckung festlegen"), true);
     dokument.ElementAendern(zentrum, [](TDreiDBasisElement& e) {
         e.Abbildungsrollen.IstStreckungszentrum = false;
         e.Abbildungsrollen.Streckungsfaktor = 1;

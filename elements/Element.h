@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,7 +49,6 @@ public:
     std::uint8_t Elementart;
     QString Name;                         // at most 12 characters
     std::uint16_t Nummer = 0;             // creation stamp of the list
-    std::bitset<256> Szenenobjekte;       // scene objects that draw this element
     TFarbe Farbe;
     std::int32_t Transparenz = 0;         // plane fill, 0 = opaque
     std::uint16_t Dicke = 1;              // 1 thin, any other value thick

@@ -64,7 +64,6 @@ TDreiDBasisElement* TListe::einfuegen(std::unique_ptr<TDreiDBasisElement> e)
     Reihenfolge[slot] = Anzahl;
     TDreiDBasisElement* neu = Elemente[slot].get();
     neu->Nummer = Zaehler;
-    neu->Szenenobjekte.reset();
     neu->Abbildungsrollen = TAbbildungsrollen{};
     return neu;
 }
@@ -130,4 +129,11 @@ void TListe::Kopiere(const TListe& quelle, TListe& ziel)
         for (TDreiDBasisElement** feld : Verweisfelder(*ziel.Element(i)))
             *feld = ziel.Element(quelle.SlotVon(*feld));
     ziel.Reihenfolge = quelle.Reihenfolge;
+}
+
+void TListe::Zustandskopie(const TListe& quelle, TListe& ziel)
+{
+    Kopiere(quelle, ziel);
+    for (int i = 1; i <= ziel.Anzahl; ++i) ziel.Element(i)->Nummer = quelle.Element(i)->Nummer;
+    ziel.Zaehler = quelle.Zaehler;
 }

@@ -59,9 +59,12 @@ public:
     void VerweiseLoeschen(const TDreiDBasisElement* ziel);
 
     // Deep copy for undo: the target (emptied first) gets a copy of every
-    // element in the same slot, with Nummer 1 … Anzahl, empty Szenenobjekte
+    // element in the same slot, with Nummer 1 … Anzahl
     // and every reference translated to the target's element in that slot.
     static void Kopiere(const TListe& quelle, TListe& ziel);
+    // The same, keeping every creation stamp and the creation counter: the
+    // state a document's history brings back exactly.
+    static void Zustandskopie(const TListe& quelle, TListe& ziel);
 
 private:
     TDreiDBasisElement* einfuegen(std::unique_ptr<TDreiDBasisElement> e);

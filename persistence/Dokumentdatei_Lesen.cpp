@@ -414,6 +414,8 @@ TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer, co
     if (!ergebnis.Laden.Erfolg && !ergebnis.Laden.Einlesefehler)
         return ergebnis;
     dokument->DateinameSetzen(dateiname);
+    // A document just read has no history: its first step is the user's.
+    dokument->VerlaufLeeren();
     dokument->GeaendertSetzen(false);
     ergebnis.Dokument = std::move(dokument);
     return ergebnis;
@@ -421,6 +423,8 @@ TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer, co
 
 TLadeErgebnis DokumentEinfuegen(TDokument& dokument, const QString& dateiname)
 {
+    const TDokument::Sammeln einmal(dokument);
+    dokument.SchrittBenennen(QStringLiteral("Einfügen"));
     TLadeErgebnis ergebnis = LoadDocument(dokument, dateiname, true);
     if (ergebnis.Erfolg || ergebnis.Einlesefehler)
         dokument.GeaendertSetzen(true);

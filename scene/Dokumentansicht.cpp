@@ -1,5 +1,6 @@
 #include "scene/Dokumentansicht.h"
 
+#include "document/Auswertung.h"
 #include "document/Dokument.h"
 #include "document/Koordinatensystem.h"
 #include "elements/Element.h"
@@ -21,13 +22,6 @@ namespace {
 bool MitBeschriftung(int art)
 {
     return art == DfrPunkt || art == DPfeil || art == DStrecke || art == DGerade || art == DEbene;
-}
-
-int ErstesObjekt(const TDreiDBasisElement& e)
-{
-    for (std::size_t i = 1; i < e.Szenenobjekte.size(); ++i)
-        if (e.Szenenobjekte.test(i)) return static_cast<int>(i);
-    return 0;
 }
 
 // An arrow is labelled with the name of its vector.
@@ -53,9 +47,9 @@ void TDokumentansicht::Einrichten(const CoordinateSystemSettings& koordinatensys
     abbildung_.SkalierungY = 1;
     abbildung_.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
 
-    const TKoord3D mitte{(ks.UntereEcke.x + ks.ObereEcke.x) / 2, (ks.UntereEcke.y + ks.ObereEcke.y) / 2,
-                         (ks.UntereEcke.z + ks.ObereEcke.z) / 2};
-    szene_.SetRange(mitte, (ks.ObereEcke.x - ks.UntereEcke.x) / 2);
+    // The range by which the document decided what can be shown.
+    const TDarstellungsbereich bereich = Darstellungsbereich(ks);
+    szene_.SetRange(bereich.Mitte, bereich.R);
 
     const TKoord3D ecken[2] = {{L, -L, -L}, {-L, L, L}};
     sphaere_.FitToPoints(ecken, 2, 1);
@@ -79,17 +73,17 @@ void TDokumentansicht::Drehen(const TMatrix4& schritt)
     szene_.Order();
 }
 
-QStringList TDokumentansicht::Neuaufbau(TDokument& dokument, const TMatrix4& drehung)
+void TDokumentansicht::Neuaufbau(const TDokument& dokument, const TMatrix4& drehung)
 {
-    const QStringList meldungen = RebuildScene(dokument, szene_, abbildung_, drehung);
-    BeschriftungenSetzen(dokument.Liste(), szene_);
-    return meldungen;
+    zuordnung_ = SzeneAufbauen(dokument.Liste(), dokument.Koordinatensystem(), dokument.Vorgaben(), szene_,
+                               abbildung_, drehung);
+    BeschriftungenSetzen(dokument.Liste(), zuordnung_, szene_);
 }
 
-QStringList TDokumentansicht::Neuaufbau(TDokument& dokument)
+void TDokumentansicht::Neuaufbau(const TDokument& dokument)
 {
     const TMatrix4 drehung = szene_.GetRotation();
-    return Neuaufbau(dokument, drehung);
+    Neuaufbau(dokument, drehung);
 }
 
 QTransform TDokumentansicht::Transformation(const QRect& geraet) const
@@ -162,33 +156,29 @@ TMatrix4 Startdrehung()
     return m;
 }
 
-void BeschriftungenSetzen(const TListe& liste, tGSzene& szene)
+void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, tGSzene& szene)
 {
     for (int i = 1; i <= liste.Anzahl; ++i) {
         const TDreiDBasisElement* e = liste.Element(i);
         if (!e || !e->sichtbar || !e->NameSichtbar || !MitBeschriftung(e->Elementart)) continue;
-        const int objekt = ErstesObjekt(*e);
+        const int objekt = zuordnung.ErstesObjekt(i);
         if (objekt < 1 || objekt > szene.Objektzahl()) continue;
         szene.SetLabel(objekt, Beschriftungstext(*e), 1, e->Elementart == DEbene ? 0 : e->Farbe);
         szene.ShowLabel(objekt, true);
     }
 }
 
-int ElementAmPunkt(const TListe& liste, const tGSzene& szene, const TLogPunkt& punkt)
+int TDokumentansicht::ElementAmPunkt(const TListe& liste, const TLogPunkt& punkt) const
 {
-    if (!szene.Projiziert()) return 0;
+    if (!szene_.Projiziert()) return 0;
     int treffer[5] = {};
-    const int anzahl = szene.HitTest(punkt, 5, treffer);
+    const int anzahl = szene_.HitTest(punkt, 5, treffer);
     int gewaehlt = 0;
     for (int h = 0; h < anzahl; ++h) {
-        const int objekt = treffer[h];
-        for (int i = 1; i <= liste.Anzahl; ++i) {
-            const TDreiDBasisElement* e = liste.Element(i);
-            if (!e || !e->sichtbar || objekt < 1 || objekt >= static_cast<int>(e->Szenenobjekte.size()) ||
-                !e->Szenenobjekte.test(static_cast<std::size_t>(objekt)))
-                continue;
-            if (!gewaehlt || e->Elementart < liste.Element(gewaehlt)->Elementart) gewaehlt = i;
-        }
+        const int slot = zuordnung_.ElementVon(treffer[h]);
+        const TDreiDBasisElement* e = liste.Element(slot);
+        if (!e || !e->sichtbar) continue;
+        if (!gewaehlt || e->Elementart < liste.Element(gewaehlt)->Elementart) gewaehlt = slot;
     }
     return gewaehlt;
 }

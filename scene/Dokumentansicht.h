@@ -5,6 +5,7 @@
 #include "scene/Drehsphaere.h"
 #include "scene/GraphBox.h"
 #include "scene/Szene.h"
+#include "scene/Umwandlung.h"
 
 #include <QPen>
 #include <QStringList>
@@ -50,13 +51,18 @@ public:
     // One step of a drag: the scene turned further, projected and ordered.
     void Drehen(const TMatrix4& schritt);
 
-    // Builds the scene anew from the document: dependent elements recomputed,
-    // axes, coordinate planes and elements converted, name labels set, then
-    // brought to the rotation, projected and ordered. Gives the texts the
-    // user must see, one warning each, at most one per element.
-    QStringList Neuaufbau(TDokument& dokument, const TMatrix4& drehung);
+    // Builds the scene anew from the evaluated document: axes, coordinate
+    // planes and visible elements converted, name labels set, then brought
+    // to the rotation, projected and ordered. The document is not touched.
+    void Neuaufbau(const TDokument& dokument, const TMatrix4& drehung);
     // The same, keeping the rotation the scene has now.
-    QStringList Neuaufbau(TDokument& dokument);
+    void Neuaufbau(const TDokument& dokument);
+    // Which scene objects draw which element since the last rebuild.
+    const TSzenenzuordnung& Zuordnung() const { return zuordnung_; }
+    // The element under a logical point of the drawing: among the visible
+    // elements that a picked scene object draws, the one of the smallest
+    // kind code (the first of equals); 0 when there is none.
+    int ElementAmPunkt(const TListe& liste, const TLogPunkt& punkt) const;
 
     // The transform from logical units onto a device rectangle: the page
     // scaled to fit and centred.
@@ -70,6 +76,7 @@ private:
     TGraphBoxAbbildung abbildung_;
     tGSzene szene_;
     TDrehSphaere sphaere_;
+    TSzenenzuordnung zuordnung_;
 };
 
 // A black pen of one device unit (at least 0.2 mm) for the page outline and
@@ -85,9 +92,4 @@ TWeltRechteck Dokumentweltfenster(Real R);
 TMatrix4 Startdrehung();
 
 // Name labels of the visible elements on the first scene object of each.
-void BeschriftungenSetzen(const TListe& liste, tGSzene& szene);
-
-// The element under a logical point of the drawing: among the visible
-// elements that a picked scene object draws, the one of the smallest kind
-// code (the first of equals); 0 when there is none.
-int ElementAmPunkt(const TListe& liste, const tGSzene& szene, const TLogPunkt& punkt);
+void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, tGSzene& szene);

@@ -147,18 +147,7 @@ void tGSzene::BezugSetzen(TSzenenStueck& s)
 
 bool tGSzene::AufKugelKappen(const TKoord3D& B, const TKoord3D& v, Real& t1, Real& t2) const
 {
-    const Real a = Skalarprodukt(v, v);
-    // A line without direction has no parameter interval on the sphere.
-    if (!(a > 0)) return false;
-    const Real rk = 1.2L * R_;
-    const Real b = 2 * Skalarprodukt(B, v);
-    const Real c = Skalarprodukt(B, B) - rk * rk;
-    const Real D = b * b - 4 * a * c;
-    if (!(D > 0)) return false;
-    const Real w = std::sqrt(D);
-    t1 = (-b - w) / (2 * a);
-    t2 = (-b + w) / (2 * a);
-    return true;
+    return Bereich().AufKugelKappen(B, v, t1, t2);
 }
 
 void tGSzene::BeschriftungsankerSetzen(int index)
@@ -224,10 +213,8 @@ int tGSzene::EbenenFarbe() const
 
 int tGSzene::AddPoint(const TKoord3D& P)
 {
-    if (Objektzahl() > 99) return -1;
-    const TKoord3D abstand = P - C_;
-    // Compared in squares so that a point exactly at R*sqrt(3) is inside.
-    if (Skalarprodukt(abstand, abstand) > 3 * R_ * R_) return 0;
+    if (Objektzahl() > MaxObjekteVorLinie) return -1;
+    if (!Bereich().PunktInnen(P)) return 0;
     const int index = NeuesObjekt('P');
     Obj(index).B = P;
     Obj(index).Beschriftungsanker = P;
@@ -256,7 +243,7 @@ int tGSzene::Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real t
 
 int tGSzene::AddLine(const TKoord3D& P, const TKoord3D& v)
 {
-    if (Objektzahl() > 99) return -1;
+    if (Objektzahl() > MaxObjekteVorLinie) return -1;
     Real t1, t2;
     if (!AufKugelKappen(P, v, t1, t2)) return 0;
     const int index = Linienobjekt('G', P, v, t1, t2);
@@ -266,12 +253,9 @@ int tGSzene::AddLine(const TKoord3D& P, const TKoord3D& v)
 
 int tGSzene::AddSegment(const TKoord3D& P, const TKoord3D& v, Real tmax, Real tmin)
 {
-    if (Objektzahl() > 99) return -1;
-    Real t1, t2;
-    if (!AufKugelKappen(P, v, t1, t2)) return 0;
-    const Real a = std::max(tmin, t1);
-    const Real b = std::min(tmax, t2);
-    if (a > b) return 0;
+    if (Objektzahl() > MaxObjekteVorLinie) return -1;
+    Real a, b;
+    if (!Bereich().StreckeKappen(P, v, tmin, tmax, a, b)) return 0;
     const int index = Linienobjekt('S', P, v, a, b);
     PfeilspitzeSetzen(index);
     BeschriftungsankerSetzen(index);
@@ -314,7 +298,7 @@ void tGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecke
 
 int tGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
 {
-    if (Objektzahl() > 95) return -1;
+    if (Objektzahl() > MaxObjekteVorEbene) return -1;
     TKoord3D n = Vektorprodukt(u, w);
     if (IstExaktNullvektor(n)) return -2;
     Real d = Skalarprodukt(n, P);
@@ -322,10 +306,10 @@ int tGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
         n = -n;
         d = -d;
     }
+    if (!Bereich().EbeneInnen(n, d)) return 0;
     const Real L = 1.3L * R_;
     const Real betrag = Betrag(n);
     const Real abstand = d / betrag;
-    if (abstand >= L) return 0;
 
     TKoord3D s = (n.x != 0 || n.y != 0) ? TKoord3D{n.y, -n.x, 0} : E1;
     TKoord3D s2 = Vektorprodukt(n, s);

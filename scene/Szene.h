@@ -8,6 +8,7 @@
 
 #include "kernel/Typen.h"
 #include "scene/Bildtests.h"
+#include "kernel/Darstellungsbereich.h"
 #include "scene/SzenenTypen.h"
 
 class QPainter;
@@ -34,6 +35,7 @@ public:
     void SetRange(const TKoord3D& C, Real R);
     const TKoord3D& Zentrum() const { return C_; }
     Real Halbbereich() const { return R_; }
+    TDarstellungsbereich Bereich() const { return {C_, R_}; }
 
     // --- adding objects
     int AddPoint(const TKoord3D& P);

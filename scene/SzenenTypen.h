@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "kernel/Darstellungsbereich.h"
 #include "kernel/Einstellungen.h"  // TFarbe, FarbeAusRGB
 #include "kernel/Typen.h"
 
@@ -21,7 +22,7 @@ struct TLogPunkt {
     friend bool operator==(const TLogPunkt&, const TLogPunkt&) = default;
 };
 
-inline constexpr int MaxObjekte = 100;
+inline constexpr int MaxObjekte = MaxSzenenobjekte;
 inline constexpr int MaxStuecke = 250;
 inline constexpr int MaxEcken = 10;
 

@@ -1,36 +1,54 @@
 #include "scene/Umwandlung.h"
 
-#include "document/Dokument.h"
-#include "document/Neuberechnung.h"
+#include "elements/Liste.h"
 #include "scene/GraphBox.h"
 #include "scene/Szene.h"
 
-QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box,
-                         const TMatrix4& drehung)
+void TSzenenzuordnung::Zuruecksetzen(int anzahl)
 {
-    const std::vector<TNeuberechnungsmeldung> neu = AlleNeuberechnen(dokument);
-    QStringList meldungen;
+    objekte_.assign(static_cast<std::size_t>(anzahl) + 1, {});
+}
+
+void TSzenenzuordnung::Setzen(int slot, std::vector<int> objekte)
+{
+    if (slot < 1) return;
+    if (static_cast<std::size_t>(slot) >= objekte_.size()) objekte_.resize(static_cast<std::size_t>(slot) + 1);
+    objekte_[static_cast<std::size_t>(slot)] = std::move(objekte);
+}
+
+const std::vector<int>& TSzenenzuordnung::Objekte(int slot) const
+{
+    static const std::vector<int> keine;
+    if (slot < 1 || static_cast<std::size_t>(slot) >= objekte_.size()) return keine;
+    return objekte_[static_cast<std::size_t>(slot)];
+}
+
+int TSzenenzuordnung::ErstesObjekt(int slot) const
+{
+    const std::vector<int>& o = Objekte(slot);
+    return o.empty() ? 0 : o.front();
+}
+
+int TSzenenzuordnung::ElementVon(int objekt) const
+{
+    for (std::size_t slot = 1; slot < objekte_.size(); ++slot)
+        for (int o : objekte_[slot])
+            if (o == objekt) return static_cast<int>(slot);
+    return 0;
+}
+
+TSzenenzuordnung SzeneAufbauen(const TListe& liste, const CoordinateSystemSettings& ks,
+                               const TEinstellungen& vorgaben, tGSzene& szene, const TGraphBoxAbbildung& box,
+                               const TMatrix4& drehung)
+{
+    TSzenenzuordnung zuordnung;
+    zuordnung.Zuruecksetzen(liste.Anzahl);
     szene.Clear();
-    AddCoordinateSystem(szene, dokument.Koordinatensystem());
-    TListe& liste = dokument.ListeBearbeiten();
-    auto naechste = neu.begin();
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        QStringList eigene;
-        ConvertElement(liste, szene, i, eigene, dokument.Vorgaben());
-        if (naechste != neu.end() && naechste->Slot == i)
-            meldungen.append((naechste++)->Text);
-        else
-            meldungen.append(eigene);
-    }
+    KoordinatensystemHinzufuegen(szene, ks);
+    for (int i = 1; i <= liste.Anzahl; ++i) zuordnung.Setzen(i, ElementUmwandeln(*liste.Element(i), szene, vorgaben));
     szene.ResetRotation();
     szene.Rotate(drehung);
     szene.Project(box, 0);
     szene.Order();
-    return meldungen;
-}
-
-QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box)
-{
-    const TMatrix4 drehung = szene.GetRotation();
-    return RebuildScene(dokument, szene, box, drehung);
+    return zuordnung;
 }

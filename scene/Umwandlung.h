@@ -2,10 +2,8 @@
 
 #include "kernel/Typen.h"
 
-#include <QString>
-#include <QStringList>
+#include <vector>
 
-class TDokument;
 class TDreiDBasisElement;
 class TGraphBoxAbbildung;
 class TListe;
@@ -15,34 +13,41 @@ struct TEinstellungen;
 
 // Conversion of a document's elements into the objects of its scene.
 //
-// Nothing here shows a message: every text the user must see is appended to
-// the list handed back, in the order it arose, one warning box each. An
-// element produces at most one text per rebuild.
+// The document has evaluated its elements before (document/Auswertung.h):
+// what is visible can be shown, and the conversion only draws it, from a
+// const list. Nothing here writes to an element or has anything to tell.
 
-// Clears the scene and fills it anew from the document: dependent elements
-// are recomputed first (document/Neuberechnung.h), then come axes and
-// coordinate planes and every element in list order (visible flags and
-// object sets are written back into the elements). Then the scene is brought
-// to the given rotation, projected through the box and ordered. An element
-// whose recomputation had something to say reports that instead of its own
-// conversion text.
-QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box,
-                         const TMatrix4& drehung);
-// The same, keeping the rotation the scene has now.
-QStringList RebuildScene(TDokument& dokument, tGSzene& szene, const TGraphBoxAbbildung& box);
+// Which scene objects draw which element, per slot; the first one carries
+// the element's name label. The scene's own objects (axes, coordinate
+// planes, auxiliary segments) belong to no element.
+class TSzenenzuordnung {
+public:
+    void Zuruecksetzen(int anzahl);
+    void Setzen(int slot, std::vector<int> objekte);
+    const std::vector<int>& Objekte(int slot) const;
+    // The first object of the element, 0 when it has none.
+    int ErstesObjekt(int slot) const;
+    // The element the object draws, 0 for none.
+    int ElementVon(int objekt) const;
+
+private:
+    std::vector<std::vector<int>> objekte_;   // index: slot
+};
+
+// Clears the scene and fills it anew from the evaluated list: axes and
+// coordinate planes, then every visible element in list order. Then the
+// scene is brought to the given rotation, projected through the box and
+// ordered.
+TSzenenzuordnung SzeneAufbauen(const TListe& liste, const CoordinateSystemSettings& ks,
+                               const TEinstellungen& vorgaben, tGSzene& szene, const TGraphBoxAbbildung& box,
+                               const TMatrix4& drehung);
 
 // The drawn axes (x, y, z) and coordinate planes (xy, yz, zx) of a
 // coordinate system; without labels the axes carry neither their letters
 // nor their numbers (the preview of the coordinate system dialog).
-void AddCoordinateSystem(tGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet = true);
+void KoordinatensystemHinzufuegen(tGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet = true);
 
-// Converts the element in slot index of the list into scene objects; its
-// text is appended to meldungen. Auxiliary lines take the colour and style
-// of the settings.
-void ConvertElement(TListe& liste, tGSzene& szene, int index, QStringList& meldungen,
-                    const TEinstellungen& vorgaben);
-
-// The element becomes invisible because the scene refused it with code
-// (-1 full, 0 outside the display range); the text to show, empty for other
-// codes.
-QString ReportInvisible(int code, TDreiDBasisElement& element);
+// The scene objects of one visible element (none for a vector or a hidden
+// element). Auxiliary segments of a mapped point are added with the pen of
+// the settings and are not the point's.
+std::vector<int> ElementUmwandeln(const TDreiDBasisElement& e, tGSzene& szene, const TEinstellungen& vorgaben);

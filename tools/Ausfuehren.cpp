@@ -4,7 +4,6 @@
 #include "document/Dokument.h"
 #include "document/Rueckfrage.h"
 #include "document/Streckung.h"
-#include "scene/Dokumentansicht.h"
 #include "tools/Liste.h"
 
 #include <QJsonArray>
@@ -43,8 +42,16 @@ QString SchrittLesen(const QString& wort, TSchritt& schritt)
             schritt.Namen = namen.split(QLatin1Char(','));
         return {};
     }
-    if (wort == QLatin1String("Rueckgaengig") || wort == QLatin1String("Loeschen")) {
-        schritt.Bearbeiten = wort == QLatin1String("Loeschen") ? TBearbeiten::Loeschen : TBearbeiten::Rueckgaengig;
+    if (wort == QLatin1String("Rueckgaengig")) {
+        schritt.Bearbeiten = TBearbeiten::Rueckgaengig;
+        return {};
+    }
+    if (wort == QLatin1String("Wiederholen")) {
+        schritt.Bearbeiten = TBearbeiten::Wiederholen;
+        return {};
+    }
+    if (wort == QLatin1String("Loeschen")) {
+        schritt.Bearbeiten = TBearbeiten::Loeschen;
         return {};
     }
     if (wort.startsWith(Streckung)) {
@@ -126,40 +133,39 @@ QString AuftragLesen(const QStringList& argumente, TAusfuehrauftrag& auftrag)
 TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>& schritte)
 {
     TAusfuehrung lauf;
+    for (const QString& text : dokument.MeldungenAbholen())
+        lauf.BeimOeffnen.push_back({TMeldungsart::Warnung, text});
     // Marks kept in the file do not count: every run starts from no marks,
     // so that the steps alone say what is marked.
     dokument.AlleDemarkieren();
-    // The window that opens the document draws it at once; what that first
-    // drawing reports belongs to the opening.
-    TDokumentansicht ansicht;
-    ansicht.Einrichten(dokument.Koordinatensystem());
-    ansicht.Neuaufbau(dokument, Startdrehung());
-
-    // The window rebuilds its scene when told of changed elements, which a
-    // command tells when its batch ends: the warnings of that rebuild come
-    // before the command's own messages, as the boxes open in that order.
-    QObject verbindung;
-    QObject::connect(&dokument, &TDokument::ElementeGeaendert, &verbindung, [&] {
-        for (const QString& text : ansicht.Neuaufbau(dokument))
+    // The window shows what the evaluation of a change found after the
+    // boxes of the command that made it.
+    const auto auswertung = [&] {
+        for (const QString& text : dokument.MeldungenAbholen())
             lauf.Meldungen.push_back({TMeldungsart::Warnung, text});
-    });
+    };
 
     const QString nichtVerfuegbar = QStringLiteral("Der Befehl %1 ist für die markierten Objekte nicht verfügbar.");
     for (const TSchritt& schritt : schritte) {
         if (schritt.Bearbeiten != TBearbeiten::Keins) {
             // The items of "Bearbeiten" are enabled as the main window enables them.
-            const bool loeschen = schritt.Bearbeiten == TBearbeiten::Loeschen;
-            if (loeschen ? !dokument.EtwasMarkiert() : !dokument.RueckgaengigMoeglich()) {
+            const bool moeglich = schritt.Bearbeiten == TBearbeiten::Loeschen   ? dokument.EtwasMarkiert()
+                                  : schritt.Bearbeiten == TBearbeiten::Wiederholen ? dokument.WiederholenMoeglich()
+                                                                                   : dokument.RueckgaengigMoeglich();
+            if (!moeglich) {
                 lauf.Abbruch = nichtVerfuegbar.arg(schritt.Wort);
                 break;
             }
-            if (loeschen) {
+            if (schritt.Bearbeiten == TBearbeiten::Loeschen) {
                 TJaRueckfrage ja;
                 const TBefehlsergebnis ergebnis = MarkierteLoeschen(dokument, ja);
                 lauf.Meldungen.insert(lauf.Meldungen.end(), ergebnis.Meldungen.begin(), ergebnis.Meldungen.end());
+            } else if (schritt.Bearbeiten == TBearbeiten::Wiederholen) {
+                dokument.Wiederholen();
             } else {
                 dokument.Rueckgaengig();
             }
+            auswertung();
             continue;
         }
         if (!schritt.Befehl) {
@@ -178,6 +184,7 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
                                               ? StreckungMitZahl(dokument, schritt.Eingabe)
                                               : BefehlAusfuehren(dokument, *schritt.Befehl);
         lauf.Meldungen.insert(lauf.Meldungen.end(), ergebnis.Meldungen.begin(), ergebnis.Meldungen.end());
+        auswertung();
     }
     MarkierungAuswerten(dokument.Liste(), lauf.Angebot);
     return lauf;
@@ -194,9 +201,12 @@ QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& aus
         elemente.append(o);
     }
 
-    QJsonArray texte;
-    for (const TBefehlsmeldung& m : ausfuehrung.Meldungen)
-        texte.append(QJsonObject{{QStringLiteral("art"), Artname(m)}, {QStringLiteral("text"), m.Text}});
+    const auto alsJson = [](const std::vector<TBefehlsmeldung>& meldungen) {
+        QJsonArray texte;
+        for (const TBefehlsmeldung& m : meldungen)
+            texte.append(QJsonObject{{QStringLiteral("art"), Artname(m)}, {QStringLiteral("text"), m.Text}});
+        return texte;
+    };
 
     const TBefehlsangebot& angebot = ausfuehrung.Angebot;
     const QJsonObject signaturen{{QStringLiteral("4"), angebot.Signatur4},
@@ -206,6 +216,9 @@ QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& aus
     if (dokument.RueckgaengigMoeglich())
         angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Rueckgaengig")},
                                      {QStringLiteral("titel"), dokument.RueckgaengigTitel()}});
+    if (dokument.WiederholenMoeglich())
+        angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Wiederholen")},
+                                     {QStringLiteral("titel"), dokument.WiederholenTitel()}});
     if (dokument.EtwasMarkiert())
         angeboten.append(QJsonObject{{QStringLiteral("befehl"), QStringLiteral("Loeschen")},
                                      {QStringLiteral("titel"), QStringLiteral("&Löschen (markierte Objekte)")}});
@@ -218,11 +231,15 @@ QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& aus
 
     QJsonObject wurzel;
     wurzel.insert(QStringLiteral("elemente"), elemente);
-    wurzel.insert(QStringLiteral("meldungen"), texte);
+    wurzel.insert(QStringLiteral("beim_oeffnen"), alsJson(ausfuehrung.BeimOeffnen));
+    wurzel.insert(QStringLiteral("meldungen"), alsJson(ausfuehrung.Meldungen));
     wurzel.insert(QStringLiteral("signaturen"), signaturen);
     wurzel.insert(QStringLiteral("angebot"), angeboten);
     wurzel.insert(QStringLiteral("rueckgaengig"), dokument.RueckgaengigMoeglich()
                                                       ? QJsonValue(dokument.RueckgaengigTitel())
                                                       : QJsonValue(QJsonValue::Null));
+    wurzel.insert(QStringLiteral("wiederholen"), dokument.WiederholenMoeglich()
+                                                     ? QJsonValue(dokument.WiederholenTitel())
+                                                     : QJsonValue(QJsonValue::Null));
     return QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
 }

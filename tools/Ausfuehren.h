@@ -15,8 +15,8 @@ class TDokument;
 // "stereon-cli ausfuehren": steps run on a loaded document as a user would
 // run them in the main window, marking elements and choosing menu items.
 
-// The two items of "Bearbeiten" a step can choose.
-enum class TBearbeiten { Keins, Rueckgaengig, Loeschen };
+// The items of "Bearbeiten" a step can choose.
+enum class TBearbeiten { Keins, Rueckgaengig, Wiederholen, Loeschen };
 
 // One step: a command of the main menu, undo or delete of "Bearbeiten", or
 // the elements to mark (none clears every mark).
@@ -45,25 +45,25 @@ QString AuftragLesen(const QStringList& argumente, TAusfuehrauftrag& auftrag);
 // offer is kept through the run as the window keeps it, since some captions
 // change only when the marks offer something new.
 struct TAusfuehrung {
+    std::vector<TBefehlsmeldung> BeimOeffnen;   // what opening the document showed
     std::vector<TBefehlsmeldung> Meldungen;
     QString Abbruch;
     TBefehlsangebot Angebot;
 };
 
 // Runs the steps on a document that has just been loaded, starting with no
-// element marked (marks stored in the file are cleared). The document is
-// seen through a view set up as a fresh window's; its first rebuild belongs
-// to the loading, and its messages are not collected. A command step that
-// changes the elements rebuilds the view, as the window does, and its
-// messages are collected as warnings where the window would show them. A
-// step that names an unknown element, or a command the marks do not offer,
-// stops the run.
+// element marked (marks stored in the file are cleared). What the loading's
+// evaluation has to say is kept apart (BeimOeffnen). After each step come
+// its own messages, then the warnings of the evaluation of its change, in
+// the order the window shows them. A step that names an unknown element, or
+// a command the marks do not offer, stops the run.
 TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>& schritte);
 
-// {"elemente": [...], "meldungen": [...], "signaturen": {...}, "angebot": [...],
-// "rueckgaengig": ...} in UTF-8: the elements as "liste --json" shows them with
-// their marks, the messages, the signatures and the menu items the user could
-// choose, in menu order with their captions ("Rückgängig" and "Löschen" of
-// "Bearbeiten" first), and the caption of the undo item, or null without a
-// snapshot.
+// {"elemente": [...], "beim_oeffnen": [...], "meldungen": [...], "signaturen":
+// {...}, "angebot": [...], "rueckgaengig": ..., "wiederholen": ...} in UTF-8:
+// the elements as "liste --json" shows them with their marks, the messages of
+// opening and of the steps, the signatures and the menu items the user could
+// choose, in menu order with their captions ("Rückgängig", "Wiederholen" and
+// "Löschen" of "Bearbeiten" first), and the captions of the undo and redo
+// items, or null when there is no step to take back or to apply again.
 QByteArray AusfuehrungAlsJson(const TDokument& dokument, const TAusfuehrung& ausfuehrung);

@@ -1,6 +1,6 @@
 // stereon-cli: lists, draws and changes stereon documents without a window.
 
-#include "document/Neuberechnung.h"
+#include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
 #include "persistence/Dokumentdatei.h"
@@ -43,7 +43,8 @@ const char* const hilfe =
     "                             MVProdukt, MessWinkel, MessLaenge, MessFlaeche, MessVolumen,\n"
     "                             Spiegelung, Projektion, Pspiegeln, Gspiegeln, Espiegeln,\n"
     "                             Strecken, Oprojezieren, Pprojezieren.\n"
-    "          Rueckgaengig       nimmt die letzte Abbildung oder das letzte Löschen zurück.\n"
+    "          Rueckgaengig       nimmt die letzte Änderung zurück.\n"
+    "          Wiederholen        führt die zuletzt zurückgenommene Änderung wieder aus.\n"
     "          Loeschen           löscht die markierten Objekte mit allem, was von ihnen abhängt\n"
     "                             (die Frage wird mit \"Ja\" beantwortet).\n"
     "          MStreckung=ZAHL    wählt \"Streckung festlegen...\" für einen markierten Punkt und\n"
@@ -51,10 +52,11 @@ const char* const hilfe =
     "                             der Punkt wird Streckungszentrum. Eine falsche Zahl oder 0\n"
     "                             ergibt die Warnung des Dialogs, und er wird abgebrochen.\n"
     "        Ausgabe als JSON-Objekt: \"elemente\" wie bei liste --json, je mit \"markiert\";\n"
-    "        \"meldungen\" mit allen Meldungen der Schritte ({\"art\", \"text\"}), auch denen des\n"
-    "        Neuzeichnens; \"signaturen\" und \"angebot\" (wählbare Menüpunkte mit Titel) für die\n"
-    "        Markierung nach dem letzten Schritt; \"rueckgaengig\" mit dem Titel von \"Rückgängig\"\n"
-    "        oder null. --speichern sichert das Ergebnis wie\n"
+    "        \"beim_oeffnen\" mit den Meldungen beim Öffnen des Dokuments; \"meldungen\" mit allen\n"
+    "        Meldungen der Schritte ({\"art\", \"text\"}), auch denen der Auswertung nach jeder\n"
+    "        Änderung; \"signaturen\" und \"angebot\" (wählbare Menüpunkte mit Titel) für die\n"
+    "        Markierung nach dem letzten Schritt; \"rueckgaengig\" und \"wiederholen\" mit den\n"
+    "        Titeln der beiden Menüpunkte oder null. --speichern sichert das Ergebnis wie\n"
     "        \"Speichern unter...\" (Endung .orx). Ein unbekanntes Element oder ein für die\n"
     "        Markierung nicht wählbarer Befehl bricht mit Rückgabewert 2 ab; ein Befehl, der mit\n"
     "        einer Meldung ablehnt, gilt als ausgeführt.\n"
@@ -117,9 +119,8 @@ int Liste(const QStringList& args)
     auto dokument = Laden(args[0], status);
     if (!dokument)
         return status;
-    QStringList meldungen;
-    for (const TNeuberechnungsmeldung& m : AlleNeuberechnen(*dokument))
-        meldungen.append(m.Text);
+    // What the window shows on opening the document.
+    const QStringList meldungen = dokument->MeldungenAbholen();
     if (args.size() == 2) {
         const QByteArray json = ListeAlsJson(*dokument, meldungen);
         std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
@@ -147,10 +148,10 @@ int Export(const QStringList& args)
         return status;
     TDokumentansicht ansicht;
     ansicht.Einrichten(dokument->Koordinatensystem());
-    const QStringList meldungen = ansicht.Neuaufbau(*dokument, Startdrehung());
-    // What the window would show as warnings goes to the error output; the
-    // picture is written all the same.
-    for (const QString& m : meldungen)
+    ansicht.Neuaufbau(*dokument, Startdrehung());
+    // What the window shows as warnings on opening goes to the error output;
+    // the picture is written all the same.
+    for (const QString& m : dokument->MeldungenAbholen())
         Hinweis(m);
     const QString fehler = BildExportieren(ansicht, args[1], breite, hoehe);
     return fehler.isEmpty() ? 0 : Fehler(fehler);
@@ -165,7 +166,6 @@ int Ausfuehren(const QStringList& args)
     auto dokument = Laden(auftrag.Datei, status);
     if (!dokument)
         return status;
-    AlleNeuberechnen(*dokument);
     const TAusfuehrung ausfuehrung = SchritteAusfuehren(*dokument, auftrag.Schritte);
     if (!ausfuehrung.Abbruch.isEmpty()) {
         Hinweis(ausfuehrung.Abbruch);

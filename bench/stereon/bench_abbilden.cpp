@@ -29,13 +29,15 @@ static void BM_Abbilden(benchmark::State& state)
     }
     TDokumentansicht ansicht;
     ansicht.Einrichten(dok.Koordinatensystem());
-    if (dok.Liste().Anzahl != 60 || !ansicht.Neuaufbau(dok, Startdrehung()).isEmpty()) {
+    ansicht.Neuaufbau(dok, Startdrehung());
+    if (dok.Liste().Anzahl != 60 || !dok.MeldungenAbholen().isEmpty()) {
         state.SkipWithError("the sample document does not convert without messages");
         return;
     }
     for (auto _ : state) {
         const TBefehlsergebnis ergebnis = BefehlAusfuehren(dok, TBefehl::Pspiegeln);
-        QStringList meldungen = ansicht.Neuaufbau(dok);
+        ansicht.Neuaufbau(dok);
+        QStringList meldungen = dok.MeldungenAbholen();
         benchmark::DoNotOptimize(meldungen);
 
         // Undo, unmeasured, brings back the 60 elements and their marks.

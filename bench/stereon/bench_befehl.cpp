@@ -24,13 +24,15 @@ static void BM_Befehl(benchmark::State& state)
     dok.Markieren(dok.Liste().SlotVon(ebenen.zweite), true);
     TDokumentansicht ansicht;
     ansicht.Einrichten(dok.Koordinatensystem());
-    if (dok.Liste().Anzahl != 99 || !ansicht.Neuaufbau(dok, Startdrehung()).isEmpty()) {
+    ansicht.Neuaufbau(dok, Startdrehung());
+    if (dok.Liste().Anzahl != 99 || !dok.MeldungenAbholen().isEmpty()) {
         state.SkipWithError("the sample document does not convert without messages");
         return;
     }
     for (auto _ : state) {
         const TBefehlsergebnis ergebnis = BefehlAusfuehren(dok, TBefehl::Schneiden);
-        QStringList meldungen = ansicht.Neuaufbau(dok);
+        ansicht.Neuaufbau(dok);
+        QStringList meldungen = dok.MeldungenAbholen();
         benchmark::DoNotOptimize(meldungen);
 
         // The line goes again, unmeasured, so every run starts from 99 elements.

@@ -1,11 +1,14 @@
-// The scene rebuild that follows every change of a document: a full list of
-// 100 elements, a third of them dependent, whose scene nearly fills the 100
-// scene objects.
+// What follows every change of a document: its evaluation (recomputation
+// and the check of what can be shown) and the scene converted from it, for
+// a full list of 100 elements, a third of them dependent, whose scene nearly
+// fills the 100 scene objects.
 
 #include <benchmark/benchmark.h>
 
 #include "Beispieldokument.h"
+#include "document/Auswertung.h"
 #include "document/Dokument.h"
+#include "elements/Liste.h"
 #include "scene/GraphBox.h"
 #include "scene/Szene.h"
 #include "scene/Umwandlung.h"
@@ -34,16 +37,22 @@ static void BM_Neuaufbau(benchmark::State& state)
 {
     TBeispiel b;
     const TMatrix4 drehung = b.szene.GetRotation();
-    const QStringList erste = RebuildScene(b.dok, b.szene, b.box, drehung);
+    // The document evaluated itself when it was built; the benchmark
+    // evaluates a copy of its list again and again.
+    TListe liste;
+    TListe::Zustandskopie(b.dok.Liste(), liste);
     int sichtbar = 0;
-    for (int i = 1; i <= b.dok.Liste().Anzahl; ++i) sichtbar += b.dok.Liste().Element(i)->sichtbar;
-    if (b.dok.Liste().Anzahl != 100 || !erste.isEmpty() || sichtbar != 70) {
+    for (int i = 1; i <= liste.Anzahl; ++i) sichtbar += liste.Element(i)->sichtbar;
+    if (liste.Anzahl != 100 || !b.dok.MeldungenAbholen().isEmpty() || sichtbar != 70) {
         state.SkipWithError("the sample document does not convert without messages");
         return;
     }
     for (auto _ : state) {
-        QStringList meldungen = RebuildScene(b.dok, b.szene, b.box, drehung);
-        benchmark::DoNotOptimize(meldungen);
+        TAuswertung auswertung = ListeAuswerten(liste, b.dok.Koordinatensystem());
+        TSzenenzuordnung zuordnung =
+            SzeneAufbauen(liste, b.dok.Koordinatensystem(), b.dok.Vorgaben(), b.szene, b.box, drehung);
+        benchmark::DoNotOptimize(auswertung);
+        benchmark::DoNotOptimize(zuordnung);
     }
     state.counters["Objekte"] = b.szene.Objektzahl();
     state.counters["Stuecke"] = b.szene.Stueckzahl();

@@ -36,7 +36,8 @@ static void BM_DokumentOeffnenUndZeichnen(benchmark::State& state)
         }
         TDokumentansicht ansicht;
         ansicht.Einrichten(geoeffnet.Dokument->Koordinatensystem());
-        QStringList meldungen = ansicht.Neuaufbau(*geoeffnet.Dokument, Startdrehung());
+        ansicht.Neuaufbau(*geoeffnet.Dokument, Startdrehung());
+        QStringList meldungen = geoeffnet.Dokument->MeldungenAbholen();
         QPainter p(&bild);
         ansicht.Zeichnen(p, bild.rect(), TAusgabemedium::Bildschirm, true, true);
         p.end();

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "document/Dokument.h"
 #include "elements/Element.h"
+#include "tests/testbau/Aufbau.h"
 
 #include <QMdiArea>
 #include <QMenu>
@@ -25,27 +26,23 @@ class TestDokumentfenster : public TRahmentest {
     tGrafChildForm* fenster = nullptr;
 
     tAnaGraphBox& Box() { return fenster->GraphBox(); }
-    // The elements are placed by hand, without the rebuild that the
-    // document's own operations would bring.
-    TListe& Liste() { return fenster->Dokument().ListeBearbeiten(); }
+    // The elements come through the document, whose window rebuilds its
+    // scene when told.
+    const TListe& Liste() { return fenster->Dokument().Liste(); }
     QWidget* Flaeche() { return Box().widget(); }
 
     TDreiDBasisElement* Punkt(const QString& name, TKoord3D p)
     {
-        auto* e = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
-        e->Name = name;
-        e->Koord = p;
-        e->Szenenobjekte.set(Box().Szene().AddPoint(p));
-        return e;
+        return TAufbau(fenster->Dokument()).Punkt(p.x, p.y, p.z, name);
     }
     TDreiDBasisElement* Gerade(const QString& name, TKoord3D p, TKoord3D v)
     {
-        auto* e = static_cast<TGerade*>(Liste().Anhaengen(DGerade, einstellungen));
-        e->Name = name;
-        e->Aufpunkt = p;
-        e->Richtung = v;
-        e->Szenenobjekte.set(Box().Szene().AddLine(p, v));
-        return e;
+        return TAufbau(fenster->Dokument()).Gerade(p, v, name);
+    }
+    // The first scene object that draws the element.
+    int Objekt(const TDreiDBasisElement* e)
+    {
+        return fenster->Ansicht().Zuordnung().ErstesObjekt(Liste().SlotVon(e));
     }
     void Zeigen()
     {
@@ -56,8 +53,7 @@ class TestDokumentfenster : public TRahmentest {
     // Where the first scene object of the element lies in the paint area.
     QPoint Ort(const TDreiDBasisElement* e)
     {
-        int objekt = 0;
-        while (!e->Szenenobjekte.test(objekt)) ++objekt;
+        const int objekt = Objekt(e);
         const tGSzene& s = Box().Szene();
         for (int k = 1; k <= s.Stueckzahl(); ++k)
             if (s.Stueck(k).Objekt == objekt) return Box().Geraet(s.Stueck(k).Proj[0]);
@@ -112,7 +108,7 @@ private slots:
     {
         auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
         p->Farbe = FarbeAusRGB(0, 0, 200);
-        const int objekt = static_cast<int>(p->Szenenobjekte._Find_first());
+        const int objekt = Objekt(p);
         Box().Szene().SetPointForm(objekt, 0, 3);
         Box().Szene().SetPen(objekt, p->Farbe, 3, 0);
         Zeigen();
@@ -133,7 +129,7 @@ private slots:
         auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
         auto* q = Punkt(QStringLiteral("Q"), {-3, 1, -2});
         for (auto [e, farbe] : {std::pair{p, FarbeAusRGB(0, 0, 200)}, std::pair{q, FarbeAusRGB(0, 160, 0)}}) {
-            const int objekt = static_cast<int>(e->Szenenobjekte._Find_first());
+            const int objekt = Objekt(e);
             Box().Szene().SetPointForm(objekt, 0, 3);
             Box().Szene().SetPen(objekt, farbe, 3, 0);
         }
@@ -150,7 +146,7 @@ private slots:
     void beschriftungImPuffer()
     {
         auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
-        const int objekt = static_cast<int>(p->Szenenobjekte._Find_first());
+        const int objekt = Objekt(p);
         Box().Szene().SetLabel(objekt, QStringLiteral("WWWW"), 3, FarbeAusRGB(255, 0, 0));
         Box().Szene().ShowLabel(objekt, true);
         Zeigen();
@@ -169,14 +165,14 @@ private slots:
 
     void neuaufbauZeichnetElementeUndMeldetUnsichtbare()
     {
-        auto* innen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
-        innen->Name = QStringLiteral("P1");
-        innen->Koord = {2, 4, 6};
-        auto* aussen = static_cast<TfrPunkt*>(Liste().Anhaengen(DfrPunkt, einstellungen));
-        aussen->Name = QStringLiteral("P2");
-        aussen->Koord = {40, 0, 0};
-        QSignalSpy liste(fenster, &tGrafChildForm::ListeGeaendert);
-        fenster->SzeneNeuAufbauen();
+        QSignalSpy liste(&fenster->Dokument(), &TDokument::ElementeGeaendert);
+        TfrPunkt* innen = nullptr;
+        TfrPunkt* aussen = nullptr;
+        {
+            TAufbau bau(fenster->Dokument());
+            innen = bau.Punkt(2, 4, 6, QStringLiteral("P1"));
+            aussen = bau.Punkt(40, 0, 0, QStringLiteral("P2"));
+        }
         QCOMPARE(rueckfrage->warnungen.size(), 1);
         QVERIFY(rueckfrage->warnungen[0].startsWith(QStringLiteral("Das Objekt P2 kann nicht sichtbar gemacht werden")));
         QVERIFY(!aussen->sichtbar);

@@ -185,8 +185,8 @@ private slots:
         TAufbau bau(Dok());
         TfrPunkt* bild = bau.Punkt(-1, -2, -3, "A'");
         bild->Entstehung.Entstehungsart = eaPSpiegelung;
-        bild->Entstehung.Originalelement = Dok().ListeBearbeiten().Element(1);
-        bild->Entstehung.Entstehungselemente[0] = Dok().ListeBearbeiten().Element(2);
+        bild->Entstehung.Originalelement = Dok().Liste().Element(1);
+        bild->Entstehung.Entstehungselemente[0] = Dok().Liste().Element(2);
         const int slot = Dok().Liste().SlotVon(bild);
         ImModalen([](QWidget* dlg) {
             QVERIFY(Teil<QLineEdit>(dlg, "Editx")->isReadOnly());

@@ -121,8 +121,11 @@ private slots:
         Dok().Markieren(Slot("P2"), true);
         haupt->BefehlClick(TBefehl::ErzGerade);
         QCOMPARE(liste->Zeilenzahl(), 9);
-        Dok().VorAenderung(QStringLiteral("Rückgängig: Test"));
-        TAufbau(Dok()).Punkt(2, 2, 2, "R");
+        {
+            const TDokument::Sammeln einmal(Dok());
+            Dok().SchrittBenennen(QStringLiteral("Test"));
+            TAufbau(Dok()).Punkt(2, 2, 2, "R");
+        }
         QCOMPARE(liste->Zeilenzahl(), 10);
         haupt->RueckgaengigClick();
         QCOMPARE(liste->Zeilenzahl(), 9);

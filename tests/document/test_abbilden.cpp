@@ -1,4 +1,5 @@
 #include "document/Befehle.h"
+#include "document/Listenzeilen.h"
 #include "tests/persistence/SkriptRueckfrage.h"
 #include "tests/testbau/Aufbau.h"
 
@@ -17,6 +18,7 @@ protected:
 
     TBefehlsergebnis Mit(const std::vector<TDreiDBasisElement*>& marken, B befehl)
     {
+        bau.Fertig();
         dok.AlleDemarkieren();
         for (auto* e : marken) dok.Markieren(dok.Liste().SlotVon(e), true);
         return BefehlAusfuehren(dok, befehl);
@@ -260,6 +262,7 @@ protected:
 
     TBefehlsergebnis Loesche(const std::vector<TDreiDBasisElement*>& marken, TRueckfrage::Antwort antwort)
     {
+        bau.Fertig();
         dok.AlleDemarkieren();
         for (auto* e : marken) dok.Markieren(dok.Liste().SlotVon(e), true);
         rueckfrage.antworten = {antwort};
@@ -313,8 +316,8 @@ TEST_F(Loeschen, FrageUndAntwort)
     auto* P2 = bau.Punkt(1, 0, 0, "P2");
     auto* S1 = bau.Strecke(P1, P2, "S1");
     auto* P3 = bau.Punkt(0, 1, 0, "P3");
-    dok.ListeBearbeiten().Reihenfolge[1] = 4;   // an earlier sort
-    dok.ListeBearbeiten().Reihenfolge[4] = 1;
+    bau.Fertig();
+    dok.ReihenfolgeSortieren(TSortierung::Objektart);   // an earlier sort: P1, P2, P3, S1
     dok.GeaendertSetzen(false);
 
     const TBefehlsergebnis nein = Loesche({P1}, TRueckfrage::Antwort::Nein);
@@ -323,7 +326,7 @@ TEST_F(Loeschen, FrageUndAntwort)
     EXPECT_EQ(nein.Meldungen, (std::vector<TBefehlsmeldung>{{TMeldungsart::Frage, frage}}));
     EXPECT_EQ(rueckfrage.gefragt.last().text, frage);
     EXPECT_EQ(dok.Liste().Anzahl, 4);
-    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: Löschen"));   // taken before asking
+    EXPECT_FALSE(dok.RueckgaengigMoeglich());   // "Nein" leaves no step
     EXPECT_FALSE(dok.Geaendert());
 
     Loesche({P1}, TRueckfrage::Antwort::Ja);

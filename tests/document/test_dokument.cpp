@@ -119,40 +119,6 @@ TEST(Dokument, MarkiertzahlFolgtDenMarken)
     EXPECT_TRUE(dok.Geaendert());
 }
 
-TEST(Dokument, RueckgaengigBringtListeReihenfolgeUndMarkenZurueckDasFlagBleibt)
-{
-    TDokument dok;
-    dok.Anhaengen(DfrPunkt)->Name = "P1";
-    dok.Anhaengen(DfrPunkt)->Name = "P2";
-    dok.Markieren(2, true);
-    dok.ListeBearbeiten().Reihenfolge[1] = 2;
-    dok.ListeBearbeiten().Reihenfolge[2] = 1;
-    dok.GeaendertSetzen(false);
-    TZuhoerer z(dok);
-
-    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("&Rückgängig"));
-    dok.VorAenderung(QStringLiteral("Rückgängig: Löschen"));
-    EXPECT_TRUE(dok.RueckgaengigMoeglich());
-    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: Löschen"));
-    dok.Anhaengen(DVektor);
-    dok.Entfernen(1);
-    dok.Markieren(1, false);
-    dok.GeaendertSetzen(false);
-
-    ASSERT_TRUE(dok.Rueckgaengig());
-    EXPECT_FALSE(dok.Geaendert());
-    EXPECT_FALSE(dok.RueckgaengigMoeglich());
-    EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig"));
-    ASSERT_EQ(dok.Liste().Anzahl, 2);
-    EXPECT_EQ(dok.Liste().Element(1)->Name, "P1");
-    EXPECT_TRUE(dok.Liste().Element(2)->markiert);
-    EXPECT_EQ(dok.Liste().Reihenfolge[1], 2);
-    ASSERT_EQ(z.rueckgaengig.count(), 2);
-    EXPECT_TRUE(z.rueckgaengig.at(0).at(0).toBool());
-    EXPECT_FALSE(z.rueckgaengig.at(1).at(0).toBool());
-    EXPECT_FALSE(dok.Rueckgaengig());
-}
-
 TEST(Dokument, SammelnMeldetJedeArtEinmalAmEnde)
 {
     TDokument dok;

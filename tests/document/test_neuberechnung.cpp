@@ -1,4 +1,4 @@
-#include "document/Dokument.h"
+#include "elements/Liste.h"
 #include "document/Neuberechnung.h"
 #include "elements/Element.h"
 #include "testbau/Aufbau.h"
@@ -12,7 +12,7 @@ namespace {
 struct TVeraltet {
     TVeraltet()
     {
-        TAufbau a(dok);
+        TAufbau a(liste);
         A = a.Punkt(1, 2, 3, "A");
         B = a.Punkt(5, 0, -1, "B");
         M = a.Punkt(0, 0, 0, "M");
@@ -23,7 +23,7 @@ struct TVeraltet {
         w->Entstehung.Entstehungsart = eaGegenvektor;
         w->Entstehung.Entstehungselemente = {v, nullptr, nullptr};
     }
-    TDokument dok;
+    TListe liste;
     TfrPunkt *A, *B, *M;
     TVektor *v, *w;
 };
@@ -31,7 +31,7 @@ struct TVeraltet {
 TEST(Neuberechnung, AbgeleiteteElementeOhneSzene)
 {
     TVeraltet t;
-    EXPECT_TRUE(AlleNeuberechnen(t.dok).empty());
+    EXPECT_TRUE(AlleNeuberechnen(t.liste).empty());
     EXPECT_EQ(t.M->Koord, (TKoord3D{3, 1, 1}));
     EXPECT_EQ(t.w->Komponenten, (TKoord3D{-1, -1, 0}));
     EXPECT_EQ(t.M->Entstehung.Entstehungsart, eaMittelpunkt);
@@ -42,7 +42,7 @@ TEST(Neuberechnung, VerborgeneWartenVektorenNie)
     TVeraltet t;
     t.M->sichtbar = false;
     t.w->sichtbar = false;   // vectors are never drawn, but always kept current
-    AlleNeuberechnen(t.dok);
+    AlleNeuberechnen(t.liste);
     EXPECT_EQ(t.M->Koord, (TKoord3D{0, 0, 0}));
     EXPECT_EQ(t.w->Komponenten, (TKoord3D{-1, -1, 0}));
 }
@@ -51,8 +51,8 @@ TEST(Neuberechnung, OhneEingabenWirdDieEntstehungVergessen)
 {
     TVeraltet t;
     t.M->Koord = {7, 7, 7};
-    t.dok.Entfernen(2);   // B goes, so M has nothing to follow
-    AlleNeuberechnen(t.dok);
+    t.liste.Entfernen(2);   // B goes, so M has nothing to follow
+    AlleNeuberechnen(t.liste);
     EXPECT_EQ(t.M->Entstehung.Entstehungsart, eaKeine);
     EXPECT_EQ(t.M->Koord, (TKoord3D{7, 7, 7}));   // it stays where it was
 }

@@ -182,7 +182,6 @@ TEST_F(ListeTest, KopiereNachLoeschenUebersetztVerweiseAufSlots)
     s->Dicke = 75;
     s->markiert = true;
     s->fest = true;
-    s->Szenenobjekte.set(7);
     auto* v = Als<TVektor>(neu(DVektor, "V"));
     v->Festlegung = TVektor::fV2P;
     v->VonPunkt = a;
@@ -216,7 +215,6 @@ TEST_F(ListeTest, KopiereNachLoeschenUebersetztVerweiseAufSlots)
     EXPECT_EQ(s2->Dicke, 75);
     EXPECT_TRUE(s2->markiert);
     EXPECT_TRUE(s2->fest);
-    EXPECT_TRUE(s2->Szenenobjekte.none());
 
     auto* v2 = Als<TVektor>(ziel.Element(4));
     ASSERT_NE(v2, nullptr);

@@ -20,9 +20,10 @@ struct TAnsichtMitPunkt {
         p->Koord = {0, 0, 5};
         p->Dicke = 3;
         ansicht.Einrichten(dok.Koordinatensystem());
-        meldungen = ansicht.Neuaufbau(dok, Startdrehung());
+        ansicht.Neuaufbau(dok, Startdrehung());
+        meldungen = dok.MeldungenAbholen();
     }
-    int ObjektVonP() const { return static_cast<int>(dok.Liste().Element(1)->Szenenobjekte._Find_first()); }
+    int ObjektVonP() const { return ansicht.Zuordnung().ErstesObjekt(1); }
 
     TDokument dok;
     TDokumentansicht ansicht;

@@ -272,7 +272,7 @@ TEST_F(Umwandlungstest, RebuildKeepsTheRotationOfTheSceneOrTakesTheGivenOne)
     EXPECT_TRUE(VGleich(szene.Objekt(1).B, {0, 1, 0}));
     EXPECT_EQ(szene.GetRotation().m[1][0], 1);
 
-    RebuildScene(dok, szene, box, Einheitsmatrix);
+    zuordnung = SzeneAufbauen(dok.Liste(), dok.Koordinatensystem(), dok.Vorgaben(), szene, box, Einheitsmatrix);
     EXPECT_EQ(szene.Objekt(1).B, (TKoord3D{1, 0, 0}));
 }
 

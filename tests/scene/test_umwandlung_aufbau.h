@@ -36,16 +36,24 @@ public:
     // Axes from -R to R and the three coordinate planes over the same ranges.
     void Koordinatensystem(bool achsen, bool ebenen) { Darstellungswuerfel(dok, R, achsen, {ebenen, ebenen, ebenen}); }
 
-    QStringList Neuaufbau() { return RebuildScene(dok, szene, box); }
-
-    // The scene objects recorded for e, in index order.
-    static std::vector<int> Objekte(const TDreiDBasisElement* e)
+    // The document evaluates what was built as one change; its texts, then
+    // the scene converted from the evaluated list.
+    QStringList Neuaufbau()
     {
-        std::vector<int> v;
-        for (int i = 0; i < 256; ++i)
-            if (e->Szenenobjekte.test(i)) v.push_back(i);
-        return v;
+        Fertig();
+        const QStringList meldungen = dok.MeldungenAbholen();
+        zuordnung = SzeneAufbauen(dok.Liste(), dok.Koordinatensystem(), dok.Vorgaben(), szene, box,
+                                  szene.GetRotation());
+        return meldungen;
     }
+
+    // The scene objects that draw e, in index order.
+    std::vector<int> Objekte(const TDreiDBasisElement* e) const
+    {
+        return zuordnung.Objekte(dok.Liste().SlotVon(e));
+    }
+
+    TSzenenzuordnung zuordnung;
 };
 
 inline void PrintTo(const TKoord3D& v, std::ostream* os)

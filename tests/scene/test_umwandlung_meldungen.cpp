@@ -3,6 +3,8 @@
 
 #include "test_umwandlung_aufbau.h"
 
+#include "document/Auswertung.h"
+
 #include "kernel/Farben.h"
 
 #include <functional>
@@ -22,17 +24,11 @@ QString ausserhalb(const QString& name)
 
 }  // namespace
 
-TEST_F(Umwandlungstest, ReportInvisibleHidesAndNamesOnlyFullAndOutside)
+TEST(Unsichtbarkeitstext, NamesOnlyFullAndOutside)
 {
-    auto* p = Punkt(0, 0, 0, "Q");
-    EXPECT_EQ(ReportInvisible(-1, *p), voll);
-    EXPECT_FALSE(p->sichtbar);
-    p->sichtbar = true;
-    EXPECT_EQ(ReportInvisible(0, *p), ausserhalb("Q"));
-    EXPECT_FALSE(p->sichtbar);
-    p->sichtbar = true;
-    EXPECT_EQ(ReportInvisible(-2, *p), QString());   // a degenerate plane is hidden without a word
-    EXPECT_FALSE(p->sichtbar);
+    EXPECT_EQ(Unsichtbarkeitstext(-1, "Q"), voll);
+    EXPECT_EQ(Unsichtbarkeitstext(0, "Q"), ausserhalb("Q"));
+    EXPECT_EQ(Unsichtbarkeitstext(-2, "Q"), QString());   // a degenerate plane is hidden without a word
 }
 
 TEST_F(Umwandlungstest, PointBeyondAFullSceneIsReportedAndUnticked)

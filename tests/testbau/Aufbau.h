@@ -7,19 +7,37 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 // Builds elements for tests and benchmarks, one call per definition form.
 // On a list the elements get the factory defaults; on a document they are
 // appended through it, with its defaults and its signals. An empty name gives
 // the list's next free name for the kind.
+//
+// The builders fill in an element after appending it, so on a document
+// everything built until Fertig() (or the builder's end) is one change: the
+// document evaluates itself once, with every element complete.
 class TAufbau {
 public:
     explicit TAufbau(TListe& liste) : liste_(&liste) {}
     explicit TAufbau(TDokument& dok) : dok_(&dok) {}
+    ~TAufbau() { Fertig(); }
+    TAufbau(const TAufbau&) = delete;
+    TAufbau& operator=(const TAufbau&) = delete;
+
+    // Ends the change of what was built so far. The document starts from
+    // there as from a file just opened: with no history.
+    void Fertig()
+    {
+        if (!sammeln_) return;
+        sammeln_.reset();
+        dok_->VerlaufLeeren();
+    }
 
     template <class T>
     T* Neu(const QString& name = {})
     {
+        if (dok_ && !sammeln_) sammeln_.emplace(*dok_);
         auto* e = Als<T>(dok_ ? dok_->Anhaengen(T::Art) : liste_->Anhaengen(T::Art, vorgaben_));
         e->Name = name.isEmpty() ? (dok_ ? dok_->Liste() : *liste_).NeuerName(T::Art) : name;
         return e;
@@ -156,6 +174,7 @@ private:
     TListe* liste_ = nullptr;
     TDokument* dok_ = nullptr;
     const TEinstellungen vorgaben_{};
+    std::optional<TDokument::Sammeln> sammeln_;
 };
 
 // Gives e the origin art with the references in order (and a pre-image for
