@@ -73,14 +73,31 @@ TDokument::Sammeln::~Sammeln()
 
 // --- the end of a change ----------------------------------------------------------
 
+void TDokument::MarkenMerken()
+{
+    if (sammeltiefe_ == 0 || vorher_ || markenVorher_) return;
+    std::array<bool, TListe::MaxElemente + 1> marken{};
+    for (int i = 1; i <= liste_.Anzahl; ++i) marken[static_cast<std::size_t>(i)] = liste_.Element(i)->markiert;
+    markenVorher_ = marken;
+}
+
 void TDokument::VorAenderung(bool koordinatensystem)
 {
     if (!vorher_) {
         vorher_ = Stand(true);
         vorher_->Nummer = stand_;
+        geaendertVorher_ = geaendert_;
+        if (markenVorher_)
+            for (int i = 1; i <= vorher_->Liste.Anzahl; ++i)
+                vorher_->Liste.Element(i)->markiert = (*markenVorher_)[static_cast<std::size_t>(i)];
     }
     koordinatenGeaendert_ = koordinatenGeaendert_ || koordinatensystem;
     geaendertGemeldet_ = true;
+    // Modified at once; the end of the change sets the flag by the history.
+    if (!geaendert_) {
+        geaendert_ = true;
+        Melden(mGeaendert);
+    }
 }
 
 void TDokument::Auswerten()
@@ -112,7 +129,13 @@ void TDokument::AenderungAbschliessen()
         GeaendertNachVerlauf();
         Melden(mRueckgaengig);
     }
+    if (keinSchritt_ && geaendert_ != geaendertVorher_) {
+        // Nothing lasting happened: the flag is what it was.
+        geaendert_ = geaendertVorher_;
+        Melden(mGeaendert);
+    }
     vorher_.reset();
+    markenVorher_.reset();
     schrittname_.clear();
     schrittErzwungen_ = false;
     keinSchritt_ = false;
@@ -204,6 +227,12 @@ void TDokument::VerlaufLeeren()
     Melden(mRueckgaengig);
 }
 
+void TDokument::Neuauswerten()
+{
+    const Sammeln einmal(*this);
+    Melden(mElemente);
+}
+
 QStringList TDokument::MeldungenAbholen()
 {
     return std::exchange(meldungen_, {});
@@ -213,11 +242,10 @@ QStringList TDokument::MeldungenAbholen()
 
 TDreiDBasisElement* TDokument::Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten)
 {
-    if (liste_.Anzahl >= TListe::MaxElemente) return nullptr;
+    if (liste_.Anzahl >= TListe::MaxElemente || !NeuesElement(art, vorgaben_)) return nullptr;
     const Sammeln einmal(*this);
     VorAenderung();
     TDreiDBasisElement* e = liste_.Anhaengen(art, vorgaben_);
-    if (!e) return nullptr;
     if (einrichten) einrichten(*e);
     Melden(mElemente);
     return e;
@@ -269,6 +297,7 @@ void TDokument::Markieren(int slot, bool markiert)
 {
     TDreiDBasisElement* e = liste_.Element(slot);
     if (!e || e->markiert == markiert) return;
+    MarkenMerken();
     e->markiert = markiert;
     Melden(mMarkierung);
 }
@@ -276,6 +305,7 @@ void TDokument::Markieren(int slot, bool markiert)
 void TDokument::Anklicken(int slot, bool mehrfachwahl)
 {
     if (!liste_.Element(slot)) return;
+    MarkenMerken();
     ::Anklicken(liste_, slot, mehrfachwahl);
     Melden(mMarkierung);
 }
@@ -283,6 +313,7 @@ void TDokument::Anklicken(int slot, bool mehrfachwahl)
 void TDokument::AlleDemarkieren()
 {
     bool geaendert = false;
+    MarkenMerken();
     for (int i = 1; i <= liste_.Anzahl; ++i) {
         TDreiDBasisElement* e = liste_.Element(i);
         geaendert = geaendert || e->markiert;

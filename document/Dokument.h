@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Mapping roles that a document file declared when it was opened; the reader
 // sets them on opening and consults them when it inserts another file.
@@ -115,6 +116,9 @@ public:
     bool BereichVerkleinern() { return Zoomen(0.84L); }
 
     // --- evaluation
+    // Evaluates again without a change: for values written behind the
+    // document's back (tests that set up elements by hand).
+    void Neuauswerten();
     // The texts of the evaluations since the last call, in order; each text
     // is handed out once.
     QStringList MeldungenAbholen();
@@ -237,9 +241,14 @@ private:
     std::deque<std::unique_ptr<TDokumentstand>> wiederholen_;
     bool jeSchritt_ = false;          // a step was ever taken
     std::unique_ptr<TDokumentstand> vorher_;   // the change in progress
+    // The marks from before the change in progress, when they changed
+    // before anything else did (a mapping unmarks first).
+    std::optional<std::array<bool, TListe::MaxElemente + 1>> markenVorher_;
+    void MarkenMerken();
     QString schrittname_;
     bool schrittErzwungen_ = false;
     bool keinSchritt_ = false;
+    bool geaendertVorher_ = false;
     bool koordinatenGeaendert_ = false;
     bool geaendertGemeldet_ = false;  // the change in progress changed something
     // Numbers of states: the present one and the one last saved.

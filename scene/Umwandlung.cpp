@@ -41,13 +41,15 @@ TSzenenzuordnung SzeneAufbauen(const TListe& liste, const CoordinateSystemSettin
                                const TEinstellungen& vorgaben, tGSzene& szene, const TGraphBoxAbbildung& box,
                                const TMatrix4& drehung)
 {
+    // A copy: the rotation handed in may be the scene's own, which Clear resets.
+    const TMatrix4 ziel = drehung;
     TSzenenzuordnung zuordnung;
     zuordnung.Zuruecksetzen(liste.Anzahl);
     szene.Clear();
     KoordinatensystemHinzufuegen(szene, ks);
     for (int i = 1; i <= liste.Anzahl; ++i) zuordnung.Setzen(i, ElementUmwandeln(*liste.Element(i), szene, vorgaben));
     szene.ResetRotation();
-    szene.Rotate(drehung);
+    szene.Rotate(ziel);
     szene.Project(box, 0);
     szene.Order();
     return zuordnung;

@@ -210,13 +210,12 @@ TEST_F(Abbilden, RueckgaengigStelltListeUndMarkenWiederHer)
     auto* A = bau.Punkt(1, 0, 0, "A");
     bau.Punkt(0, 1, 0, "B");
     Mit({A}, B::Pspiegeln);
-    bau.Punkt(7, 7, 7, "N");   // made after the mapping: gone with the undo
-    dok.GeaendertSetzen(true);
+    EXPECT_EQ(NamenAb(1), (QStringList{"Z", "A", "B", "A'"}));
     ASSERT_TRUE(dok.Rueckgaengig());
     EXPECT_EQ(NamenAb(1), (QStringList{"Z", "A", "B"}));
-    EXPECT_EQ(Markierte(), QStringList{"A"});
+    EXPECT_EQ(Markierte(), QStringList{"A"});   // as before the mapping
     EXPECT_TRUE(dok.Liste().Element(1)->Abbildungsrollen.IstSpiegelzentrum);
-    EXPECT_TRUE(dok.Geaendert());   // undo leaves the flag alone
+    EXPECT_TRUE(dok.Geaendert());   // the figure was never saved
     EXPECT_FALSE(dok.RueckgaengigMoeglich());
     EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig"));
 }

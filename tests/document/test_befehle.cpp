@@ -25,13 +25,15 @@ protected:
     // Marks exactly these, clears the modified flag and runs the command.
     TBefehlsergebnis Mit(const std::vector<TDreiDBasisElement*>& marken, B befehl)
     {
+        bau.Fertig();
         dok.AlleDemarkieren();
         for (auto* e : marken) dok.Markieren(dok.Liste().SlotVon(e), true);
         dok.GeaendertSetzen(false);
         return BefehlAusfuehren(dok, befehl);
     }
     // A command that only reports: one message box, no element, and the
-    // modified flag as given (a refused append still counts as a change).
+    // modified flag as given (a refused command leaves no step, so the
+    // document is as unmodified as before).
     struct TMeldefall {
         const char* name;
         std::vector<TDreiDBasisElement*> marken;
@@ -192,7 +194,7 @@ TEST_F(Befehle, AbgelehnteFestlegungMeldetUndNimmtDasElementZurueck)
          "Die Punkte A, B und C liegen auf einer\r\n Geraden, das neue Dreieck kann nicht erzeugt werden!"},
         {"Pyramide", {S, D}, B::ErzPyramide, W,
          "Die Spitze S liegt in der Grundflächenebene,\r\ndie neue Pyramide kann nicht erzeugt werden!"},
-    }, true);
+    }, false);
 }
 
 TEST_F(Befehle, NeueEbenenSindPastellUndDurchsichtig)
@@ -387,6 +389,7 @@ TEST_F(Befehle, EinBefehlWirdEinmalGemeldet)
 {
     auto* P = bau.Punkt(0, 0, 0, "P");
     auto* Q = bau.Punkt(1, 0, 0, "Q");
+    bau.Fertig();
     dok.Markieren(1, true);
     dok.Markieren(2, true);
     QSignalSpy elemente(&dok, &TDokument::ElementeGeaendert);

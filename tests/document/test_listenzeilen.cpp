@@ -213,6 +213,7 @@ TEST(Listenreihenfolge, DokumentSagtNurEchteAenderung)
     TAufbau bau{dok};
     bau.Vektor(1, 0, 0, "v");
     bau.Punkt(0, 0, 0, "P");
+    bau.Fertig();
     dok.GeaendertSetzen(false);
     QSignalSpy reihenfolge(&dok, &TDokument::ReihenfolgeGeaendert);
     QSignalSpy elemente(&dok, &TDokument::ElementeGeaendert);

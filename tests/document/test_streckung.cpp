@@ -163,6 +163,7 @@ TEST_F(Streckung, OkVerschiebtDieRolleInEinerAenderung)
 {
     auto* A = bau.Punkt(1, 0, 0, "A");
     auto* B = bau.Punkt(2, 0, 0, "B");
+    bau.Fertig();
     const struct {
         const char* name;
         TfrPunkt* zentrum;   // before, or none

@@ -14,7 +14,9 @@ namespace {
 QStringList Abbild(const TDokument& d)
 {
     auto n = [](const TDreiDBasisElement* e) { return e ? e->Name : QStringLiteral("-"); };
-    auto r = [](Real x) { return QString::number(static_cast<double>(x), 'g', 17); };
+    // Fifteen digits: a dependent element is recomputed when the document is
+    // opened, from values the file keeps to double precision.
+    auto r = [](Real x) { return QString::number(static_cast<double>(x), 'g', 15); };
     auto k = [&](const TKoord3D& v) { return r(v.x) + "/" + r(v.y) + "/" + r(v.z); };
     QStringList zeilen;
     for (int i = 1; i <= d.Liste().Anzahl; ++i) {

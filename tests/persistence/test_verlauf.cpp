@@ -81,9 +81,11 @@ TEST_F(Verlauf, JedeAenderungIstEinSchrittDenRueckgaengigUndWiederholenGenauUmke
          "Rückgängig: Schnittpunkt bilden"},
         {"Spiegelung festlegen", {"S"},
          [](TDokument& d, const QString&) { BefehlAusfuehren(d, TBefehl::Spiegelung); },
-         "Rückgängig: Spiegelung festlegen"},
+         "Rückgängig: Punktspiegelung festlegen"},
         {"Abbilden", {"A", "g"},
          [](TDokument& d, const QString&) {
+             // S becomes the centre in the same change, so that the mapping is offered.
+             const TDokument::Sammeln einmal(d);
              d.ElementAendern(d.Liste().IndexVon("S"),
                               [](TDreiDBasisElement& e) { e.Abbildungsrollen.IstSpiegelzentrum = true; });
              BefehlAusfuehren(d, TBefehl::Pspiegeln);
@@ -223,7 +225,7 @@ TEST_F(Verlauf, JedesDokumentHatSeinenVerlaufUndSpeichernBehaeltIhn)
     ASSERT_TRUE(dok.Rueckgaengig());
     EXPECT_TRUE(dok.Geaendert());   // away from the saved state
     EXPECT_EQ(dok.Liste().Anzahl, 6);
-    EXPECT_EQ(zweites.Liste().Anzahl, 4);   // A and what hangs on it are still gone there
+    EXPECT_EQ(zweites.Liste().Anzahl, 3);   // A, E and g are still gone there
     ASSERT_TRUE(dok.Wiederholen());
     EXPECT_FALSE(dok.Geaendert());          // the saved state again
 }

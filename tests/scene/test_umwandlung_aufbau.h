@@ -41,6 +41,7 @@ public:
     QStringList Neuaufbau()
     {
         Fertig();
+        dok.Neuauswerten();   // values set by hand since the last time
         const QStringList meldungen = dok.MeldungenAbholen();
         zuordnung = SzeneAufbauen(dok.Liste(), dok.Koordinatensystem(), dok.Vorgaben(), szene, box,
                                   szene.GetRotation());

@@ -56,7 +56,9 @@ TEST_F(Umwandlungstest, PointOutsideTheRangeIsShownAfterEnlarging)
     EXPECT_FALSE(p->sichtbar);
     EXPECT_EQ(szene.Objektzahl(), 0);
 
-    szene.SetRange(Nullvektor, 8);   // enlarged display range; the user ticks "s" again
+    // The user enlarges the display range and ticks "s" again.
+    Darstellungswuerfel(dok, 8, false, {false, false, false});
+    szene.SetRange(Nullvektor, 8);
     p->sichtbar = true;
     EXPECT_TRUE(Neuaufbau().isEmpty());
     EXPECT_TRUE(p->sichtbar);
@@ -194,11 +196,10 @@ TEST_F(Umwandlungstest, PlaneThroughAPointOnItsLineHidesTheLineFromTheDrawingToo
 
     Neuaufbau();
 
-    const int linie = 1;   // the line was drawn before the plane was converted
-    EXPECT_EQ(szene.Objekt(linie).Art, 'G');
+    // The document hid the line with the plane: the drawing never gets it.
     EXPECT_FALSE(g->sichtbar);
-    EXPECT_FALSE(szene.ObjektSichtbar(linie));
     EXPECT_TRUE(Objekte(g).empty());
+    for (int i = 1; i <= szene.Objektzahl(); ++i) EXPECT_NE(szene.Objekt(i).Art, 'G');
 }
 
 // ---------------------------------------------------------------------------
@@ -238,11 +239,11 @@ TEST_P(DreieckSeiten, AFailingThirdSideLeavesNoSideVisible)
 
     EXPECT_EQ(Neuaufbau(), QStringList{text});
 
+    // The document refused the triangle as the scene would have, after its
+    // first two sides; the drawing gets none of them.
     EXPECT_FALSE(d->sichtbar);
     EXPECT_TRUE(Objekte(d).empty());
-    ASSERT_EQ(szene.Objektzahl(), vorher + 2);
-    EXPECT_FALSE(szene.ObjektSichtbar(vorher + 1));
-    EXPECT_FALSE(szene.ObjektSichtbar(vorher + 2));
+    EXPECT_EQ(szene.Objektzahl(), vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, DreieckSeiten,
