@@ -126,6 +126,7 @@ void TDokument::AenderungAbschliessen()
         wiederholen_.clear();
         jeSchritt_ = true;
         stand_ = ++naechsterStand_;
+        if (gespeichertAmEnde_) gespeichert_ = stand_;
         GeaendertNachVerlauf();
         Melden(mRueckgaengig);
     }
@@ -134,6 +135,7 @@ void TDokument::AenderungAbschliessen()
         geaendert_ = geaendertVorher_;
         Melden(mGeaendert);
     }
+    gespeichertAmEnde_ = false;
     vorher_.reset();
     markenVorher_.reset();
     schrittname_.clear();
@@ -360,7 +362,11 @@ bool TDokument::Zoomen(Real faktor)
 
 void TDokument::GeaendertSetzen(bool geaendert)
 {
-    if (!geaendert) gespeichert_ = stand_;
+    if (!geaendert) {
+        gespeichert_ = stand_;
+        // Within a change: the state at its end is the unmodified one.
+        gespeichertAmEnde_ = sammeltiefe_ > 0 && geaendertGemeldet_;
+    }
     if (geaendert_ == geaendert) return;
     geaendert_ = geaendert;
     Melden(mGeaendert);

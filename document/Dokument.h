@@ -249,6 +249,7 @@ private:
     bool schrittErzwungen_ = false;
     bool keinSchritt_ = false;
     bool geaendertVorher_ = false;
+    bool gespeichertAmEnde_ = false;
     bool koordinatenGeaendert_ = false;
     bool geaendertGemeldet_ = false;  // the change in progress changed something
     // Numbers of states: the present one and the one last saved.

@@ -40,7 +40,6 @@ private slots:
         QVERIFY(RahmenOeffnen());
         haupt->NeuClick();
         // Built as one change: the window rebuilds once the elements are set up.
-        const TDokument::Sammeln einmal(Dok());
         TAufbau bau(Dok());
         auto* A = bau.Punkt(1, 0, 0, "A");
         auto* B = bau.Punkt(0, 1, 0, "B");
@@ -170,8 +169,19 @@ private slots:
         QVERIFY(m.Rueckgaengig->isEnabled());
         m.Rueckgaengig->trigger();
         QCOMPARE(Dok().Liste().Element(Dok().Liste().Anzahl)->Name, QStringLiteral("E"));
+        // One step back at a time: the centre's definition comes next, and
+        // the reflection can be applied again.
+        QCOMPARE(m.Rueckgaengig->text(), QStringLiteral("Rückgängig: Punktspiegelung festlegen"));
+        QVERIFY(m.Wiederholen->isEnabled());
+        QCOMPARE(m.Wiederholen->text(), QStringLiteral("Wiederholen: Punktspiegelung"));
+        m.Rueckgaengig->trigger();
         QCOMPARE(m.Rueckgaengig->text(), QStringLiteral("Rückgängig"));
         QVERIFY(!m.Rueckgaengig->isEnabled());
+        QCOMPARE(m.Wiederholen->text(), QStringLiteral("Wiederholen: Punktspiegelung festlegen"));
+        m.Wiederholen->trigger();
+        m.Wiederholen->trigger();
+        QCOMPARE(Dok().Liste().Element(Dok().Liste().Anzahl)->Name, QStringLiteral("B'"));
+        QVERIFY(!m.Wiederholen->isEnabled());
 
         // Delete asks, then removes.
         Markieren({"C"});

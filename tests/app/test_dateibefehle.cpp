@@ -1,4 +1,5 @@
 #include "Testhilfen.h"
+#include "tests/testbau/Unsichtbare.h"
 
 #include "persistence/Dokumentnamen.h"
 #include "app/GrafChildForm.h"
@@ -264,6 +265,26 @@ private slots:
         QCOMPARE(haupt->Dokumentzaehler(), 3);
         QCOMPARE(einstellungen.PfadSzenen, Ordner());
         QCOMPARE(haupt->DateienOeffnen({}), 0);
+    }
+
+    // The window shows on opening exactly what stereon-cli reports for the
+    // same file (tests/tools): one warning, the element hidden.
+    void oeffnenMeldetUnsichtbaresWieStereonCli()
+    {
+        for (const TUnsichtbarFall& fall : UnsichtbarFaelle) {
+            const QString datei = Pfad(QString::fromUtf8(fall.Name) + QStringLiteral(".orx"));
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(UnsichtbarDatei(fall));
+            f.close();
+            rueckfrage->warnungen.clear();
+            QCOMPARE(haupt->DateienOeffnen({datei}), 1);
+            QCOMPARE(rueckfrage->warnungen, QStringList{QString::fromUtf8(fall.Meldung)});
+            const TListe& liste = Aktiv()->Dokument().Liste();
+            const int slot = liste.IndexVon(QString::fromUtf8(fall.Element));
+            QVERIFY2(slot > 0 && !liste.Element(slot)->sichtbar, fall.Name);
+            QVERIFY(!Aktiv()->Dokument().Geaendert());
+        }
     }
 
     void vonAussenErstNachDemOffenenDialog()

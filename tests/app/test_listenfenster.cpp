@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(rueckfrage->gefragt[0].text, QStringLiteral("Sollen die folgenden Objekte wirklich gelöscht werden?\r\n") +
                                                    QString(26, QLatin1Char(' ')) + QStringLiteral(" P1, S1"));
         QCOMPARE(Dok().Liste().Anzahl, 6);
-        QCOMPARE(haupt->Menue().Rueckgaengig->text(), QStringLiteral("Rückgängig: Löschen"));
+        QVERIFY(!haupt->Menue().Rueckgaengig->isEnabled());   // "Nein" leaves no step
 
         // The popup's first item asks the same; yes deletes with the dependants.
         rueckfrage->antworten = {TRueckfrage::Antwort::Ja};

@@ -58,8 +58,7 @@ private slots:
         Zahlenausgabe().Stellen = 4;
         QVERIFY(RahmenOeffnen());
         haupt->NeuClick();
-        const TDokument::Sammeln einmal(Dok());
-        TAufbau bau(Dok());
+        TAufbau bau(Dok());   // one change
         A = bau.Punkt(0, 0, 0, "A");
         A->Abbildungsrollen.IstStreckungszentrum = true;
         A->Abbildungsrollen.Streckungsfaktor = 3;

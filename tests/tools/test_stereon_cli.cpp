@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../testbau/Unsichtbare.h"
+
 namespace {
 
 struct TLauf {
@@ -98,18 +100,25 @@ TEST(StereonCli, ListeAlsJsonZeigtNeuBerechneteWerteOhneZeichnung)
 
     const QJsonObject d = ElementNamens(elemente, "D");
     EXPECT_EQ(d.value("code").toInt(), 0);
-    // Nothing is drawn for a listing: what cannot be drawn keeps the
-    // visibility of the file and has no message here (export reports it).
-    EXPECT_TRUE(d.value("sichtbar").toBool());
+    // The listing reports what opening the document shows: what cannot be
+    // drawn is hidden, with the window's messages.
+    EXPECT_FALSE(d.value("sichtbar").toBool());
     EXPECT_EQ(d.value("wert").toObject().value("ecken").toArray().size(), 3);
 
-    EXPECT_TRUE(ElementNamens(elemente, "F").value("sichtbar").toBool());
+    EXPECT_FALSE(ElementNamens(elemente, "F").value("sichtbar").toBool());
 
     const QJsonObject s = ElementNamens(elemente, "S");
     EXPECT_EQ(s.value("code").toInt(), 29);
     EXPECT_TRUE(s.value("wert").isNull());
 
-    EXPECT_TRUE(json.object().value("meldungen").toArray().isEmpty());
+    QStringList meldungen;
+    for (const QJsonValue& m : json.object().value("meldungen").toArray()) meldungen << m.toString();
+    EXPECT_EQ(meldungen,
+              (QStringList{"Die Punkte A, B und M liegen auf einer\r\n Geraden, das Dreieck D kann nicht dargestellt werden!",
+                           "Das Objekt F kann nicht sichtbar gemacht werden, da\r\nes außerhalb des Darstellungsbereichs "
+                           "liegt!\r\n\r\nVergrößern Sie den Darstellungsbereich (Menü Ansicht)\r\nund markieren Sie die "
+                           "Spalte s beim Objekt F.",
+                           "Die Punkte A und A sind identisch, die\r\n Strecke S kann nicht dargestellt werden!"}));
 }
 
 TEST(StereonCli, ListeAlsTextEineZeileJeElement)
@@ -117,8 +126,9 @@ TEST(StereonCli, ListeAlsTextEineZeileJeElement)
     const TLauf lauf = Starten({"liste", Beispiel()});
     ASSERT_EQ(lauf.status, 0);
     const QStringList zeilen = QString::fromUtf8(lauf.aus).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(zeilen.size(), 9);
+    ASSERT_EQ(zeilen.size(), 12);   // nine elements, three messages of opening
     EXPECT_EQ(zeilen[2], "M\tPunkt\tsichtbar\tM ist der Mittelpunkt von A und B\t(3; 5/4; 1)");
+    EXPECT_TRUE(zeilen[9].startsWith("Meldung: Die Punkte A, B und M liegen auf einer"));
 }
 
 TEST(StereonCli, ListeZeigtZahlenWieDasProgrammUndJsonVoll)
@@ -290,9 +300,10 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "--11",
          "--11--",
          "--11---",
-         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Schneiden", "&Schnittpunkt bilden"}, {"MessWinkel", "&Winkel"}},
+         {{"Rueckgaengig", "Rückgängig: Schnittpunkt bilden"}, {"Loeschen", "&Löschen (markierte Objekte)"}, {"Schneiden", "&Schnittpunkt bilden"}, {"MessWinkel", "&Winkel"}},
          {}},
-        // A refused construction is a step that ran: the plane went again.
+        // A refused construction is a step that ran: the plane went again,
+        // and it left nothing to take back.
         {{"markiere=A,B,D", "ErzEbene"},
          {},
          {"A", "B", "D"},
@@ -311,7 +322,7 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "2---",
          "2-----",
          "2------",
-         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"ErzGerade", "&Gerade"}, {"ErzStrecke", "&Strecke"}, {"ErzPfeil", "P&feil"},
+         {{"Rueckgaengig", "Rückgängig: Mittelpunkt bilden"}, {"Loeschen", "&Löschen (markierte Objekte)"}, {"ErzGerade", "&Gerade"}, {"ErzStrecke", "&Strecke"}, {"ErzPfeil", "P&feil"},
           {"ErzVektor", "&Vektor"},
           {"Mittebilden", "&Mittelpunkt bilden"}, {"MessLaenge", "&Abstand"}},
          {{"Warnung", aussen}, {"Information", "\r\nAbstand (A , B) = 4.24 LE\r\n\r\n"}}},
@@ -323,7 +334,7 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "1---",
          "1-----",
          "1------",
-         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+         {{"Rueckgaengig", "Rückgängig: Streckung festlegen"}, {"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
           {"MStreckung", "Streckung festlegen"},
           {"Strecken", "Streckung an A"}},
          {}},
@@ -333,7 +344,7 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "1---",
          "1-----",
          "1------",
-         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+         {{"Rueckgaengig", "Rückgängig: Streckung festlegen"}, {"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
           {"MStreckung", "Streckung festlegen"},
           {"Strecken", "Streckung an B"}},
          {}},
@@ -344,7 +355,7 @@ TEST(StereonCliAusfuehren, MeldetSchritteMarkierungenSignaturenUndAngebot)
          "1---",
          "1-----",
          "1------",
-         {{"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
+         {{"Rueckgaengig", "Rückgängig: Streckung festlegen"}, {"Loeschen", "&Löschen (markierte Objekte)"}, {"Spiegelung", "Punktspiegelung festlegen"},
           {"MStreckung", "Streckung festlegen"},
           {"Strecken", "Streckung an A"}},
          {{"Warnung", "Streckungsfaktor ist 0!"}}},
@@ -463,7 +474,15 @@ TEST(StereonCliAusfuehren, AbbildenRueckgaengigUndLoeschen)
     json = AusfuehrungLesen(Starten(QStringList{"ausfuehren", Schnitt()} + spiegeln + QStringList{"Rueckgaengig"}));
     EXPECT_EQ(Namen(json.value("elemente").toArray()), Fixtur);
     EXPECT_EQ(Namen(json.value("elemente").toArray(), "markiert"), QStringList{"B"});
-    EXPECT_TRUE(json.value("rueckgaengig").isNull());
+    EXPECT_EQ(json.value("rueckgaengig").toString(), QStringLiteral("Rückgängig: Punktspiegelung festlegen"));
+    EXPECT_EQ(json.value("wiederholen").toString(), QStringLiteral("Wiederholen: Punktspiegelung"));
+
+    // Undo takes back any step, one at a time; redo applies them again.
+    json = AusfuehrungLesen(Starten(QStringList{"ausfuehren", Schnitt()} + spiegeln +
+                                    QStringList{"Rueckgaengig", "Rueckgaengig", "Wiederholen", "Wiederholen"}));
+    EXPECT_EQ(Namen(json.value("elemente").toArray()), Fixtur + QStringList{"B'"});
+    EXPECT_TRUE(json.value("wiederholen").isNull());
+    EXPECT_EQ(Starten(QStringList{"ausfuehren", Schnitt(), "Wiederholen"}).status, 2);
 
     // Deleting P takes the line through it; the question is answered "Ja".
     json = AusfuehrungLesen(Starten({"ausfuehren", Schnitt(), "markiere=P", "Loeschen"}));
@@ -514,4 +533,49 @@ TEST(StereonCliAusfuehren, SpeichertWieSpeichernUnter)
     const TLauf wieder = Starten({"ausfuehren", gespeichert});
     ASSERT_EQ(wieder.status, 0);
     EXPECT_TRUE(Namen(AusfuehrungLesen(wieder).value("elemente").toArray(), "markiert").isEmpty());
+}
+
+// One document, one answer: "liste", "ausfuehren" and "export" report the
+// same messages and the same visible flags for every element the drawing
+// refuses, as the window shows on opening it (tests/app/test_hauptfenster).
+TEST(StereonCli, ListeAusfuehrenUndExportSagenDasselbeUeberUnsichtbares)
+{
+    QTemporaryDir ordner;
+    for (const TUnsichtbarFall& fall : UnsichtbarFaelle) {
+        SCOPED_TRACE(fall.Name);
+        const QString datei = ordner.filePath(QString::fromUtf8(fall.Name) + ".orx");
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(UnsichtbarDatei(fall));
+        f.close();
+        const QString meldung = QString::fromUtf8(fall.Meldung);
+
+        const TLauf liste = Starten({"liste", datei, "--json"});
+        ASSERT_EQ(liste.status, 0) << liste.fehler.toStdString();
+        const QJsonObject l = QJsonDocument::fromJson(liste.aus).object();
+        EXPECT_EQ(l.value("meldungen").toArray(), QJsonArray{meldung});
+
+        const TLauf lauf = Starten({"ausfuehren", datei});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        const QJsonObject a = QJsonDocument::fromJson(lauf.aus).object();
+        const QJsonArray beimOeffnen{QJsonObject{{"art", "Warnung"}, {"text", meldung}}};
+        EXPECT_EQ(a.value("beim_oeffnen").toArray(), beimOeffnen);
+        EXPECT_TRUE(a.value("meldungen").toArray().isEmpty());
+
+        const QJsonArray elementeListe = l.value("elemente").toArray();
+        const QJsonArray elementeLauf = a.value("elemente").toArray();
+        ASSERT_EQ(elementeListe.size(), elementeLauf.size());
+        for (qsizetype i = 0; i < elementeListe.size(); ++i) {
+            const QJsonObject e = elementeListe[i].toObject();
+            EXPECT_EQ(e.value("sichtbar"), elementeLauf[i].toObject().value("sichtbar")) << e.value("name").toString().toStdString();
+        }
+        EXPECT_FALSE(ElementNamens(elementeListe, QString::fromUtf8(fall.Element)).value("sichtbar").toBool());
+
+        const TLauf bild = Starten({"export", datei, ordner.filePath("bild.png")});
+        ASSERT_EQ(bild.status, 0) << bild.fehler.toStdString();
+        QStringList hinweise;   // Qt may add its own notes on the error output
+        for (const QString& zeile : QString::fromUtf8(bild.fehler).split('\n', Qt::SkipEmptyParts))
+            if (zeile.startsWith("stereon-cli: ")) hinweise << zeile;
+        EXPECT_EQ(hinweise, QStringList{"stereon-cli: " + QString(meldung).replace("\r\n", " ")});
+    }
 }
