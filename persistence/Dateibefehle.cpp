@@ -43,6 +43,7 @@ std::unique_ptr<TDokument> TDateibefehle::OeffnenPfad(const QString& pfad, int f
     if (ergebnis.Laden.Erfolg) {
         einstellungen_.PfadSzenen = OrdnerVon(pfad);
         dokument.SchreibschutzSetzen(schreibschutz || IstSchreibgeschuetzt(pfad));
+        if (!ergebnis.Laden.Hinweis.isEmpty()) rueckfrage_.Warnung(Titel, ergebnis.Laden.Hinweis);
     } else {
         dokument.DateinameSetzen(QStringLiteral("neu%1.orx").arg(fensternummer));
         rueckfrage_.Warnung(Titel, ergebnis.Laden.Meldung);
@@ -59,6 +60,7 @@ bool TDateibefehle::Einfuegen(TDokument& dokument)
     if (pfad.isEmpty()) return false;
     const TLadeErgebnis ergebnis = DokumentEinfuegen(dokument, pfad);
     if (!ergebnis.Erfolg) rueckfrage_.Warnung(Titel, ergebnis.Meldung);
+    else if (!ergebnis.Hinweis.isEmpty()) rueckfrage_.Warnung(Titel, ergebnis.Hinweis);
     einstellungen_.PfadEinfuegeSzenen = OrdnerVon(pfad);
     return true;
 }
