@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct TLauf {
@@ -15,9 +18,16 @@ struct TLauf {
     QByteArray fehler;
 };
 
-TLauf Starten(const QStringList& argumente)
+// grenze > 0: no file of the program may grow beyond it, as on a full disk.
+TLauf Starten(const QStringList& argumente, rlim_t grenze = 0)
 {
     QProcess p;
+    if (grenze > 0)
+        p.setChildProcessModifier([grenze] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit r{grenze, grenze};
+            setrlimit(RLIMIT_FSIZE, &r);
+        });
     // Measurements write numbers with the system's decimal separator.
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("LC_ALL", "C");
@@ -213,6 +223,38 @@ TEST(StereonCli, ExportHatDieVerlangteGroesseUndIstNichtLeer)
     QFile p(pdf);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_TRUE(p.readAll().startsWith("%PDF"));
+}
+
+TEST(StereonCli, ExportAufVollePlatteLaesstDasAlteBildUndGibtStatusEins)
+{
+    QTemporaryDir ordner;
+    for (const char* endung : {"png", "svg", "pdf", "wmf"}) {
+        SCOPED_TRACE(endung);
+        const QString bild = ordner.filePath(QStringLiteral("bild.") + QLatin1String(endung));
+        ASSERT_EQ(Starten({"export", Beispiel(), bild}).status, 0);
+        QFile f(bild);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray alt = f.readAll();
+        f.close();
+        const TLauf lauf = Starten({"export", Beispiel(), bild, "--breite", "900"}, 512);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_TRUE(lauf.fehler.contains("nicht nach")) << lauf.fehler.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), alt);
+    }
+}
+
+TEST(StereonCli, AchsenOhneGrenzenSprengenDenExportNicht)
+{
+    QTemporaryDir ordner;
+    const QString dokument = ordner.filePath("achsen.orx");
+    QFile f(dokument);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Koord-Achsen]\nSkalierung=2\nX=-10000000|10000000\n");
+    f.close();
+    const TLauf lauf = Starten({"export", dokument, ordner.filePath("achsen.png")});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_FALSE(QImage(ordner.filePath("achsen.png")).isNull());
 }
 
 namespace {
