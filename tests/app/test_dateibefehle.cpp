@@ -266,6 +266,33 @@ private slots:
         QCOMPARE(haupt->DateienOeffnen({}), 0);
     }
 
+    void offeneDateiZeigtIhrFensterStattEinesZweiten()
+    {
+        const QString a = DateiMitPunkten("A.orx");
+        const QString b = DateiMitPunkten("B.orx");
+        QCOMPARE(haupt->DateienOeffnen({a, b}), 2);
+        const auto fenster = haupt->Dokumentfenster();
+        QCOMPARE(Aktiv(), fenster[2]);
+        // Named again, through a path of its own, or chosen in the dialog.
+        QCOMPARE(haupt->DateienOeffnen({Ordner() + QStringLiteral("./A.orx")}), 0);
+        QCOMPARE(Aktiv(), fenster[1]);
+        rueckfrage->dateien = {b};
+        haupt->OeffnenClick();
+        QCOMPARE(haupt->Dokumentfenster().size(), 3);
+        QCOMPARE(Aktiv(), fenster[2]);
+        QVERIFY(rueckfrage->warnungen.isEmpty());
+    }
+
+    void vieleUnlesbareDateienGebenEineWarnung()
+    {
+        QStringList pfade;
+        for (int i = 0; i < 30; ++i) pfade.append(Pfad(QStringLiteral("fehlt%1.orx").arg(i)));
+        QCOMPARE(haupt->DateienOeffnen(pfade), 0);
+        QCOMPARE(rueckfrage->warnungen.size(), 1);
+        QVERIFY(rueckfrage->warnungen[0].contains(QStringLiteral("fehlt0.orx")));
+        QVERIFY(rueckfrage->warnungen[0].contains(QStringLiteral("20 weitere")));
+    }
+
     void vonAussenErstNachDemOffenenDialog()
     {
         const QString datei = DateiMitPunkten("Spaeter.orx");
