@@ -4,6 +4,7 @@
 #include "document/Rueckfrage.h"
 #include "persistence/Dokumentdatei.h"
 #include "persistence/Dokumentnamen.h"
+#include "persistence/Sicherungsreste.h"
 
 #include <QFileInfo>
 
@@ -62,6 +63,9 @@ std::unique_ptr<TDokument> TDateibefehle::OeffnenPfad(const QString& pfad, int f
 
 void TDateibefehle::StandMerken(TDokument& dokument)
 {
+    // Where this document lives, a save that was cut short may have left
+    // its new file behind.
+    SicherungsresteEntfernen(QFileInfo(dokument.Dateiname()).absolutePath());
     std::erase_if(staende_, [&](const TGemerkt& g) { return !g.dokument || g.dokument.data() == &dokument; });
     staende_.push_back({&dokument, dokument.Dateiname(), DateistandVon(dokument.Dateiname())});
 }
