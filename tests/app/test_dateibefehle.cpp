@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Antwort = TRueckfrage::Antwort;
 
 // The file commands of the main window on real files in a temporary folder,
@@ -286,7 +288,11 @@ private slots:
     void vieleUnlesbareDateienGebenEineWarnung()
     {
         QStringList pfade;
-        for (int i = 0; i < 30; ++i) pfade.append(Pfad(QStringLiteral("fehlt%1.orx").arg(i)));
+        for (int i = 0; i < 29; ++i) pfade.append(Pfad(QStringLiteral("fehlt%1.orx").arg(i)));
+        // A pipe in a file's place is refused at once instead of waiting for a writer.
+        const QString rohr = Pfad(QStringLiteral("rohr.orx"));
+        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        pfade.append(rohr);
         QCOMPARE(haupt->DateienOeffnen(pfade), 0);
         QCOMPARE(rueckfrage->warnungen.size(), 1);
         QVERIFY(rueckfrage->warnungen[0].contains(QStringLiteral("fehlt0.orx")));
