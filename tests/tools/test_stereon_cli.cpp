@@ -19,14 +19,21 @@ struct TLauf {
 };
 
 // grenze > 0: no file of the program may grow beyond it, as on a full disk.
-TLauf Starten(const QStringList& argumente, rlim_t grenze = 0)
+// speicher > 0: the program's address space is limited to it.
+TLauf Starten(const QStringList& argumente, rlim_t grenze = 0, rlim_t speicher = 0)
 {
     QProcess p;
-    if (grenze > 0)
-        p.setChildProcessModifier([grenze] {
+    if (grenze > 0 || speicher > 0)
+        p.setChildProcessModifier([grenze, speicher] {
             std::signal(SIGXFSZ, SIG_IGN);
-            rlimit r{grenze, grenze};
-            setrlimit(RLIMIT_FSIZE, &r);
+            if (grenze > 0) {
+                rlimit r{grenze, grenze};
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            if (speicher > 0) {
+                rlimit r{speicher, speicher};
+                setrlimit(RLIMIT_AS, &r);
+            }
         });
     // Measurements write numbers with the system's decimal separator.
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -242,6 +249,29 @@ TEST(StereonCli, ExportAufVollePlatteLaesstDasAlteBildUndGibtStatusEins)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), alt);
     }
+}
+
+// Files of many short sections once cost 65 to 105 times their size and
+// ended the program under a limit of 400 MB.
+TEST(StereonCli, VieleKurzeAbschnitteLesenUnterSpeichergrenze)
+{
+    QTemporaryDir ordner;
+    const QString dokument = ordner.filePath("abschnitte.orx");
+    QFile f(dokument);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray stueck = "[Version]\r\nVersName=Stereon-Analytische Geometrie\r\n";
+    for (int n = 0; f.size() + stueck.size() < 10 * 1024 * 1024; ++n) {
+        stueck += "[S" + QByteArray::number(n) + "]\r\n";
+        if (stueck.size() > (1 << 20)) {
+            f.write(stueck);
+            stueck.clear();
+        }
+    }
+    f.write(stueck);
+    f.close();
+    const TLauf lauf = Starten({"liste", dokument, "--json"}, 0, 400u * 1024 * 1024);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.aus.contains("\"elemente\"")) << lauf.aus.toStdString();
 }
 
 TEST(StereonCli, AchsenOhneGrenzenSprengenDenExportNicht)
