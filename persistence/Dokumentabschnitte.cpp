@@ -138,9 +138,8 @@ public:
         if (!imAbschnitt_)
             return true;
         imAbschnitt_ = false;
-        if (Behalten())
-            return !ergebnis_.Abgeschnitten;
-        text_.truncate(anfang_);
+        if (!Behalten())
+            text_.truncate(anfang_);
         return !ergebnis_.Abgeschnitten;
     }
 
