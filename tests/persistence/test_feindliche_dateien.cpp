@@ -229,3 +229,20 @@ TEST_F(Dokumentdatei, NamenWerdenZwischenZeichenGekuerzt)
     ASSERT_TRUE(wieder);
     EXPECT_EQ(Namen(*wieder), (QStringList{"ABCDEFGHIJK", "M"}));
 }
+
+// Found by fuzzing: a name cut to 12 characters ended in blanks (here
+// vertical tabs), which the reader trims from a section name, so the saved
+// element came back under another name; a carriage return inside a name is
+// written as a blank.
+TEST_F(Dokumentdatei, NamenMitLeerraumAmEndeWerdenUmbenannt)
+{
+    const QByteArray text = Datei("[F\v\v\v\v\v\v\v\v\v\v\v\v\v\v\x9d\x9d]\r\nElementart=0|DfrPunkt\r\nKoord=200|0|0\r\n"
+                                  "[A\rB]\r\nElementart=0|DfrPunkt\r\n");
+    TOeffnenErgebnis offen = DokumentOeffnen(Schreiben("leerraum.orx", text), 1, TEinstellungen{});
+    ASSERT_TRUE(offen.Dokument);
+    EXPECT_EQ(Namen(*offen.Dokument), (QStringList{"P1", "P2"}));
+    ASSERT_TRUE(SaveDocument(*offen.Dokument, Pfad("leerraum2.orx")).Erfolg);
+    auto wieder = Oeffnen(Pfad("leerraum2.orx"));
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(Namen(*wieder), Namen(*offen.Dokument));
+}
