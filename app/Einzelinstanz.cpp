@@ -1,6 +1,7 @@
 #include "app/Einzelinstanz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,6 +12,10 @@
 #include <QtEndian>
 
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +36,7 @@ std::optional<QStringList> PfadeLesen(const QByteArray& nutzlast)
     const QString text = utf8(nutzlast);
     if (utf8.hasError()) return std::nullopt;
     const QStringList pfade = text.split(QChar(0));
+    if (pfade.size() > TEinzelinstanz::Hoechstzahl) return std::nullopt;
     for (const QString& pfad : pfade)
         if (!IstDateipfad(pfad)) return std::nullopt;
     return pfade;
@@ -63,38 +69,56 @@ QStringList Befehlszeilendateien(const QStringList& argumente, const QString& ar
     return pfade;
 }
 
-QString Instanzname(const QString& laufzeitordner, const QString& benutzer, const QString& anzeige)
+QString Instanzname(const QString& laufzeitordner, const QString& anzeige)
 {
-    const auto dateiname = [](const QString& text) {
-        QString name;
-        for (const QChar c : text) {
+    if (laufzeitordner.isEmpty()) return {};
+    QString name = QStringLiteral("stereon");
+    if (!anzeige.isEmpty()) {
+        name += QLatin1Char('-');
+        for (const QChar c : anzeige) {
             const bool erlaubt = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-') ||
                                  c == QLatin1Char('_') || c == QLatin1Char('.');
             name.append(erlaubt ? c : QLatin1Char('_'));
         }
-        return name;
-    };
-    QString name = QStringLiteral("stereon");
-    if (laufzeitordner.isEmpty()) name += QLatin1Char('-') + dateiname(benutzer);
-    if (!anzeige.isEmpty()) name += QLatin1Char('-') + dateiname(anzeige);
-    return laufzeitordner.isEmpty() ? name : QDir(laufzeitordner).filePath(name);
+    }
+    return QDir(laufzeitordner).filePath(name);
 }
 
 QString Instanzname()
 {
-    QString benutzer = qEnvironmentVariable("USER");
-    if (benutzer.isEmpty()) benutzer = qEnvironmentVariable("LOGNAME");
-    if (benutzer.isEmpty()) benutzer = QDir::home().dirName();
     QString anzeige = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (anzeige.isEmpty()) anzeige = qEnvironmentVariable("DISPLAY");
     // Qt makes the runtime folder when the system has none, owned by the
-    // user and closed to everybody else.
-    return Instanzname(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), benutzer, anzeige);
+    // user and closed to everybody else; it gives none when it cannot.
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return PrivaterOrdner(ordner) ? Instanzname(ordner, anzeige) : QString();
+}
+
+bool PrivaterOrdner(const QString& pfad)
+{
+    struct stat info {};
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+qint64 Gegenbenutzer(const QLocalSocket& verbindung)
+{
+    const qintptr fd = verbindung.socketDescriptor();
+    if (fd < 0) return -1;
+    ucred wer {};
+    socklen_t laenge = sizeof wer;
+    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &wer, &laenge) != 0 || laenge != sizeof wer) return -1;
+    return wer.uid;
+}
+
+qint64 EigenerBenutzer()
+{
+    return ::geteuid();
 }
 
 QByteArray Uebergabenachricht(const QStringList& pfade)
 {
-    if (pfade.isEmpty()) return {};
+    if (pfade.isEmpty() || pfade.size() > TEinzelinstanz::Hoechstzahl) return {};
     for (const QString& pfad : pfade)
         if (!IstDateipfad(pfad) || pfad.contains(QChar(0))) return {};
     const QByteArray nutzlast = pfade.join(QChar(0)).toUtf8();
@@ -104,13 +128,18 @@ QByteArray Uebergabenachricht(const QStringList& pfade)
     return nachricht + nutzlast;
 }
 
-bool DateienUebergeben(const QString& name, const QStringList& pfade, int wartezeitMs)
+bool DateienUebergeben(const QString& name, const QStringList& pfade, int wartezeitMs, qint64 benutzer)
 {
     const QByteArray nachricht = Uebergabenachricht(pfade);
-    if (nachricht.isEmpty()) return false;
+    if (name.isEmpty() || nachricht.isEmpty()) return false;
     QLocalSocket verbindung;
     verbindung.connectToServer(name);
     if (!verbindung.waitForConnected(wartezeitMs)) return false;
+    // The paths tell what the user works on: only to the user's own stereon.
+    if (Gegenbenutzer(verbindung) != benutzer) {
+        verbindung.abort();
+        return false;
+    }
 
     // The answer comes through the event loop: in the tests the listener
     // lives in this very thread.
@@ -129,8 +158,8 @@ bool DateienUebergeben(const QString& name, const QStringList& pfade, int wartez
     return antwort == Quittung;
 }
 
-TEinzelinstanz::TEinzelinstanz(QString name, QObject* eltern)
-    : QObject(eltern), name_(std::move(name)), server_(new QLocalServer(this))
+TEinzelinstanz::TEinzelinstanz(QString name, QObject* eltern, qint64 benutzer)
+    : QObject(eltern), name_(std::move(name)), benutzer_(benutzer), server_(new QLocalServer(this))
 {
     // No access option: Qt then binds elsewhere and renames the socket over
     // the name, which would silently take it from a running stereon. The
@@ -141,6 +170,7 @@ TEinzelinstanz::TEinzelinstanz(QString name, QObject* eltern)
 bool TEinzelinstanz::Lauschen()
 {
     if (server_->isListening()) return true;
+    if (name_.isEmpty()) return false;
     if (server_->listen(name_)) return true;
     if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
     QLocalSocket probe;
@@ -162,6 +192,10 @@ bool TEinzelinstanz::Lauscht() const
 void TEinzelinstanz::Verbunden()
 {
     while (QLocalSocket* verbindung = server_->nextPendingConnection()) {
+        if (Gegenbenutzer(*verbindung) != benutzer_) {
+            Abweisen(verbindung);
+            continue;
+        }
         verbindung->setReadBufferSize(Kopflaenge + Hoechstlaenge);
         connect(verbindung, &QLocalSocket::disconnected, verbindung, &QObject::deleteLater);
         connect(verbindung, &QLocalSocket::readyRead, this, [this, verbindung] { Lesen(verbindung); });

@@ -21,35 +21,53 @@ class QLocalSocket;
 // the working folder; "file:" URLs are taken as their local file.
 QStringList Befehlszeilendateien(const QStringList& argumente, const QString& arbeitsordner);
 
-// The socket's name: "stereon" in the user's own runtime folder (private to
-// the user, so nobody else can listen there or reach it); without one
-// "stereon-<user name>" in the temporary folder. The display's name is
-// added, so that files open on the screen where they were asked for and
-// stereons on separate displays (a second seat, a virtual screen) stay apart.
-QString Instanzname(const QString& laufzeitordner, const QString& benutzer, const QString& anzeige);
-// The same from the environment.
+// The socket's name: "stereon" in the user's own runtime folder, with the
+// display's name added, so that files open on the screen where they were
+// asked for and stereons on separate displays (a second seat, a virtual
+// screen) stay apart. Empty without a runtime folder: a bare name would lie
+// in the shared temporary folder, where another user could listen first and
+// learn the paths of the files this user opens. Without a name stereon runs
+// without the single instance.
+QString Instanzname(const QString& laufzeitordner, const QString& anzeige);
+// The same from the environment; empty also when the runtime folder is not
+// private (a folder of this user that nobody else may enter).
 QString Instanzname();
 
-// The message for the paths; empty when it would exceed the size a listener
-// accepts.
+// The folder belongs to this user and is closed to everybody else (mode 0700
+// or stricter).
+bool PrivaterOrdner(const QString& pfad);
+
+// The user id of the process at the other end of a connected local socket;
+// -1 when it cannot be told.
+qint64 Gegenbenutzer(const QLocalSocket& verbindung);
+// This process's user id, the one a peer must have.
+qint64 EigenerBenutzer();
+
+// The message for the paths; empty when it would exceed the size or the
+// number of paths a listener accepts.
 QByteArray Uebergabenachricht(const QStringList& pfade);
 
 // Hands the paths to the stereon listening under the name and waits for its
-// answer; true once it confirmed. Runs a local event loop while it waits.
-bool DateienUebergeben(const QString& name, const QStringList& pfade, int wartezeitMs = 5000);
+// answer; true once it confirmed. Nothing is sent to a listener of another
+// user than benutzer. Runs a local event loop while it waits.
+bool DateienUebergeben(const QString& name, const QStringList& pfade, int wartezeitMs = 5000,
+                       qint64 benutzer = EigenerBenutzer());
 
 // The listening side, kept by the first stereon for as long as it runs.
 class TEinzelinstanz : public QObject {
     Q_OBJECT
 public:
-    // The most bytes of paths one message may carry.
+    // The most bytes of paths one message may carry, and the most paths:
+    // each may end in a warning the user has to read.
     static constexpr qsizetype Hoechstlaenge = 64 * 1024;
+    static constexpr qsizetype Hoechstzahl = 100;
 
-    explicit TEinzelinstanz(QString name, QObject* eltern = nullptr);
+    // Takes connections only from processes of the user benutzer.
+    explicit TEinzelinstanz(QString name, QObject* eltern = nullptr, qint64 benutzer = EigenerBenutzer());
 
     // Starts listening. A socket that a stereon which ended left behind is
     // removed first; false when a running stereon answers under the name
-    // (it keeps it) or the socket cannot be made.
+    // (it keeps it), the socket cannot be made or the name is empty.
     bool Lauschen();
     bool Lauscht() const;
 
@@ -62,5 +80,6 @@ private:
     void Lesen(QLocalSocket* verbindung);
 
     QString name_;
+    qint64 benutzer_;
     QLocalServer* server_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "document/Dokument.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
+#include "persistence/Dateistand.h"
 #include "scene/Grafikdatei.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
     wartezeit_->setSingleShot(true);
     wartezeit_->setInterval(200);
     connect(wartezeit_, &QTimer::timeout, this, &TMainForm::WartendeDateienOeffnen);
+    dateibefehle_.OffenesZeigenSetzen([this](const QString& pfad) { return OffenesDokumentZeigen(pfad); });
 
     qApp->installEventFilter(this);
     ablage_.Laden();
@@ -273,8 +275,28 @@ void TMainForm::GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument)
 int TMainForm::DateienOeffnen(const QStringList& pfade)
 {
     const int vorher = Dokumentfenster().size();
-    for (const QString& pfad : pfade) GeoeffnetesZeigen(dateibefehle_.OeffnenPfad(pfad, dokumentzaehler_ + 1));
+    // Many files that cannot be read give one warning, not one box each.
+    QStringList meldungen;
+    for (const QString& pfad : pfade)
+        GeoeffnetesZeigen(dateibefehle_.OeffnenPfad(pfad, dokumentzaehler_ + 1, false, &meldungen));
+    if (!meldungen.isEmpty()) rueckfrage_.Warnung(QStringLiteral("Stereon"), Sammelwarnung(meldungen));
     return Dokumentfenster().size() - vorher;
+}
+
+bool TMainForm::OffenesDokumentZeigen(const QString& pfad)
+{
+    for (tGrafChildForm* fenster : Dokumentfenster()) {
+        // A new document's name ("neu1.orx") names no file yet.
+        const QString name = fenster->Dokument().Dateiname();
+        if (!QFileInfo(name).isAbsolute() || !GleicheDatei(name, pfad)) continue;
+        for (QMdiSubWindow* rahmen : flaeche_->subWindowList()) {
+            if (rahmen->widget() != fenster) continue;
+            if (rahmen->isMinimized()) rahmen->showNormal();
+            flaeche_->setActiveSubWindow(rahmen);
+        }
+        return true;
+    }
+    return false;
 }
 
 void TMainForm::DateienVonAussenOeffnen(const QStringList& pfade)

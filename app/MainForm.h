@@ -153,6 +153,9 @@ private:
     tGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
     void GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument);
     void WartendeDateienOeffnen();
+    // Activates the window of the document that holds the file; false when
+    // no open document does.
+    bool OffenesDokumentZeigen(const QString& pfad);
     void FensterlisteAufbauen();
     void PopupZeigen(const QPoint& ort);
     void Anordnen(bool nebeneinander);

@@ -7,6 +7,7 @@
 #include "app/Tastennamen.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
+#include "persistence/Sicherungsreste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,9 @@ int main(int argc, char* argv[])
     TDialogRueckfrage rueckfrage;
     TIniEinstellungsablage ablage(einstellungen, QApplication::applicationDirPath());
     TMainForm hauptfenster(rueckfrage, ablage, einstellungen);
+    // A save cut short at the last start (killed, a power cut) may have left
+    // its new file beside the document.
+    SicherungsresteEntfernen(einstellungen.PfadSzenen);
     // The list of elements lives as long as the frame and shows whichever
     // document is active.
     auto* listenfenster = new TListenformular(hauptfenster);

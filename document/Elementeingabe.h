@@ -26,8 +26,9 @@ enum class TNamenbefund { Ok, Leer, Vergeben, Unzulaessig };
 QString NameBereinigt(const QString& getippt);
 
 // The document file keeps one section per name and cuts a value at some
-// characters, so a name survives saving and reopening only without them and
-// when it is none of the file's own section names (in any case).
+// characters, so a name survives saving and reopening only without them, without
+// blanks at its ends and line breaks, and when it is none of the file's own
+// section names (in any case).
 bool NameSpeicherbar(const QString& name);
 
 // The name rule of every dialog, on the cleaned name: empty, not storable,

@@ -4,6 +4,7 @@
 #include "document/Rueckfrage.h"
 #include "persistence/Dokumentdatei.h"
 #include "persistence/Dokumentnamen.h"
+#include "persistence/Sicherungsreste.h"
 
 #include <QFileInfo>
 
@@ -32,22 +33,71 @@ std::unique_ptr<TDokument> TDateibefehle::Oeffnen(int fensternummer)
     return OeffnenPfad(pfad, fensternummer, schreibschutz);
 }
 
-std::unique_ptr<TDokument> TDateibefehle::OeffnenPfad(const QString& pfad, int fensternummer, bool schreibschutz)
+std::unique_ptr<TDokument> TDateibefehle::OeffnenPfad(const QString& pfad, int fensternummer, bool schreibschutz,
+                                                      QStringList* meldungen)
 {
+    if (offenesZeigen_ && offenesZeigen_(pfad)) return nullptr;
+    const auto warnen = [&](const QString& text) {
+        if (meldungen)
+            meldungen->append(text);
+        else
+            rueckfrage_.Warnung(Titel, text);
+    };
     TOeffnenErgebnis ergebnis = DokumentOeffnen(pfad, fensternummer, einstellungen_);
     if (!ergebnis.Dokument) {
-        rueckfrage_.Warnung(Titel, ergebnis.Laden.Meldung);
+        warnen(ergebnis.Laden.Meldung);
         return nullptr;
     }
     TDokument& dokument = *ergebnis.Dokument;
     if (ergebnis.Laden.Erfolg) {
         einstellungen_.PfadSzenen = OrdnerVon(pfad);
         dokument.SchreibschutzSetzen(schreibschutz || IstSchreibgeschuetzt(pfad));
+        StandMerken(dokument);
+        if (!ergebnis.Laden.Hinweis.isEmpty()) warnen(ergebnis.Laden.Hinweis);
     } else {
         dokument.DateinameSetzen(QStringLiteral("neu%1.orx").arg(fensternummer));
-        rueckfrage_.Warnung(Titel, ergebnis.Laden.Meldung);
+        warnen(ergebnis.Laden.Meldung);
     }
     return std::move(ergebnis.Dokument);
+}
+
+void TDateibefehle::StandMerken(TDokument& dokument)
+{
+    // Where this document lives, a save that was cut short may have left
+    // its new file behind.
+    SicherungsresteEntfernen(QFileInfo(dokument.Dateiname()).absolutePath());
+    std::erase_if(staende_, [&](const TGemerkt& g) { return !g.dokument || g.dokument.data() == &dokument; });
+    staende_.push_back({&dokument, dokument.Dateiname(), DateistandVon(dokument.Dateiname())});
+}
+
+bool TDateibefehle::VonAussenGeaendert(const TDokument& dokument) const
+{
+    for (const TGemerkt& g : staende_) {
+        if (g.dokument.data() != &dokument) continue;
+        if (g.pfad != dokument.Dateiname()) return false;
+        // A file that is gone is simply written again.
+        const TDateistand jetzt = DateistandVon(g.pfad);
+        return jetzt.vorhanden && jetzt != g.stand;
+    }
+    return false;
+}
+
+QString TDateibefehle::VonAussenGeaendertFrage(const QString& pfad)
+{
+    return QStringLiteral("Die Datei %1 wurde verändert, seit dieses Dokument sie geöffnet oder gespeichert hat "
+                          "(vielleicht in einem anderen Fenster oder Programm).\r\n\r\n"
+                          "Ja: die Datei überschreiben\r\nNein: unter einem anderen Namen speichern\r\n"
+                          "Abbrechen: nicht speichern")
+        .arg(pfad);
+}
+
+QString Sammelwarnung(const QStringList& meldungen)
+{
+    constexpr qsizetype hoechstens = 10;
+    QString text = meldungen.mid(0, hoechstens).join(QStringLiteral("\r\n"));
+    if (meldungen.size() > hoechstens)
+        text += QStringLiteral("\r\n… und %1 weitere.").arg(meldungen.size() - hoechstens);
+    return text;
 }
 
 bool TDateibefehle::Einfuegen(TDokument& dokument)
@@ -59,6 +109,7 @@ bool TDateibefehle::Einfuegen(TDokument& dokument)
     if (pfad.isEmpty()) return false;
     const TLadeErgebnis ergebnis = DokumentEinfuegen(dokument, pfad);
     if (!ergebnis.Erfolg) rueckfrage_.Warnung(Titel, ergebnis.Meldung);
+    else if (!ergebnis.Hinweis.isEmpty()) rueckfrage_.Warnung(Titel, ergebnis.Hinweis);
     einstellungen_.PfadEinfuegeSzenen = OrdnerVon(pfad);
     return true;
 }
@@ -69,8 +120,18 @@ bool TDateibefehle::Speichern(TDokument& dokument)
     // file system would let this user do it.
     if (GiltAlsUngespeichert(dokument.Dateiname()) || dokument.Schreibgeschuetzt()) return SpeichernUnter(dokument);
     dokument.DateinameSetzen(MitEndungOrx(dokument.Dateiname()));
+    if (VonAussenGeaendert(dokument)) {
+        switch (rueckfrage_.JaNeinAbbrechen(Titel, VonAussenGeaendertFrage(dokument.Dateiname()))) {
+        case TRueckfrage::Antwort::Ja: break;
+        case TRueckfrage::Antwort::Nein: return SpeichernUnter(dokument);
+        case TRueckfrage::Antwort::Abbrechen: return false;
+        }
+    }
     const TSpeicherErgebnis ergebnis = DokumentSpeichern(dokument, dokument.Dateiname());
-    if (ergebnis.Erfolg) return true;
+    if (ergebnis.Erfolg) {
+        StandMerken(dokument);
+        return true;
+    }
     rueckfrage_.Warnung(Titel, ergebnis.Meldung);
     return SpeichernUnter(dokument);
 }
@@ -90,6 +151,7 @@ bool TDateibefehle::SpeichernUnter(TDokument& dokument)
         return false;
     }
     dokument.SchreibschutzSetzen(false);
+    StandMerken(dokument);
     einstellungen_.PfadSzenen = OrdnerVon(pfad);
     return true;
 }

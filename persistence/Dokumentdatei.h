@@ -19,6 +19,9 @@ struct TLadeErgebnis {
     bool Erfolg = false;        // false: unreadable file or "Einlesefehler"
     bool Einlesefehler = false;
     QString Meldung;            // error text when Erfolg is false
+    // A warning beside a successful reading: elements beyond what the
+    // document holds were left, or names the file cannot keep were replaced.
+    QString Hinweis;
     int NeueElemente = 0;       // elements this reading added to the list
 };
 

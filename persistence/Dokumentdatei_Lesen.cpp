@@ -1,5 +1,7 @@
 #include "persistence/Dokumentdatei.h"
 
+#include "document/Elementeingabe.h"
+#include "persistence/Dokumentabschnitte.h"
 #include "persistence/Dokumentkoordinaten.h"
 #include "persistence/Dokumentschluessel.h"
 #include "persistence/Dokumentverweise.h"
@@ -9,6 +11,7 @@
 #include <QPair>
 
 #include <array>
+#include <new>
 #include <vector>
 
 namespace {
@@ -33,26 +36,14 @@ int RolleDerAbbildung(int entstehungsart)
     }
 }
 
-// The sections in file order, found like TEnhIniFile::ReadSections finds them
-// but with the blanks inside a name kept: the line and plane dialogs accept
-// names such as "g 1", and with the blank removed the section would not be
-// found again, so the element and everything that refers to it would be lost.
-QStringList Abschnittsnamen(const TEnhIniFile& ini)
+// Names are kept to 12 characters, cut between characters: half a character
+// would be written as "?" and lose every reference to the element.
+QString NameGekuerzt(const QString& name)
 {
-    QStringList namen;
-    const QString text = ini.ToText();
-    for (QStringView zeile : QStringView(text).split(QLatin1Char('\n'))) {
-        const qsizetype auf = zeile.indexOf(QLatin1Char('['));
-        if (auf < 0)
-            continue;
-        const qsizetype zu = zeile.indexOf(QLatin1Char(']'), auf + 1);
-        if (zu <= auf + 1)
-            continue;
-        const QString name = zeile.mid(auf + 1, zu - auf - 1).trimmed().toString();
-        if (!name.isEmpty())
-            namen.append(name);
-    }
-    return namen;
+    constexpr qsizetype laenge = 12;
+    if (name.size() <= laenge)
+        return name;
+    return name.left(name.at(laenge - 1).isHighSurrogate() ? laenge - 1 : laenge);
 }
 
 // Thrown inside the reader only, at a reference that names no element in
@@ -61,8 +52,9 @@ struct TEinlesefehler {};
 
 class TDokumentleser {
 public:
-    TDokumentleser(TDokument& dokument, const TEnhIniFile& ini, bool einfuegen)
-        : dok(dokument), liste(dokument.Liste()), ini(ini), einfuegen(einfuegen)
+    TDokumentleser(TDokument& dokument, const TDokumentabschnitte& inhalt, bool einfuegen)
+        : dok(dokument), liste(dokument.Liste()), ini(inhalt.Ini), elementabschnitte(inhalt.Elemente),
+          einfuegen(einfuegen)
     {
     }
 
@@ -70,6 +62,7 @@ public:
 
 private:
     void ElementeAnlegen();
+    void Speicherbarmachen(const std::vector<int>& unspeicherbar);
     void Umbenennen();
     void RollenLesen();
     void EntstehungenLesen();
@@ -90,10 +83,12 @@ private:
     // about the whole reading once.
     const TListe& liste;
     const TEnhIniFile& ini;
+    const QStringList& elementabschnitte;
     const bool einfuegen;
     int w = 1;
     std::vector<QString> abschnitte;                // section of every new element, from slot w on
     QList<QPair<QString, QString>> umbenennungen;   // name in the file, new name
+    QStringList unspeicherbareNamen;                // "name in the file → new name", for the message
     std::array<bool, AnzahlRollen> konflikt = {};
 };
 
@@ -109,12 +104,10 @@ bool TDokumentleser::AufloesenOhneFehler(const QString& name, TDreiDBasisElement
     if (name.isEmpty())
         return true;
     QString gesucht = name;
-    if (einfuegen) {
-        for (const auto& paar : umbenennungen) {
-            if (paar.first == name) {
-                gesucht = paar.second;
-                break;
-            }
+    for (const auto& paar : umbenennungen) {
+        if (paar.first == name) {
+            gesucht = paar.second;
+            break;
         }
     }
     for (int i = 1; i <= liste.Anzahl; ++i) {
@@ -136,28 +129,50 @@ TDreiDBasisElement* TDokumentleser::Aufloesen(const QString& name) const
 
 void TDokumentleser::ElementeAnlegen()
 {
-    for (const QString& abschnitt : Abschnittsnamen(ini)) {
+    std::vector<int> unspeicherbar;   // slots of names the file cannot keep
+    for (const QString& abschnitt : elementabschnitte) {
         const auto art = CodeLesen(ini, abschnitt, QStringLiteral("Elementart"), -1);
         if (!art || *art < 0)
             continue;
         TDreiDBasisElement* e = dok.Anhaengen(*art);
-        if (!e)
-            continue;   // a kind without elements, or the list is full
-        e->Name = abschnitt.left(12);
+        if (!e) {
+            // The sections were taken up to the free slots: only a kind
+            // without elements ends here.
+            continue;
+        }
+        e->Name = NameGekuerzt(abschnitt);
         abschnitte.push_back(abschnitt);
         if (!StilLesen(ini, abschnitt, *e)) {
             Entfernen(liste.Anzahl);
             continue;
         }
-        e->Name = NameDekodieren(abschnitt).left(12);
+        e->Name = NameGekuerzt(NameDekodieren(abschnitt));
         // A repeated section would give a second element of the same name;
         // the INI lookup finds only the first section's keys anyway.
-        for (int j = w; j < liste.Anzahl; ++j) {
-            if (liste.Element(j)->Name == e->Name) {
-                Entfernen(liste.Anzahl);
-                break;
-            }
+        bool doppelt = false;
+        for (int j = w; j < liste.Anzahl && !doppelt; ++j)
+            doppelt = liste.Element(j)->Name == e->Name;
+        if (doppelt) {
+            Entfernen(liste.Anzahl);
+            continue;
         }
+        if (e->Name.isEmpty() || !NameSpeicherbar(e->Name))
+            unspeicherbar.push_back(liste.Anzahl);
+    }
+    Speicherbarmachen(unspeicherbar);
+}
+
+void TDokumentleser::Speicherbarmachen(const std::vector<int>& unspeicherbar)
+{
+    // Only after every element has its name, so that a new name never takes
+    // the one of an element further down the file.
+    for (const int i : unspeicherbar) {
+        TDreiDBasisElement* e = liste.Element(i);
+        const QString alt = e->Name;
+        e->Name = QString();
+        e->Name = liste.NeuerName(e->Elementart);
+        umbenennungen.append({alt, e->Name});
+        unspeicherbareNamen.append(QStringLiteral("\"%1\" → %2").arg(alt, e->Name));
     }
 }
 
@@ -176,7 +191,7 @@ void TDokumentleser::Umbenennen()
         const QString alt = e->Name;
         bool entfernt = false;
         while (belegt(e->Name)) {
-            const QString neu = (QLatin1Char('_') + e->Name).left(12);
+            const QString neu = NameGekuerzt(QLatin1Char('_') + e->Name);
             if (neu == e->Name) {
                 // Twelve underscores stay the same name: no free name exists.
                 Entfernen(i);
@@ -389,6 +404,9 @@ TLadeErgebnis TDokumentleser::Lesen()
     }
     ergebnis.Erfolg = true;
     ergebnis.NeueElemente = liste.Anzahl - w + 1;
+    if (!unspeicherbareNamen.isEmpty())
+        ergebnis.Hinweis = QStringLiteral("Diese Namen kann eine Datei nicht aufnehmen, die Elemente wurden umbenannt:\r\n") +
+                           unspeicherbareNamen.join(QStringLiteral("\r\n"));
     return ergebnis;
 }
 
@@ -396,14 +414,34 @@ TLadeErgebnis TDokumentleser::Lesen()
 
 TLadeErgebnis LoadDocument(TDokument& dokument, const QString& dateiname, bool einfuegen)
 {
-    TEnhIniFile ini;
-    if (!ini.LoadFromFile(dateiname)) {
-        TLadeErgebnis ergebnis;
+    TLadeErgebnis ergebnis;
+    const int frei = TListe::MaxElemente - (einfuegen ? dokument.Liste().Anzahl : 0);
+    std::optional<TDokumentabschnitte> inhalt;
+    try {
+        QByteArray bytes;
+        if (TEnhIniFile::InhaltLesen(dateiname, bytes))
+            inhalt = DokumentabschnitteLesen(std::move(bytes), frei);
+    } catch (const std::bad_alloc&) {
+        inhalt.reset();
+    }
+    if (!inhalt) {
         ergebnis.Meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(dateiname);
         return ergebnis;
     }
-    const TDokument::Sammeln einLesen(dokument);
-    return TDokumentleser(dokument, ini, einfuegen).Lesen();
+    {
+        const TDokument::Sammeln einLesen(dokument);
+        ergebnis = TDokumentleser(dokument, *inhalt, einfuegen).Lesen();
+    }
+    if (inhalt->Abgeschnitten) {
+        const QString abgeschnitten =
+            QStringLiteral("Ein Dokument fasst höchstens %1 Elemente. Die weiteren Elemente der Datei %2 "
+                           "wurden nicht gelesen.")
+                .arg(TListe::MaxElemente)
+                .arg(dateiname);
+        ergebnis.Hinweis = ergebnis.Hinweis.isEmpty() ? abgeschnitten
+                                                      : abgeschnitten + QStringLiteral("\r\n\r\n") + ergebnis.Hinweis;
+    }
+    return ergebnis;
 }
 
 TOeffnenErgebnis DokumentOeffnen(const QString& dateiname, int fensternummer, const TEinstellungen& vorgaben)

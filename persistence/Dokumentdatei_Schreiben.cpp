@@ -1,5 +1,6 @@
 #include "persistence/Dokumentdatei.h"
 
+#include "kernel/Dateizugriff.h"
 #include "persistence/Dokumentkoordinaten.h"
 #include "persistence/Dokumentschluessel.h"
 #include "persistence/TEnhIniFile.h"
@@ -149,7 +150,9 @@ TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateina
     QSaveFile datei(dateiname);
     // Unbuffered, so that a short write shows in the count written (see
     // TEnhIniFile::SaveToFile).
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // A pipe or a device in the file's place would be replaced by the new
+    // file (or, written directly, swallow the document); it is left alone.
+    if (IstKeineRegulaereDatei(dateiname) || !datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ergebnis.Meldung = QStringLiteral("Stereon kann diese Datei weder speichern noch erstellen.\r\n"
                                           "Eventuell ist der Datenträger schreibgeschützt. (") +
                            dateiname + QLatin1Char(')');

@@ -53,6 +53,9 @@ void KoordinatensystemLesen(const TEnhIniFile& ini, CoordinateSystemSettings& ks
             ini.ReadString(achsen, QString::fromLatin1(achsenNamen[i]), QStringLiteral("-1|7")), 2);
         a.Unten = grenzen ? (*grenzen)[0] : -1;
         a.Oben = grenzen ? (*grenzen)[1] : 7;
+        // A file may hold any range; the dialog's bounds keep the drawing
+        // (one tick per step along each axis) at a size it can hold.
+        CorrectAxisRange(a.Unten, a.Oben);
         a.Zeichnen = ini.ReadBool(achsen, Schluessel(achsenNamen[i], "Zeichnen"), true);
     }
     Darstellungsbereichanpassen(ks);

@@ -46,14 +46,23 @@ std::vector<int> ErwarteteArten(const TDreiDBasisElement& e)
     }
 }
 
-// The references the value of e is computed from. The companion vector of
-// an arrow refers back to the arrow but is not part of its value.
+// The references the value of e is computed from: its definition and its
+// origin (the pre-image of a mapping, the operands of a construction), which
+// the recomputation evaluates alike. The companion vector of an arrow refers
+// back to the arrow but is not part of its value.
 std::vector<const TDreiDBasisElement*> Abhaengigkeiten(const TDreiDBasisElement& e)
 {
     std::vector<TDreiDBasisElement*> bezuege = Festlegungsbezuege(e);
     if (auto* pf = Als<TPfeil>(&e); pf && pf->Festlegung == TPfeil::fPfPP && bezuege.size() == 3)
         bezuege.pop_back();
-    return {bezuege.begin(), bezuege.end()};
+    std::vector<const TDreiDBasisElement*> alle(bezuege.begin(), bezuege.end());
+    const TEntstehung& ent = e.Entstehung;
+    if (HatOriginalelement(ent.Entstehungsart))
+        alle.push_back(ent.Originalelement);
+    const int n = AnzahlEntstehungselemente(ent.Entstehungsart);
+    for (int k = 0; k < n; ++k)
+        alle.push_back(ent.Entstehungselemente[static_cast<std::size_t>(k)]);
+    return alle;
 }
 
 bool ErreichtSich(const TDreiDBasisElement* start)

@@ -12,6 +12,7 @@ bool EntstehungVollstaendig(const TEntstehung& entstehung);
 // expects (a point for a point, a triangle as base of a pyramid, ...).
 bool FestlegungVollstaendig(const TDreiDBasisElement& e);
 
-// The element in slot i lacks a reference, or its definition leads back to
-// itself (a point moved from itself, two lines through each other's points).
+// The element in slot i lacks a reference, or its definition or origin leads
+// back to itself (a point moved from itself, two lines through each other's
+// points, two points each the middle of the other).
 bool Unaufloesbar(const TListe& liste, int i);

@@ -1,7 +1,8 @@
 #include "persistence/TEnhIniFile.h"
 
+#include "kernel/Dateizugriff.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringView>
 
 namespace {
@@ -31,27 +32,6 @@ QString Gekuerzt(const QString& wert)
     return wert.left(laenge);
 }
 
-// Reads the whole file, allocating only what it holds: a regular file is
-// measured first and refused unread when too large; a device or pipe, whose
-// size is unknown, is read in pieces up to the limit.
-bool InhaltLesen(QFile& datei, QByteArray& bytes)
-{
-    if (!datei.isSequential()) {
-        const qint64 groesse = datei.size();
-        if (groesse > TEnhIniFile::MaxDateiGroesse)
-            return false;
-        bytes = datei.read(groesse);
-        return datei.error() == QFileDevice::NoError;
-    }
-    constexpr qint64 Stueck = 64 * 1024;
-    for (QByteArray teil = datei.read(Stueck); !teil.isEmpty(); teil = datei.read(Stueck)) {
-        bytes += teil;
-        if (bytes.size() > TEnhIniFile::MaxDateiGroesse)
-            return false;
-    }
-    return datei.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 TEnhIniFile::TEnhIniFile(const QString& dateiname)
@@ -66,15 +46,27 @@ void TEnhIniFile::Clear()
     m_abschnittIndex.clear();
 }
 
-bool TEnhIniFile::LoadFromFile(const QString& dateiname)
+bool TEnhIniFile::InhaltLesen(const QString& dateiname, QByteArray& bytes, qint64 hoechstgroesse)
+{
+    bytes.clear();
+    QFile datei;
+    if (!RegulaereDateiOeffnen(datei, dateiname))
+        return false;
+    // Measured first, so that a file too large is refused unread and only
+    // what the file holds is allocated.
+    const qint64 groesse = datei.size();
+    if (groesse > hoechstgroesse)
+        return false;
+    bytes = datei.read(groesse);
+    return datei.error() == QFileDevice::NoError;
+}
+
+bool TEnhIniFile::LoadFromFile(const QString& dateiname, qint64 hoechstgroesse)
 {
     Clear();
     m_dateiname = dateiname;
-    QFile datei(dateiname);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
     QByteArray bytes;
-    if (!InhaltLesen(datei, bytes))
+    if (!InhaltLesen(dateiname, bytes, hoechstgroesse))
         return false;
     LoadFromBytes(bytes);
     return true;
@@ -167,17 +159,9 @@ QString TEnhIniFile::SchreibFehlertext(const QString& dateiname)
 bool TEnhIniFile::SaveToFile(const QString& dateiname)
 {
     m_fehlertext.clear();
-    QSaveFile datei(dateiname);
-    const QByteArray bytes = ToBytes();
-    // Unbuffered, a short write (disk full, file size limit) shows in the
-    // count written; through the buffer it would be lost at commit, which
-    // then replaces the old file with a truncated one and reports success.
-    const bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(bytes) == bytes.size()
-                    && datei.commit();
-    if (!ok) {
-        datei.cancelWriting();
+    const bool ok = DateiErsetzen(dateiname, ToBytes());
+    if (!ok)
         m_fehlertext = SchreibFehlertext(dateiname);
-    }
     return ok;
 }
 

@@ -25,13 +25,17 @@ public:
     explicit TEnhIniFile(const QString& dateiname);
 
     // Replaces the content; false (and empty content) when the file is
-    // missing, unreadable or too large. Remembers the name for UpdateFile.
-    bool LoadFromFile(const QString& dateiname);
+    // missing, unreadable, too large or no regular file (a pipe or a device
+    // is refused without waiting on it). Remembers the name for UpdateFile.
+    bool LoadFromFile(const QString& dateiname, qint64 hoechstgroesse = MaxDateiGroesse);
+    // The bytes of a regular file of at most hoechstgroesse bytes.
+    static bool InhaltLesen(const QString& dateiname, QByteArray& bytes, qint64 hoechstgroesse = MaxDateiGroesse);
     void LoadFromBytes(const QByteArray& bytes);
     void LoadFromText(const QString& text);
     void Clear();
 
-    // Writes the whole content; on failure the old file stays and
+    // Writes the whole content; a path that is no regular file is refused.
+    // On failure the old file stays and
     // Fehlertext() tells "nach <datei> kann nicht geschrieben werden".
     bool SaveToFile(const QString& dateiname);
     bool UpdateFile();

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // Characters of the bytes 0x80..0x9F; the rest of the upper half equals Latin-1.
@@ -25,7 +27,7 @@ int Windows1252Byte(char16_t c)
 
 } // namespace
 
-QString AusWindows1252(const QByteArray& bytes)
+QString AusWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* ziel = text.data();
@@ -45,6 +47,26 @@ QString TextDekodieren(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
     return AusWindows1252(bytes);
+}
+
+bool IstUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype Stueck = 64 * 1024;
+    qsizetype anfang = 0;
+    while (anfang < bytes.size()) {
+        qsizetype ende = std::min(bytes.size(), anfang + Stueck);
+        // A piece ends before a byte that begins a character, so that no
+        // character of valid UTF-8 is split; after more continuation bytes
+        // than a character has, the bytes are invalid anyway.
+        for (int zurueck = 0; ende < bytes.size() && zurueck < 4 && (bytes[ende] & 0xC0) == 0x80; ++zurueck)
+            --ende;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString teil = utf8.decode(bytes.sliced(anfang, ende - anfang));
+        if (utf8.hasError())
+            return false;
+        anfang = ende;
+    }
+    return true;
 }
 
 bool PasstInWindows1252(const QString& text)

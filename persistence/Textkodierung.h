@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Text encodings of INI-style files. Old files were written in Windows-1252,
@@ -19,7 +20,11 @@ QString TextDekodieren(const QByteArray& bytes);
 // Every byte maps to one character; the five bytes that Windows-1252 leaves
 // undefined map to the control characters of the same number, so they
 // survive a round trip.
-QString AusWindows1252(const QByteArray& bytes);
+QString AusWindows1252(QByteArrayView bytes);
+
+// The bytes are valid UTF-8 (as TextDekodieren decides), checked piece by
+// piece, so that a large file is never held as text at once.
+bool IstUtf8(QByteArrayView bytes);
 
 bool PasstInWindows1252(const QString& text);
 

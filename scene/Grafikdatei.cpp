@@ -1,12 +1,12 @@
 #include "scene/Grafikdatei.h"
 
+#include "kernel/Dateizugriff.h"
 #include "scene/Dokumentansicht.h"
 #include "scene/Mischart.h"
 #include "scene/WmfGeraet.h"
 
 #include <QBuffer>
 #include <QColor>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -167,8 +167,10 @@ QString GrafikSchreiben(const TDokumentansicht& ansicht, const QString& dateinam
     if (!format)
         return QStringLiteral("Unbekanntes Bildformat: %1 (erlaubt sind .wmf, .svg, .pdf und .png).").arg(dateiname);
     const QByteArray daten = GrafikErzeugen(ansicht, *format, auftrag);
-    QFile datei(dateiname);
-    if (daten.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size())
+    // As documents are saved: a complete new picture or the old one
+    // untouched. Written in place, a full disk left a truncated picture, and
+    // the buffered bytes of a PDF failed only at closing, unnoticed.
+    if (daten.isEmpty() || !DateiErsetzen(dateiname, daten))
         return QStringLiteral("Das Bild kann nicht nach %1 geschrieben werden.").arg(dateiname);
     return {};
 }

@@ -495,7 +495,11 @@ void tGSzene::SetAxisScale(int index, int code)
         const Real letzte = std::trunc(o.tmax * 0.95L / schritt) * schritt;
         const Real vz = o.tmin > 0 ? 1 : o.tmin < 0 ? -1 : 0;
         o.ErsteMarke = std::trunc(std::fabs(o.tmin) / schritt) * vz * schritt;
-        o.Markenzahl = std::max(0, static_cast<int>(std::trunc((letzte - o.ErsteMarke) / schritt)) + 1);
+        // Axes of the coordinate system stay within ±256, some 1000 ticks; an
+        // axis from elsewhere must not turn its length into millions of them
+        // (or a count beyond an int).
+        const Real anzahl = std::trunc((letzte - o.ErsteMarke) / schritt) + 1;
+        o.Markenzahl = anzahl >= 1 ? static_cast<int>(std::min<Real>(anzahl, MaxAchsenmarken)) : 0;
     }
     o.Markenschritt = schritt;
     o.Marken.reserve(2 * o.Markenzahl);

@@ -56,7 +56,9 @@ public:
     void ShowLabel(int index, bool sichtbar);
     TLogPunkt GetLabelPoint(int index) const;
     void ShowArrowhead(int index, bool an);
+    // Ticks every step of the code (0 none … 5); at most MaxAchsenmarken.
     void SetAxisScale(int index, int code);
+    static constexpr int MaxAchsenmarken = 4096;
     void ShowAxisNumbers(int index, bool an);
     void SetWhiteBorder(int index, bool an);
     void SetPointForm(int index, int form, int groesse);

@@ -101,6 +101,8 @@ std::unique_ptr<TDokument> Laden(const QString& datei, int& status)
         status = Fehler(e.Laden.Einlesefehler ? datei + QStringLiteral(": ") + e.Laden.Meldung : e.Laden.Meldung);
         return nullptr;
     }
+    if (!e.Laden.Hinweis.isEmpty())
+        Hinweis(e.Laden.Hinweis);
     return std::move(e.Dokument);
 }
 

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Antwort = TRueckfrage::Antwort;
 
 // The file commands of the main window on real files in a temporary folder,
@@ -285,6 +287,37 @@ private slots:
             QVERIFY2(slot > 0 && !liste.Element(slot)->sichtbar, fall.Name);
             QVERIFY(!Aktiv()->Dokument().Geaendert());
         }
+    }
+
+    void offeneDateiZeigtIhrFensterStattEinesZweiten()
+    {
+        const QString a = DateiMitPunkten("A.orx");
+        const QString b = DateiMitPunkten("B.orx");
+        QCOMPARE(haupt->DateienOeffnen({a, b}), 2);
+        const auto fenster = haupt->Dokumentfenster();
+        QCOMPARE(Aktiv(), fenster[2]);
+        // Named again, through a path of its own, or chosen in the dialog.
+        QCOMPARE(haupt->DateienOeffnen({Ordner() + QStringLiteral("./A.orx")}), 0);
+        QCOMPARE(Aktiv(), fenster[1]);
+        rueckfrage->dateien = {b};
+        haupt->OeffnenClick();
+        QCOMPARE(haupt->Dokumentfenster().size(), 3);
+        QCOMPARE(Aktiv(), fenster[2]);
+        QVERIFY(rueckfrage->warnungen.isEmpty());
+    }
+
+    void vieleUnlesbareDateienGebenEineWarnung()
+    {
+        QStringList pfade;
+        for (int i = 0; i < 29; ++i) pfade.append(Pfad(QStringLiteral("fehlt%1.orx").arg(i)));
+        // A pipe in a file's place is refused at once instead of waiting for a writer.
+        const QString rohr = Pfad(QStringLiteral("rohr.orx"));
+        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        pfade.append(rohr);
+        QCOMPARE(haupt->DateienOeffnen(pfade), 0);
+        QCOMPARE(rueckfrage->warnungen.size(), 1);
+        QVERIFY(rueckfrage->warnungen[0].contains(QStringLiteral("fehlt0.orx")));
+        QVERIFY(rueckfrage->warnungen[0].contains(QStringLiteral("20 weitere")));
     }
 
     void vonAussenErstNachDemOffenenDialog()

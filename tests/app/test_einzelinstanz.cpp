@@ -78,23 +78,83 @@ private slots:
     void instanzname_data()
     {
         QTest::addColumn<QString>("laufzeitordner");
-        QTest::addColumn<QString>("benutzer");
         QTest::addColumn<QString>("anzeige");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Laufzeitordner") << "/run/user/1000" << "anna" << ":0" << "/run/user/1000/stereon-_0";
-        QTest::newRow("ohne Anzeige") << "/run/user/1000" << "anna" << "" << "/run/user/1000/stereon";
-        QTest::newRow("ohne Laufzeitordner") << "" << "anna" << "" << "stereon-anna";
-        QTest::newRow("fremde Zeichen") << "" << QStringLiteral("a b/ö") << "" << "stereon-a_b__";
-        QTest::newRow("zweite Anzeige") << "/run/user/1000" << "anna" << ":99" << "/run/user/1000/stereon-_99";
-        QTest::newRow("Wayland") << "" << "anna" << "wayland-0" << "stereon-anna-wayland-0";
+        QTest::newRow("Laufzeitordner") << "/run/user/1000" << ":0" << "/run/user/1000/stereon-_0";
+        QTest::newRow("ohne Anzeige") << "/run/user/1000" << "" << "/run/user/1000/stereon";
+        QTest::newRow("fremde Zeichen") << "/run/user/1000" << QStringLiteral("a b/ö") << "/run/user/1000/stereon-a_b__";
+        QTest::newRow("zweite Anzeige") << "/run/user/1000" << ":99" << "/run/user/1000/stereon-_99";
+        QTest::newRow("Wayland") << "/run/user/1000" << "wayland-0" << "/run/user/1000/stereon-wayland-0";
+        // Never a bare name in the shared temporary folder.
+        QTest::newRow("ohne Laufzeitordner") << "" << ":0" << "";
     }
     void instanzname()
     {
         QFETCH(QString, laufzeitordner);
-        QFETCH(QString, benutzer);
         QFETCH(QString, anzeige);
         QFETCH(QString, name);
-        QCOMPARE(Instanzname(laufzeitordner, benutzer, anzeige), name);
+        QCOMPARE(Instanzname(laufzeitordner, anzeige), name);
+    }
+
+    void nurEinPrivaterOrdnerTraegtDenSocket()
+    {
+        QVERIFY(QFile::setPermissions(ordner->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner));
+        QVERIFY(PrivaterOrdner(ordner->path()));
+        QVERIFY(QFile::setPermissions(ordner->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                           QFileDevice::ExeOther));
+        QVERIFY(!PrivaterOrdner(ordner->path()));
+        QVERIFY(!PrivaterOrdner(QStringLiteral("/tmp")));
+        QVERIFY(!PrivaterOrdner(ordner->filePath(QStringLiteral("fehlt"))));
+        QVERIFY(!PrivaterOrdner(QString()));
+        // Without a name nothing is handed over and nobody listens.
+        QVERIFY(!DateienUebergeben(QString(), {QStringLiteral("/tmp/a.orx")}));
+        TEinzelinstanz ohne{QString()};
+        QVERIFY(!ohne.Lauschen());
+    }
+
+    void nurDerEigeneBenutzerSprichtMitDemSocket()
+    {
+        const qint64 fremd = EigenerBenutzer() + 4711;
+        // A listener of another user gets no paths.
+        TEinzelinstanz erste(name);
+        QVERIFY(erste.Lauschen());
+        QSignalSpy erhalten(&erste, &TEinzelinstanz::DateienErhalten);
+        QVERIFY(!DateienUebergeben(name, {QStringLiteral("/tmp/a.orx")}, 5000, fremd));
+        QCoreApplication::processEvents();
+        QCOMPARE(erhalten.size(), 0);
+
+        // A listener takes no paths from another user.
+        TEinzelinstanz nurFremde(ordner->filePath(QStringLiteral("fremd")), nullptr, fremd);
+        QVERIFY(nurFremde.Lauschen());
+        QSignalSpy vonFremden(&nurFremde, &TEinzelinstanz::DateienErhalten);
+        QVERIFY(!DateienUebergeben(ordner->filePath(QStringLiteral("fremd")), {QStringLiteral("/tmp/a.orx")}, 2000));
+        QCoreApplication::processEvents();
+        QCOMPARE(vonFremden.size(), 0);
+
+        QVERIFY(DateienUebergeben(name, {QStringLiteral("/tmp/a.orx")}));
+        QTRY_COMPARE(erhalten.size(), 1);
+    }
+
+    void hoechstensHundertPfadeJeNachricht()
+    {
+        QStringList hundert;
+        for (int i = 0; i < TEinzelinstanz::Hoechstzahl; ++i) hundert.append(QStringLiteral("/tmp/%1.orx").arg(i));
+        QVERIFY(!Uebergabenachricht(hundert).isEmpty());
+        QVERIFY(Uebergabenachricht(hundert + QStringList{QStringLiteral("/tmp/x.orx")}).isEmpty());
+
+        TEinzelinstanz erste(name);
+        QVERIFY(erste.Lauschen());
+        QSignalSpy erhalten(&erste, &TEinzelinstanz::DateienErhalten);
+        QLocalSocket spaetere;
+        spaetere.connectToServer(name);
+        QVERIFY(spaetere.waitForConnected(1000));
+        spaetere.write(Rahmen((hundert + QStringList{QStringLiteral("/tmp/x.orx")}).join(QChar(0)).toUtf8()));
+        QTRY_COMPARE(spaetere.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(erhalten.size(), 0);
+        QVERIFY(DateienUebergeben(name, hundert));
+        QTRY_COMPARE(erhalten.size(), 1);
     }
 
     void pfadeKommenAn()

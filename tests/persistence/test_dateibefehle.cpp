@@ -263,3 +263,87 @@ TEST_F(Dateibefehle, EinfuegenMerktSeinenOrdner)
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Two documents of one file (two programs, or two windows before the
+// check): a save over a file that someone else wrote since this document
+// read or saved it asks first.
+TEST_F(Dateibefehle, SpeichernUeberEineVonAussenGeaenderteDateiFragtErst)
+{
+    const QString datei = Datei("zwei.orx");
+    auto erstes = befehle.OeffnenPfad(datei, 1);
+    auto zweites = befehle.OeffnenPfad(datei, 2);
+    ASSERT_TRUE(erstes && zweites);
+    zweites->Anhaengen(DfrPunkt)->Name = QStringLiteral("Z");
+    ASSERT_TRUE(befehle.Speichern(*zweites));   // the file is as it was read: no question
+    EXPECT_TRUE(skript.gefragt.isEmpty());
+    ASSERT_TRUE(befehle.Speichern(*zweites));   // nor after its own save
+    EXPECT_TRUE(skript.gefragt.isEmpty());
+    const QByteArray vomZweiten = Inhalt(datei);
+    ASSERT_TRUE(vomZweiten.contains("[Z]"));
+
+    erstes->Anhaengen(DfrPunkt)->Name = QStringLiteral("E");
+    skript.antworten = {Antwort::Abbrechen};
+    EXPECT_FALSE(befehle.Speichern(*erstes));
+    ASSERT_EQ(skript.gefragt.size(), 1);
+    EXPECT_EQ(skript.gefragt[0].text, TDateibefehle::VonAussenGeaendertFrage(datei));
+    EXPECT_EQ(Inhalt(datei), vomZweiten);
+
+    // "Nein": saved under another name, the file stays the second's.
+    skript.antworten = {Antwort::Nein};
+    skript.dateien = {Pfad("anders.orx")};
+    EXPECT_TRUE(befehle.Speichern(*erstes));
+    EXPECT_EQ(erstes->Dateiname(), Pfad("anders.orx"));
+    EXPECT_EQ(Inhalt(datei), vomZweiten);
+
+    // "Ja": overwritten, and asked no more after that.
+    zweites->Anhaengen(DfrPunkt)->Name = QStringLiteral("Y");
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("; von Hand\r\n");
+    }
+    skript.antworten = {Antwort::Ja};
+    EXPECT_TRUE(befehle.Speichern(*zweites));
+    EXPECT_EQ(skript.gefragt.size(), 3);
+    EXPECT_TRUE(Inhalt(datei).contains("[Y]"));
+    EXPECT_TRUE(befehle.Speichern(*zweites));
+    EXPECT_EQ(skript.gefragt.size(), 3);
+}
+
+TEST_F(Dateibefehle, OffeneDateiWirdNichtZweimalGeoeffnet)
+{
+    const QString datei = Datei("offen.orx");
+    QStringList gezeigt;
+    befehle.OffenesZeigenSetzen([&](const QString& pfad) {
+        gezeigt.append(pfad);
+        return pfad == datei;
+    });
+    EXPECT_FALSE(befehle.OeffnenPfad(datei, 1));
+    EXPECT_TRUE(skript.warnungen.isEmpty());
+    EXPECT_TRUE(befehle.OeffnenPfad(Datei("anderes.orx"), 2));
+    EXPECT_EQ(gezeigt, (QStringList{datei, Pfad("anderes.orx")}));
+}
+
+TEST_F(Dateibefehle, VieleWarnungenWerdenEine)
+{
+    QStringList meldungen;
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_FALSE(befehle.OeffnenPfad(Pfad(QStringLiteral("fehlt%1.orx").arg(i)), i, false, &meldungen));
+    EXPECT_TRUE(skript.warnungen.isEmpty());
+    ASSERT_EQ(meldungen.size(), 12);
+    const QString text = Sammelwarnung(meldungen);
+    EXPECT_TRUE(text.contains(Pfad("fehlt10.orx") + QLatin1Char(' ')));
+    EXPECT_FALSE(text.contains(Pfad("fehlt11.orx")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("… und 2 weitere.")));
+    EXPECT_EQ(Sammelwarnung({QStringLiteral("eine")}), QStringLiteral("eine"));
+}

@@ -214,6 +214,18 @@ TEST_F(Dokumentdatei, BeschaedigteDateienVerlierenNurDieBetroffenenElemente)
          "[Pf]\r\nElementart=3|DPfeil\r\nPfPP=P|Q|W\r\n[Q]\r\nElementart=0|DfrPunkt\r\n"
          "[W]\r\nElementart=2|DVektor\r\nFestlegung=4\r\nVPf=Pf\r\n",
          {"Pf", "Q", "W"}},
+        {"Mittelpunkt aus sich selbst",
+         "[M]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=14|Mittelpunkt\r\nEntstehungselemente=M|P\r\n", {}},
+        {"zwei Punkte je Mitte des anderen",
+         "[M]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=14|Mittelpunkt\r\nEntstehungselemente=N|P\r\n"
+         "[N]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=14|Mittelpunkt\r\nEntstehungselemente=M|P\r\n", {}},
+        {"Spiegelbild seiner selbst",
+         "[Z]\r\nElementart=0|DfrPunkt\r\nIstSpiegelzentrum=1\r\n"
+         "[M]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=3|PSpiegelung\r\nOriginalelement=M\r\n"
+         "Entstehungselemente=Z\r\n", {"Z"}},
+        {"Mitte zweier Punkte bleibt",
+         "[Q]\r\nElementart=0|DfrPunkt\r\nKoord=3|0|0\r\n"
+         "[M]\r\nElementart=0|DfrPunkt\r\nEntstehungsart=14|Mittelpunkt\r\nEntstehungselemente=P|Q\r\n", {"Q", "M"}},
         {"Muell", "\x01\x02[\xFF\xFE]\r\n=\r\n[[]]\r\nElementart==\r\n\x00\x00", {}},
         {"wiederholter Abschnitt", "[Q]\r\nElementart=0|DfrPunkt\r\n[P]\r\nElementart=0|DfrPunkt\r\n[Q]\r\n", {"Q"}},
         {"gleicher Name nach dem Kuerzen",

@@ -31,11 +31,13 @@ std::unique_ptr<TDokument> OhnePruefungOeffnen(const QString& pfad)
 TEST_F(Dokumentdatei, EinNameIstZulaessigGenauWennErSpeichernUndOeffnenUebersteht)
 {
     QString zeichen;
-    for (char16_t c = 0x21; c < 0x7F; ++c) zeichen += QChar(c);
+    for (char16_t c = 0x01; c <= 0x7F; ++c) zeichen += QChar(c);
     zeichen += QStringLiteral("äöüÄÖÜß€°§µ²λ");
+    // Blanks and breaks that the reader trims at the ends of a section name.
+    for (char16_t c : {0x85, 0xA0, 0x2028, 0x2029, 0x3000}) zeichen += QChar(c);
     const QString pfad = Pfad(QStringLiteral("n.orx"));
     for (QChar c : zeichen) {
-        for (const QString& name : {QStringLiteral("A") + c + QStringLiteral("b"), QString(c)}) {
+        for (const QString& name : {QStringLiteral("A") + c + QStringLiteral("b"), QString(c), QStringLiteral("A") + c}) {
             EXPECT_EQ(NameSpeicherbar(name), Uebersteht(pfad, name, OhnePruefungOeffnen))
                 << "name " << name.toStdString();
         }

@@ -225,6 +225,20 @@ TEST_F(Szene, AxisTicksAndAnchors)
     EXPECT_TRUE(VGleich(szene.Objekt(y).Beschriftungsanker, {0.3L, 4, 0}));
 }
 
+TEST_F(Szene, AxisTicksStayBoundedOnAbsurdAxes)
+{
+    // From a range of ±1e7 the ticks would fill gigabytes; beyond ±1e12 the
+    // count no longer fits an int.
+    for (const Real ende : {Real(1e7), Real(1e12), Real(1e30)}) {
+        tGSzene s;
+        const int x = s.AddAxis('X', ende, -ende);
+        ASSERT_GT(x, 0);
+        s.SetAxisScale(x, 2);
+        EXPECT_EQ(s.Objekt(x).Markenzahl, tGSzene::MaxAchsenmarken);
+        EXPECT_EQ(s.Objekt(x).Marken.size(), 2u * tGSzene::MaxAchsenmarken);
+    }
+}
+
 TEST_F(Szene, CoordinatePlanes)
 {
     const int k = szene.AddCoordinatePlane('Y', 3, -3, 4, -4);

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "../testbau/Unsichtbare.h"
 
 namespace {
@@ -17,9 +20,23 @@ struct TLauf {
     QByteArray fehler;
 };
 
-TLauf Starten(const QStringList& argumente)
+// grenze > 0: no file of the program may grow beyond it, as on a full disk.
+// speicher > 0: the program's address space is limited to it.
+TLauf Starten(const QStringList& argumente, rlim_t grenze = 0, rlim_t speicher = 0)
 {
     QProcess p;
+    if (grenze > 0 || speicher > 0)
+        p.setChildProcessModifier([grenze, speicher] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (grenze > 0) {
+                rlimit r{grenze, grenze};
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            if (speicher > 0) {
+                rlimit r{speicher, speicher};
+                setrlimit(RLIMIT_AS, &r);
+            }
+        });
     // Measurements write numbers with the system's decimal separator.
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("LC_ALL", "C");
@@ -223,6 +240,61 @@ TEST(StereonCli, ExportHatDieVerlangteGroesseUndIstNichtLeer)
     QFile p(pdf);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_TRUE(p.readAll().startsWith("%PDF"));
+}
+
+TEST(StereonCli, ExportAufVollePlatteLaesstDasAlteBildUndGibtStatusEins)
+{
+    QTemporaryDir ordner;
+    for (const char* endung : {"png", "svg", "pdf", "wmf"}) {
+        SCOPED_TRACE(endung);
+        const QString bild = ordner.filePath(QStringLiteral("bild.") + QLatin1String(endung));
+        ASSERT_EQ(Starten({"export", Beispiel(), bild}).status, 0);
+        QFile f(bild);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray alt = f.readAll();
+        f.close();
+        const TLauf lauf = Starten({"export", Beispiel(), bild, "--breite", "900"}, 512);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_TRUE(lauf.fehler.contains("nicht nach")) << lauf.fehler.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), alt);
+    }
+}
+
+// Files of many short sections once cost 65 to 105 times their size and
+// ended the program under a limit of 400 MB.
+TEST(StereonCli, VieleKurzeAbschnitteLesenUnterSpeichergrenze)
+{
+    QTemporaryDir ordner;
+    const QString dokument = ordner.filePath("abschnitte.orx");
+    QFile f(dokument);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray stueck = "[Version]\r\nVersName=Stereon-Analytische Geometrie\r\n";
+    for (int n = 0; f.size() + stueck.size() < 10 * 1024 * 1024; ++n) {
+        stueck += "[S" + QByteArray::number(n) + "]\r\n";
+        if (stueck.size() > (1 << 20)) {
+            f.write(stueck);
+            stueck.clear();
+        }
+    }
+    f.write(stueck);
+    f.close();
+    const TLauf lauf = Starten({"liste", dokument, "--json"}, 0, 400u * 1024 * 1024);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.aus.contains("\"elemente\"")) << lauf.aus.toStdString();
+}
+
+TEST(StereonCli, AchsenOhneGrenzenSprengenDenExportNicht)
+{
+    QTemporaryDir ordner;
+    const QString dokument = ordner.filePath("achsen.orx");
+    QFile f(dokument);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Koord-Achsen]\nSkalierung=2\nX=-10000000|10000000\n");
+    f.close();
+    const TLauf lauf = Starten({"export", dokument, ordner.filePath("achsen.png")});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_FALSE(QImage(ordner.filePath("achsen.png")).isNull());
 }
 
 namespace {
