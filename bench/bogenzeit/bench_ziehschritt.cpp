@@ -87,6 +87,6 @@ void BM_Bogenzeit_Ziehschritt_Projektor(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
