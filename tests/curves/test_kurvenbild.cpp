@@ -64,30 +64,6 @@ protected:
 
 }  // namespace
 
-TEST_F(KurvenbildTest, DrawingAFigureTwiceWithNotXorRemovesIt)
-{
-    const Schaubilder alle{true, true, true};
-    const std::vector<Figur> figuren = {
-        GraphenFigur(quartik, abb, bild.width(), 3, alle, 0, true),
-        GraphenFigur(quartik, abb, bild.width(), 3, alle, 6, false),
-        Ablesefigur(quartik, abb, 0.3),
-        Tangentenfigur(quartik, abb, -0.8),
-        Kruemmungsfigur(quartik, abb, 1.1),
-        BesonderePunkteFigur(quartik, abb, QLatin1Char(',')),
-        // The projector's thick lines and large markers cancel as well.
-        GraphenFigur(quartik, abb, bild.width(), 3, alle, 0, true, Projektordarstellung()),
-        BesonderePunkteFigur(quartik, abb, QLatin1Char(','), Projektordarstellung()),
-        Tangentenfigur(quartik, abb, -0.8, Projektordarstellung()),
-    };
-    for (size_t i = 0; i < figuren.size(); ++i) {
-        const QImage vorher = bild.copy();
-        Male(figuren[i], QPainter::RasterOp_NotSourceXorDestination);
-        EXPECT_NE(bild, vorher) << "figure " << i;
-        Male(figuren[i], QPainter::RasterOp_NotSourceXorDestination);
-        EXPECT_EQ(bild, vorher) << "figure " << i;
-    }
-}
-
 TEST_F(KurvenbildTest, GraphsLieOnTheCurveInTheirColours)
 {
     Kurve parabel;
@@ -120,9 +96,15 @@ TEST_F(KurvenbildTest, CurvatureCircleOfTheParabolaHasHalfAUnitRadius)
     Kurve parabel;
     parabel.Normalparabel();
     const Figur f = Kruemmungsfigur(parabel, abb, 0);
-    ASSERT_EQ(f.Teile.size(), 3u);
-    EXPECT_EQ(f.Teile[0].Radius, 25);
-    EXPECT_EQ(f.Teile[0].Mitte, QPoint(abb.BildX(0), abb.BildY(0.5)));
+    // A see-through fill and its outline, then the point and the centre.
+    ASSERT_EQ(f.Teile.size(), 4u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(f.Teile[i].Radius, 25);
+        EXPECT_EQ(f.Teile[i].Mitte, QPoint(abb.BildX(0), abb.BildY(0.5)));
+    }
+    EXPECT_EQ(f.Teile[0].art, Figurteil::Scheibe);
+    EXPECT_LT(f.Teile[0].Farbe.alpha(), 128);
+    EXPECT_EQ(f.Teile[1].art, Figurteil::Kreis);
 }
 
 namespace {

@@ -43,7 +43,7 @@ private slots:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        Aktion("SpeedButtonNorm")->trigger();
+        Aktion("Normalparabel")->trigger();
     }
 
     void cleanup()

@@ -60,7 +60,7 @@ private slots:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormPaint();
+        form->Neuzeichnen();
         // QTest only reports a move when the pointer really changes place;
         // park it where no test hovers, so each test's first move counts.
         Bewege(QPoint(2, 2));
@@ -74,7 +74,7 @@ private slots:
 
     void thirdClickInModeTwoCompletesTheCurve()
     {
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Ausloesen("ParabelDreiPunkte");
         QCOMPARE(form->Statustext(), QStringLiteral("drei Punkte mit der Maus setzen"));
         QCOMPARE(blatt()->cursor().shape(), Qt::CrossCursor);
         QVERIFY(!form->KurveGueltig());
@@ -97,7 +97,7 @@ private slots:
 
     void clickSnapsToTenths()
     {
-        Ausloesen("SpeedButtonGrad2Scheitel");
+        Ausloesen("ParabelScheitel");
         const QPoint p(abb().UrsprungX + 13, abb().UrsprungY - 52);  // world (0.26, 1.04)
         Klick(p);
         QVERIFY(qAbs(form->AktuelleKurve().PunktX[0] - 0.3) < 1e-12);
@@ -113,9 +113,9 @@ private slots:
         QTest::addColumn<QPointF>("punkt");  // where the first click sets the point
         QTest::addColumn<QPointF>("nochmal");
         QTest::addColumn<bool>("doppelklick");
-        QTest::newRow("double click, tenths") << "EinrastenaufZehntel1" << QPointF(1, 1) << QPointF(1, 1) << true;
-        QTest::newRow("double click, no snapping") << "keinEinrasten1" << QPointF(1.02, 0.98) << QPointF(1.02, 0.98) << true;
-        QTest::newRow("integers, a click snapping onto the point") << "EinrastenaufganzeZahlen1" << QPointF(1, 1) << QPointF(1.2, 0.9) << false;
+        QTest::newRow("double click, tenths") << "Zehntel1" << QPointF(1, 1) << QPointF(1, 1) << true;
+        QTest::newRow("double click, no snapping") << "KeinEinrasten1" << QPointF(1.02, 0.98) << QPointF(1.02, 0.98) << true;
+        QTest::newRow("integers, a click snapping onto the point") << "GanzeZahlen1" << QPointF(1, 1) << QPointF(1.2, 0.9) << false;
     }
     void aClickOnAPointAlreadySetIsIgnored()
     {
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QPointF, nochmal);
         QFETCH(bool, doppelklick);
         Ausloesen(einrasten.toLatin1().constData());
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Ausloesen("ParabelDreiPunkte");
         Klick(Bild(punkt.x(), punkt.y()));
         const QPoint zweiter = Bild(nochmal.x(), nochmal.y());
         if (doppelklick) {
@@ -149,9 +149,9 @@ private slots:
 
     void equalXCoordinatesShowOnlyThePointsAndSayWhy()
     {
-        Ausloesen("SpeedButtonGleichung");
-        Ausloesen("einenPunktBewegen1");
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Ausloesen("GleichungKnopf");
+        Ausloesen("Deformieren1");
+        Ausloesen("ParabelDreiPunkte");
         Klick(Bild(1, 0));
         Klick(Bild(2, 1));
         Klick(Bild(1, 2));
@@ -198,7 +198,7 @@ private slots:
         QFETCH(int, massstab);
         QFETCH(int, abstand);
         QFETCH(bool, gefasst);
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         form->SetzeMassstab(massstab);
         Bewege(Bild(1, 1) + QPoint(abstand, -abstand));
         QCOMPARE(form->Statustext() == QStringLiteral("Punkt mit der Maus bewegen"), gefasst);
@@ -210,10 +210,10 @@ private slots:
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("vorher");
         QTest::addColumn<int>("nachher");
-        QTest::newRow("verkleinern 26") << "verkleinern1" << 26 << 17;
-        QTest::newRow("verkleinern 25") << "verkleinern1" << 25 << 25;
-        QTest::newRow("vergroessern 50") << "vergroessern1" << 50 << 75;
-        QTest::newRow("vergroessern at a third of the width") << "vergroessern1" << 266 << 266;
+        QTest::newRow("verkleinern 26") << "Verkleinern" << 26 << 17;
+        QTest::newRow("verkleinern 25") << "Verkleinern" << 25 << 25;
+        QTest::newRow("vergroessern 50") << "Vergroessern" << 50 << 75;
+        QTest::newRow("vergroessern at a third of the width") << "Vergroessern" << 266 << 266;
     }
 
     void zoom()
@@ -229,8 +229,8 @@ private slots:
 
     void draggingTheWholeCurveSnapsToIntegers()
     {
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("EinrastenaufganzeZahlen1");
+        Ausloesen("Normalparabel");
+        Ausloesen("GanzeZahlen1");
         QCOMPARE(form->Einrasten(), 2);
         const QImage ruhe = blatt()->Puffer().copy();
 
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
         // After the drag the picture is the plain picture of the moved curve.
         const QImage nachher = blatt()->Puffer().copy();
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(blatt()->Puffer(), nachher);
         QCOMPARE(nachher.pixel(Bild(2, 3)) & 0xffffff, 0u);
     }
@@ -269,8 +269,8 @@ private slots:
         QFETCH(QString, unterbrechung);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("einenPunktBewegen1");
+        Ausloesen("Normalparabel");
+        Ausloesen("Deformieren1");
         Bewege(Bild(1, 1));
         QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
         // QTest and the application keep the button down until some release;
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
         // A clean picture of the curve where the drag left it: no grey start.
         const QImage nachher = blatt()->Puffer().copy();
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(nachher, blatt()->Puffer());
     }
 
@@ -317,16 +317,16 @@ private slots:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QPointF>("gerastet");
-        QTest::newRow("tenths") << "EinrastenaufZehntel1" << QPointF(1.4, 2.1);
-        QTest::newRow("integers") << "EinrastenaufganzeZahlen2" << QPointF(1, 2);
+        QTest::newRow("tenths") << "Zehntel1" << QPointF(1.4, 2.1);
+        QTest::newRow("integers") << "GanzeZahlen2" << QPointF(1, 2);
     }
     void snappingRedrawsAtOnce()
     {
         QFETCH(QString, befehl);
         QFETCH(QPointF, gerastet);
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("keinEinrasten1");
-        Ausloesen("einenPunktBewegen1");
+        Ausloesen("Normalparabel");
+        Ausloesen("KeinEinrasten1");
+        Ausloesen("Deformieren1");
         Bewege(Bild(1, 1));
         QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
         Bewege(Bild(1.36, 2.12));
@@ -339,7 +339,7 @@ private slots:
         const QImage bild = blatt()->Puffer().copy();
         QVERIFY(bild != ungerastet);
         QCOMPARE(bild.pixel(Bild(gerastet.x(), gerastet.y())) & 0xffffff, 0u);
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(bild, blatt()->Puffer());
     }
 
@@ -349,9 +349,9 @@ private slots:
     {
         QTest::addColumn<QString>("ziehart");
         QTest::addColumn<bool>("zoomen");
-        QTest::newRow("deform") << "einenPunktBewegen1" << false;
-        QTest::newRow("move the whole curve") << "KurveBewegen1" << false;
-        QTest::newRow("deform, zoomed in before playback") << "einenPunktBewegen1" << true;
+        QTest::newRow("deform") << "Deformieren1" << false;
+        QTest::newRow("move the whole curve") << "Verschieben1" << false;
+        QTest::newRow("deform, zoomed in before playback") << "Deformieren1" << true;
     }
     void playbackShowsTheRecordedMovesThenStops()
     {
@@ -371,9 +371,9 @@ private slots:
                     return false;
             return a.size() == b.size();
         };
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         Ausloesen(ziehart.toLatin1().constData());
-        Ausloesen("Aufnahme1");
+        Ausloesen("Aufnahme");
         QAction* wiedergabe = form->findChild<QAction*>(QStringLiteral("Wiedergabe"));
         QVERIFY(!wiedergabe->isEnabled());
 
@@ -388,11 +388,11 @@ private slots:
         QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2, 3));
         QVERIFY(wiedergabe->isEnabled());
         if (zoomen)
-            Ausloesen("vergroessern1");
+            Ausloesen("Vergroessern");
 
         wiedergabe->trigger();
         QTimer* timer = form->findChild<QTimer*>(QStringLiteral("Timer"));
-        QWidget* pfeile = form->findChild<QWidget*>(QStringLiteral("SpinButton"));
+        QWidget* pfeile = form->findChild<QWidget*>(QStringLiteral("Tempoknoepfe"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 200);
         QVERIFY(pfeile->isVisible());
@@ -423,15 +423,15 @@ private slots:
     void cancellingTheSaveDialogWritesNoFile()
     {
         QTemporaryDir ordner;
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         buch->speichern.clear();
-        Ausloesen("SaveItem");
+        Ausloesen("Speichern");
         QCOMPARE(buch->speichernGefragt, 1);
         QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
 
         // Answering "No" to the exit question runs the save command instead.
         buch->speichern = ordner.filePath(QStringLiteral("kurve"));
-        Ausloesen("ExitItem");
+        Ausloesen("Beenden");
         QCOMPARE(buch->fragen, QStringList{QStringLiteral("Beenden ohne zu speichern ?")});
         QVERIFY(form->isVisible());
         QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("kurve.kur"))));
@@ -489,14 +489,14 @@ private slots:
             if (!ausDemMenue)
                 return form->DateiOeffnen(datei);
             buch->oeffnen = datei;
-            Ausloesen("OpenItem");
+            Ausloesen("Oeffnen");
         };
 
         oeffnen(gut);
         QVERIFY(buch->fehler.isEmpty());
         QVERIFY(form->KurveGueltig());
         QCOMPARE(form->AktuelleKurve().Modus, 3);
-        QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGrad3"))->isChecked());
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("KurveGrad3"))->isChecked());
 
         oeffnen(schlecht);
         QCOMPARE(buch->fehler.size(), 1);
@@ -507,17 +507,17 @@ private slots:
 
     void equationLabelFollowsTheLocale()
     {
-        Ausloesen("SpeedButtonGrad2Scheitel");
+        Ausloesen("ParabelScheitel");
         Klick(Bild(1, 2));
         Klick(Bild(2, 4));
-        Ausloesen("Gleichunganzeigen2");
-        QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGleichung"))->isChecked());
-        QVERIFY(form->findChild<QAction*>(QStringLiteral("Gleichunganzeigen1"))->isChecked());
+        Ausloesen("GleichungAnzeigen2");
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("GleichungKnopf"))->isChecked());
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("GleichungAnzeigen1"))->isChecked());
         QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = 2,00 ( x - 1,00 ) ² + 2,00"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = 2.00 ( x - 1.00 ) ² + 2.00"));
-        Ausloesen("SpeedButtonGleichung");
+        Ausloesen("GleichungKnopf");
         QCOMPARE(form->Gleichungslabel(), QString());
     }
 
@@ -537,7 +537,7 @@ private slots:
         QFETCH(QString, weg);
         QFETCH(bool, gleichungZeigen);
         QAction* kopieren = form->findChild<QAction*>(QStringLiteral("GleichungKopieren"));
-        QLabel* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+        QLabel* label = form->findChild<QLabel*>(QStringLiteral("Gleichungslabel"));
         QVERIFY(kopieren && label);
         auto ausfuehren = [&] {
             if (weg == QLatin1String("menu")) {
@@ -557,7 +557,7 @@ private slots:
         QVERIFY(!kopieren->isEnabled());
         ausfuehren();
         QCOMPARE(QApplication::clipboard()->text(), vorher);
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Ausloesen("ParabelDreiPunkte");
         Klick(Bild(1, 0));
         Klick(Bild(2, 1));
         QVERIFY(!kopieren->isEnabled());
@@ -568,8 +568,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), vorher);
 
         if (gleichungZeigen)
-            Ausloesen("SpeedButtonGleichung");
-        Ausloesen("SpeedButtonGrad4");
+            Ausloesen("GleichungKnopf");
+        Ausloesen("KurveGrad4");
         const double xs[] = {-2, -1, 0, 1, 2};
         for (double x : xs)
             Klick(Bild(x, 0.5 * x * x * x * x - 2 * x * x));
@@ -578,7 +578,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("f(x) = 0,50 x⁴ - 2,00 x²"));
         QCOMPARE(form->Gleichungslabel(), gleichungZeigen ? QApplication::clipboard()->text() : QString());
 
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         ausfuehren();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("f(x) = x²"));
     }
@@ -591,11 +591,11 @@ private slots:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("modus");
-        QTest::newRow("Ctrl+1") << 1 << "SpeedButtonNorm" << "&Normal-Parabel" << 1;
-        QTest::newRow("Ctrl+2") << 2 << "SpeedButtonGrad2Scheitel" << "Parabel : &Scheitel und einen Punkt setzen" << 1;
-        QTest::newRow("Ctrl+3") << 3 << "SpeedButtonGrad2DreiPunkte" << "Parabel : &3 Punkte setzen" << 2;
-        QTest::newRow("Ctrl+4") << 4 << "SpeedButtonGrad3" << "Kurve &dritten Grades : 4 Punkte setzen" << 3;
-        QTest::newRow("Ctrl+5") << 5 << "SpeedButtonGrad4" << "Kurve &vierten Grades : 5 Punkte setzen" << 4;
+        QTest::newRow("Ctrl+1") << 1 << "Normalparabel" << "&Normal-Parabel" << 1;
+        QTest::newRow("Ctrl+2") << 2 << "ParabelScheitel" << "Parabel : &Scheitel und einen Punkt setzen" << 1;
+        QTest::newRow("Ctrl+3") << 3 << "ParabelDreiPunkte" << "Parabel : &3 Punkte setzen" << 2;
+        QTest::newRow("Ctrl+4") << 4 << "KurveGrad3" << "Kurve &dritten Grades : 4 Punkte setzen" << 3;
+        QTest::newRow("Ctrl+5") << 5 << "KurveGrad4" << "Kurve &vierten Grades : 5 Punkte setzen" << 4;
     }
 
     void curveMenuKeepsInStepWithTheToolBar()
@@ -613,7 +613,7 @@ private slots:
         QCOMPARE(eintrag->objectName(), knopf);
         QCOMPARE(eintrag->text(), text);
         QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + nummer)));
-        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
+        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
         auto* knopfWidget = qobject_cast<QToolButton*>(leiste->widgetForAction(eintrag));
         QVERIFY(knopfWidget);
         QVERIFY(knopfWidget->toolTip() != text);  // the button keeps its hint
@@ -642,8 +642,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         blatt()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), blatt());
-        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
-        QWidget* norm = leiste->widgetForAction(form->findChild<QAction*>(QStringLiteral("SpeedButtonNorm")));
+        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
+        QWidget* norm = leiste->widgetForAction(form->findChild<QAction*>(QStringLiteral("Normalparabel")));
         for (int i = 0; i < 20 && QApplication::focusWidget() != norm; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), norm);
@@ -654,11 +654,11 @@ private slots:
 
     void readingModesNeedACurveAndTheFunctionGraph()
     {
-        Ausloesen("Tangente1");
+        Ausloesen("Tangente");
         QCOMPARE(buch->fehler, QStringList{QStringLiteral("Keine Kurve eingegeben")});
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("Ableitung0");
-        Ausloesen("Kruemmungskreis1");
+        Ausloesen("Normalparabel");
+        Ausloesen("Funktion");
+        Ausloesen("Kruemmungskreis");
         QCOMPARE(buch->fehler.last(), QStringLiteral("Kurve fehlt ! Erst bei Ansicht - Funktion wählen"));
     }
 
@@ -666,16 +666,16 @@ private slots:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("anfang");
-        QTest::newRow("Koordinaten") << "Koordinatenablesen1" << "Punkt auf der Kurve : (0,50|0,25) ...";
-        QTest::newRow("Tangente") << "Tangente1" << "Punkt auf der Kurve : (0,50|0,25)   Steigung = 1,00";
-        QTest::newRow("Kruemmung") << "Kruemmungskreis1" << "Punkt auf der Kurve : (0,50|0,25)   Krümmung = 0,71";
+        QTest::newRow("Koordinaten") << "Ablesen" << "Punkt auf der Kurve : (0,50|0,25) ...";
+        QTest::newRow("Tangente") << "Tangente" << "Punkt auf der Kurve : (0,50|0,25)   Steigung = 1,00";
+        QTest::newRow("Kruemmung") << "Kruemmungskreis" << "Punkt auf der Kurve : (0,50|0,25)   Krümmung = 0,71";
     }
 
     void escapeRemovesTheReadingFigure()
     {
         QFETCH(QString, befehl);
         QFETCH(QString, anfang);
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         Ausloesen("Ableitung1");
         const QImage ruhe = blatt()->Puffer().copy();
         Ausloesen(befehl.toLatin1().constData());
@@ -704,13 +704,13 @@ private slots:
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("anfang");
-        QTest::newRow("Koordinaten, right") << "Koordinatenablesen1" << int(Qt::Key_Right) << false << 1 << 0.6
+        QTest::newRow("Koordinaten, right") << "Ablesen" << int(Qt::Key_Right) << false << 1 << 0.6
                                             << "Punkt auf der Kurve : (0,60|0,36) ...";
-        QTest::newRow("Tangente, left twice") << "Tangente1" << int(Qt::Key_Left) << false << 2 << 0.3
+        QTest::newRow("Tangente, left twice") << "Tangente" << int(Qt::Key_Left) << false << 2 << 0.3
                                               << "Punkt auf der Kurve : (0,30|0,09)   Steigung = 0,60";
-        QTest::newRow("Kruemmung, Ctrl+right") << "Kruemmungskreis1" << int(Qt::Key_Right) << true << 1 << 1.0
+        QTest::newRow("Kruemmung, Ctrl+right") << "Kruemmungskreis" << int(Qt::Key_Right) << true << 1 << 1.0
                                                << "Punkt auf der Kurve : (1,00|1,00)   Krümmung = 0,18";
-        QTest::newRow("Koordinaten, Ctrl+left") << "Koordinatenablesen1" << int(Qt::Key_Left) << true << 1 << 0.0
+        QTest::newRow("Koordinaten, Ctrl+left") << "Ablesen" << int(Qt::Key_Left) << true << 1 << 0.0
                                                 << "Punkt auf der Kurve : (0,00|0,00) ...";
     }
     void readingModesStepWithTheArrowKeys()
@@ -721,7 +721,7 @@ private slots:
         QFETCH(int, anzahl);
         QFETCH(double, x);
         QFETCH(QString, anfang);
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         const QImage ruhe = blatt()->Puffer().copy();
         Ausloesen(befehl.toLatin1().constData());
         Bewege(Bild(0.5, 3));
@@ -735,9 +735,9 @@ private slots:
             Kurve k = form->AktuelleKurve();
             QPainter maler(&bild);
             maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-            const Figur figur = befehl == QLatin1String("Tangente1")
+            const Figur figur = befehl == QLatin1String("Tangente")
                 ? Tangentenfigur(k, abb(), x)
-                : (befehl == QLatin1String("Kruemmungskreis1") ? Kruemmungsfigur(k, abb(), x) : Ablesefigur(k, abb(), x));
+                : (befehl == QLatin1String("Kruemmungskreis") ? Kruemmungsfigur(k, abb(), x) : Ablesefigur(k, abb(), x));
             ZeichneFigur(maler, figur);
         }
         QCOMPARE(bild, ruhe);
@@ -759,12 +759,12 @@ private slots:
         };
         const QColor& blau = Farben[4];  // zero: ring of radius 6
         const QColor& rot = Farben[1];   // minimum: triangle pointing down to 6 pixels below
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("EinrastenaufganzeZahlen1");
+        Ausloesen("Normalparabel");
+        Ausloesen("GanzeZahlen1");
         QVERIFY(form->AngezeigteBesonderePunkte().empty());
         QVERIFY(!farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
 
-        Ausloesen("BesonderePunkte1");
+        Ausloesen("BesonderePunkte");
         std::vector<BesondererPunkt> punkte = form->AngezeigteBesonderePunkte();
         QCOMPARE(punkte.size(), size_t(2));  // the double zero of x², once, and the minimum
         QCOMPARE(punkte[0].Art, Punktart::Nullstelle);
@@ -788,7 +788,7 @@ private slots:
         QVERIFY(farbeBei(Bild(0, -1) + QPoint(0, 6), rot));
         QVERIFY(!farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
 
-        Ausloesen("BesonderePunkte1");
+        Ausloesen("BesonderePunkte");
         QVERIFY(form->AngezeigteBesonderePunkte().empty());
         QVERIFY(!farbeBei(Bild(1, 0) + QPoint(0, -6), blau));
     }
@@ -813,7 +813,7 @@ private slots:
     void theHelpWindowCloses()
     {
         QFETCH(bool, mitEsc);
-        Ausloesen("Hilfe1");
+        Ausloesen("Hilfe");
         QWidget* hilfe = form->findChild<QWidget*>(QStringLiteral("Hilfefenster"));
         QVERIFY(hilfe);
         QVERIFY(QTest::qWaitForWindowExposed(hilfe));
@@ -827,7 +827,7 @@ private slots:
         QVERIFY(!hilfe->isVisible());
         QVERIFY(form->isVisible());
         // It opens again, with its text.
-        Ausloesen("Hilfe1");
+        Ausloesen("Hilfe");
         QVERIFY(hilfe->isVisible());
         QVERIFY(hilfe->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Krümmungskreis")));
     }
