@@ -1,6 +1,8 @@
 #include "curves/Figur.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace bogenzeit {
 
@@ -90,6 +92,34 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
             break;
         }
     }
+}
+
+std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift)
+{
+    constexpr int Stueck = 8;  // points per piece of a polyline
+    std::vector<QRect> flaechen;
+    const QFontMetrics masse(schrift);
+    for (const Figurteil& teil : figur.Teile) {
+        const int rand = teil.Breite / 2 + 2;
+        switch (teil.art) {
+        case Figurteil::Linienzug:
+            for (int i = 0; i < teil.Punkte.size(); i += Stueck) {
+                const int ende = std::min<int>(teil.Punkte.size(), i + Stueck + 1);
+                flaechen.push_back(QPolygon(teil.Punkte.mid(i, ende - i)).boundingRect().adjusted(-rand, -rand, rand, rand));
+            }
+            break;
+        case Figurteil::Kreis:
+        case Figurteil::Scheibe:
+            flaechen.push_back(QRect(teil.Mitte.x() - teil.Radius - rand, teil.Mitte.y() - teil.Radius - rand,
+                                     2 * (teil.Radius + rand) + 1, 2 * (teil.Radius + rand) + 1));
+            break;
+        case Figurteil::Text:
+            flaechen.push_back(QRect(teil.Mitte.x() - 2, teil.Mitte.y() - masse.ascent() - 2,
+                                     masse.horizontalAdvance(teil.Inhalt) + 4, masse.height() + 4));
+            break;
+        }
+    }
+    return flaechen;
 }
 
 }  // namespace bogenzeit

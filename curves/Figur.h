@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QFont>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -10,8 +12,8 @@ class QPainter;
 
 namespace bogenzeit {
 
-// A drawing kept as data, so that the window can paint exactly the same
-// pixels a second time: under the not-xor mix mode that removes it again.
+// A drawing kept as data: painted once, and its covered rectangles known, so
+// the screen can put back the background under it for the next picture.
 struct Figurteil {
     enum Art { Linienzug, Kreis, Scheibe, Text };
     Art art = Linienzug;
@@ -33,10 +35,14 @@ struct Figur {
     void Text(QColor farbe, QPoint grundlinie, QString inhalt);
 };
 
-// Paints with the painter's current composition mode and font; antialiasing
-// is switched off, for lines and for text, since blended edge pixels would
-// not cancel under not-xor. A wide polyline is filled as one outline, so each
-// pixel is painted once and not-xor still removes it.
+// Paints with the painter's current font, without antialiasing: the school
+// picture wants crisp lines and text on the screen and in print alike.
 void ZeichneFigur(QPainter& maler, const Figur& figur);
+
+// The rectangles the figure's parts cover, with a margin for the line
+// width; a long polyline counts as its pieces of a few points each, so a
+// graph across the picture covers a band, not the whole picture. Texts are
+// measured in `schrift`, the font the figure is painted with.
+std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift);
 
 }  // namespace bogenzeit

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace bogenzeit {
 
@@ -257,6 +258,30 @@ int Flaeche(const QRect& r)
     return r.isEmpty() ? 0 : r.width() * r.height();
 }
 
+// The rectangles of the axes' numbers and letters. They stay the same
+// through a drag, while the labels are placed anew at every step; measuring
+// the numbers each time would cost more than placing the labels, so the
+// last answer is kept.
+const std::vector<QRect>& Achsenflaechen(QSize groesse, const Abbildung& abb, QChar dezimal, const QFont& schrift)
+{
+    struct Letzte {
+        QSize groesse;
+        Abbildung abb;
+        QChar dezimal;
+        QFont schrift;
+        std::vector<QRect> flaechen;
+    };
+    static Letzte letzte;
+    if (letzte.groesse == groesse && letzte.abb == abb && letzte.dezimal == dezimal && letzte.schrift == schrift
+        && letzte.schrift.resolveMask() == schrift.resolveMask())
+        return letzte.flaechen;
+    const QFontMetrics masse(schrift);
+    letzte = Letzte{groesse, abb, dezimal, schrift, {}};
+    for (const Achsentext& t : Achsenbeschriftung(groesse, abb, dezimal, masse))
+        letzte.flaechen.push_back(QRect(t.Ort, QSize(masse.horizontalAdvance(t.Text), masse.height())));
+    return letzte.flaechen;
+}
+
 }  // namespace
 
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
@@ -275,9 +300,10 @@ std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const A
         belegt.push_back(QRect(abb.BildX(kurve.PunktX[i]) - r, abb.BildY(kurve.PunktY[i]) - r, 2 * r + 1, 2 * r + 1));
     }
     const bool imBild = groesse.isValid() && !groesse.isEmpty();
-    if (imBild)
-        for (const Achsentext& t : Achsenbeschriftung(groesse, abb, dezimal, masse))
-            belegt.push_back(QRect(t.Ort, QSize(masse.horizontalAdvance(t.Text), masse.height())));
+    if (imBild) {
+        const std::vector<QRect>& achsen = Achsenflaechen(groesse, abb, dezimal, schrift);
+        belegt.insert(belegt.end(), achsen.begin(), achsen.end());
+    }
     const QRect bild(QPoint(0, 0), groesse);
 
     using S = Seite;
@@ -453,18 +479,10 @@ void Anhaengen(Figur& figur, const Figur& teil)
 
 }  // namespace
 
-void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt, const QImage* hintergrundbild)
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
 {
     Abbildung abb = inhalt.abbildung;
     abb.Zentriere(groesse.width(), groesse.height());
-    maler.save();
-    maler.setClipRect(QRect(QPoint(0, 0), groesse));
-    maler.setFont(inhalt.schrift);
-    if (hintergrundbild && hintergrundbild->size() == groesse)
-        maler.drawImage(0, 0, *hintergrundbild);
-    else
-        Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
-
     const Darstellung& d = inhalt.darstellung;
     Figur figur;
     if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
@@ -482,7 +500,18 @@ void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt, const QI
             figur.Scheibe(Farben[0], QPoint(abb.BildX(inhalt.kurve.PunktX[i]), abb.BildY(inhalt.kurve.PunktY[i])),
                           d.Punktradius);
     }
-    ZeichneFigur(maler, figur);
+    return figur;
+}
+
+void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt)
+{
+    Abbildung abb = inhalt.abbildung;
+    abb.Zentriere(groesse.width(), groesse.height());
+    maler.save();
+    maler.setClipRect(QRect(QPoint(0, 0), groesse));
+    maler.setFont(inhalt.schrift);
+    Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
+    ZeichneFigur(maler, Bildfigur(inhalt, groesse));
 
     if (!inhalt.gleichung.isEmpty()) {
         // On a field of the background, so the grid does not run through it.
@@ -496,23 +525,58 @@ void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt, const QI
     maler.restore();
 }
 
-const QImage& Hintergrundspeicher::Bild(QSize groesse, const Bildinhalt& inhalt)
+namespace {
+
+// Copies the part `r` of `von` into `nach` (both of one size and format).
+void Kopiere(QImage& nach, const QImage& von, QRect r)
 {
+    r = r.intersected(nach.rect());
+    if (r.isEmpty())
+        return;
+    const int bytes = r.width() * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(nach.scanLine(y) + r.left() * 4, von.constScanLine(y) + r.left() * 4, size_t(bytes));
+}
+
+}  // namespace
+
+void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
+{
+    const QSize groesse = puffer.size();
     Abbildung abb = inhalt.abbildung;
     abb.Zentriere(groesse.width(), groesse.height());
-    if (bild_.size() == groesse && abb_ == abb && projektor_ == inhalt.darstellung.Projektor
-        && schrift_ == inhalt.schrift && dezimal_ == inhalt.dezimal && farbe_ == inhalt.hintergrund)
-        return bild_;
-    bild_ = QImage(groesse, QImage::Format_RGB32);
-    abb_ = abb;
-    projektor_ = inhalt.darstellung.Projektor;
-    schrift_ = inhalt.schrift;
-    dezimal_ = inhalt.dezimal;
-    farbe_ = inhalt.hintergrund;
-    QPainter maler(&bild_);
-    maler.setFont(inhalt.schrift);
-    Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
-    return bild_;
+    const bool gleicherHintergrund = hintergrund_.size() == groesse && abb_ == abb
+        && projektor_ == inhalt.darstellung.Projektor && schrift_ == inhalt.schrift && dezimal_ == inhalt.dezimal
+        && farbe_ == inhalt.hintergrund;
+    if (!gleicherHintergrund) {
+        hintergrund_ = QImage(groesse, QImage::Format_RGB32);
+        abb_ = abb;
+        projektor_ = inhalt.darstellung.Projektor;
+        schrift_ = inhalt.schrift;
+        dezimal_ = inhalt.dezimal;
+        farbe_ = inhalt.hintergrund;
+        QPainter maler(&hintergrund_);
+        maler.setFont(inhalt.schrift);
+        Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
+    }
+    if (puffer.format() != QImage::Format_RGB32)
+        puffer = puffer.convertToFormat(QImage::Format_RGB32);
+    // The buffer may have been painted elsewhere or replaced since: then
+    // the whole background goes in.
+    if (!gleicherHintergrund || puffer_ != &puffer || pufferSchluessel_ != puffer.cacheKey())
+        vorige_ = {puffer.rect()};
+    for (const QRect& r : vorige_)
+        Kopiere(puffer, hintergrund_, r);
+    const Figur figur = Bildfigur(inhalt, groesse);
+    {
+        QPainter maler(&puffer);
+        maler.setClipRect(puffer.rect());
+        maler.setFont(inhalt.schrift);
+        ZeichneFigur(maler, figur);
+    }
+    vorige_ = Figurflaechen(figur, inhalt.schrift);
+    puffer_ = &puffer;
+    pufferSchluessel_ = puffer.cacheKey();
 }
 
 }  // namespace bogenzeit

@@ -138,25 +138,33 @@ struct Bildinhalt {
 // The screen's picture of the model: its view, options and figures.
 Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift);
 
-// The one paint routine of the picture: background (or the ready-made
-// `hintergrundbild` of the same size), graphs, characteristic points, the
+// The one paint routine of the picture: background, graphs, characteristic points, the
 // reading figure painted over them, and the equation, on a picture of
 // `groesse` logical pixels, whatever the painter's device.
-void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt, const QImage* hintergrundbild = nullptr);
+void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt);
 
-// The screen's background, painted again only when its size, view or look
-// changed: a drag step then copies it instead of drawing the grid anew.
-class Hintergrundspeicher {
+// Everything MaleBild paints over the background but the equation.
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse);
+
+// The screen's picture, painted by MaleBild's parts but kept between
+// pictures: the background is painted again only when its size, view or
+// look changed, and for the next picture only the rectangles the last
+// figure covered are put back from it before the new figure is painted. A
+// drag step thus copies a band along the graphs, not the whole picture.
+class Bildschirmbild {
 public:
-    const QImage& Bild(QSize groesse, const Bildinhalt& inhalt);
+    void Male(QImage& puffer, const Bildinhalt& inhalt);
 
 private:
-    QImage bild_;
+    QImage hintergrund_;
     Abbildung abb_;
     bool projektor_ = false;
     QFont schrift_;
     QChar dezimal_;
     QColor farbe_;
+    std::vector<QRect> vorige_;  // what the last figure covered
+    const QImage* puffer_ = nullptr;
+    qint64 pufferSchluessel_ = 0;
 };
 
 }  // namespace bogenzeit

@@ -21,12 +21,7 @@ namespace bogenzeit {
 
 void TKurvenForm::Neuzeichnen()
 {
-    QImage& puffer = blatt_->Puffer();
-    const Bildinhalt inhalt = BildinhaltAus(modell_, Bildschrift());
-    {
-        QPainter maler(&puffer);
-        MaleBild(maler, puffer.size(), inhalt, &hintergrund_.Bild(puffer.size(), inhalt));
-    }
+    bildschirm_.Male(blatt_->Puffer(), BildinhaltAus(modell_, Bildschrift()));
     blatt_->update();
 }
 

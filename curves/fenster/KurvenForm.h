@@ -52,6 +52,7 @@ public:
 
 public slots:
     void Neuzeichnen();
+    void NeuZeichnenKlick();
     void OeffnenKlick();
     void SpeichernKlick();
     void BeendenKlick();
@@ -96,7 +97,7 @@ private:
 
     std::unique_ptr<Rueckfrage> rueckfrage_;
     TKurvenmodell modell_;
-    Hintergrundspeicher hintergrund_;
+    Bildschirmbild bildschirm_;
     Zeichenblatt* blatt_ = nullptr;
     QLabel* gleichungslabel_ = nullptr;
     QLabel* statuszeile_ = nullptr;

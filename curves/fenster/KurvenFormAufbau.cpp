@@ -148,7 +148,7 @@ void TKurvenForm::BaueMenues()
     bearbeiten->addSeparator();
     QAction* neu = Aktion(QStringLiteral("NeuZeichnen"), QStringLiteral("&neu  zeichnen"));
     QAction* kopieren = Aktion(QStringLiteral("Kopieren"), QStringLiteral("&kopieren"));
-    connect(neu, &QAction::triggered, this, &TKurvenForm::Neuzeichnen);
+    connect(neu, &QAction::triggered, this, &TKurvenForm::NeuZeichnenKlick);
     connect(kopieren, &QAction::triggered, this, &TKurvenForm::KopierenKlick);
     // Copies the equation as text, beside "&kopieren" (whose k it must not
     // share, or the accelerator would only cycle between the two).
@@ -167,7 +167,7 @@ void TKurvenForm::BaueMenues()
     kontextmenue_ = new QMenu(this);
     kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
     QAction* kontextNeu = Aktion(QStringLiteral("NeuZeichnen2"), QStringLiteral("neu zeichnen"));
-    connect(kontextNeu, &QAction::triggered, this, &TKurvenForm::Neuzeichnen);
+    connect(kontextNeu, &QAction::triggered, this, &TKurvenForm::NeuZeichnenKlick);
     gleichung_[1] = Aktion(QStringLiteral("GleichungAnzeigen2"), QStringLiteral("Gleichung anzeigen"));
     kontextmenue_->addActions({kontextNeu, gleichung_[1]});
     kontextmenue_->addSeparator();
@@ -305,7 +305,7 @@ void TKurvenForm::BaueWerkzeugleiste()
     connect(knopf("SpeichernKnopf", "speichern", QStringLiteral("Speichern")), &QAction::triggered, this, &TKurvenForm::SpeichernKlick);
     connect(knopf("BeendenKnopf", "beenden", QStringLiteral("Beenden")), &QAction::triggered, this, &TKurvenForm::BeendenKlick);
     leiste->addSeparator();
-    connect(knopf("NeuZeichnenKnopf", "neu", QStringLiteral("nochmal neu zeichnen")), &QAction::triggered, this, &TKurvenForm::Neuzeichnen);
+    connect(knopf("NeuZeichnenKnopf", "neu", QStringLiteral("nochmal neu zeichnen")), &QAction::triggered, this, &TKurvenForm::NeuZeichnenKlick);
     leiste->addSeparator();
 
     kurvenknoepfe_ = {
@@ -420,6 +420,14 @@ bool TKurvenForm::event(QEvent* ereignis)
         return true;
     }
     return QMainWindow::event(ereignis);
+}
+
+// "neu zeichnen" also takes up a change of the language's decimal separator.
+void TKurvenForm::NeuZeichnenKlick()
+{
+    modell_.DezimalSetzen(Dezimalzeichen());
+    ZeigeZustand();
+    Neuzeichnen();
 }
 
 void TKurvenForm::ZeigeHinweis(const QString& hinweis)
