@@ -62,13 +62,18 @@ void Figur::Text(QColor farbe, QPoint grundlinie, QString inhalt)
 
 void ZeichneFigur(QPainter& maler, const Figur& figur)
 {
-    maler.setRenderHint(QPainter::Antialiasing, false);
-    QFont schrift = maler.font();
-    schrift.setStyleStrategy(QFont::NoAntialias);
-    maler.setFont(schrift);
+    // Thin graphs, markers and circles get smooth edges. The projector's
+    // thick lines hide their steps, and stroking them smoothly would cost
+    // several times a whole drag step.
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    // The figure's points are whole pixels; smooth lines through their
+    // centres keep a straight line one pixel wide instead of two half-tones.
+    maler.save();
+    maler.translate(0.5, 0.5);
     for (const Figurteil& teil : figur.Teile) {
         switch (teil.art) {
         case Figurteil::Linienzug:
+            maler.setRenderHint(QPainter::Antialiasing, teil.Breite <= 1);
             maler.setPen(Stift(teil));
             maler.setBrush(Qt::NoBrush);
             if (teil.Punkte.size() == 1)
@@ -77,11 +82,13 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
                 maler.drawPolyline(teil.Punkte);
             break;
         case Figurteil::Kreis:
+            maler.setRenderHint(QPainter::Antialiasing, true);
             maler.setPen(Stift(teil));
             maler.setBrush(Qt::NoBrush);
             maler.drawEllipse(teil.Mitte, teil.Radius, teil.Radius);
             break;
         case Figurteil::Scheibe:
+            maler.setRenderHint(QPainter::Antialiasing, true);
             maler.setPen(Qt::NoPen);
             maler.setBrush(teil.Farbe);
             maler.drawEllipse(teil.Mitte, teil.Radius, teil.Radius);
@@ -92,6 +99,7 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
             break;
         }
     }
+    maler.restore();
 }
 
 std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift)

@@ -35,8 +35,7 @@ struct Figur {
     void Text(QColor farbe, QPoint grundlinie, QString inhalt);
 };
 
-// Paints with the painter's current font, without antialiasing: the school
-// picture wants crisp lines and text on the screen and in print alike.
+// Paints with the painter's current font, antialiased.
 void ZeichneFigur(QPainter& maler, const Figur& figur);
 
 // The rectangles the figure's parts cover, with a margin for the line

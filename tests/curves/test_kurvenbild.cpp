@@ -70,10 +70,16 @@ TEST_F(KurvenbildTest, GraphsLieOnTheCurveInTheirColours)
     parabel.Normalparabel();
     Male(GraphenFigur(parabel, abb, bild.width(), 1, Schaubilder{true, true, false}, 0, true),
          QPainter::CompositionMode_SourceOver);
-    // f at x = 1.5: y = 2.25; f′ is negative left of the vertex (red), positive right (blue).
-    EXPECT_EQ(Pixel(abb.BildX(1.5), abb.BildY(2.25)), Farben[0].rgb() & 0xffffff);
-    EXPECT_EQ(Pixel(abb.BildX(-1), abb.BildY(-2)), Farben[1].rgb() & 0xffffff);
-    EXPECT_EQ(Pixel(abb.BildX(1), abb.BildY(2)), Farben[4].rgb() & 0xffffff);
+    // f at x = 1.5: y = 2.25; f′ is negative left of the vertex (red),
+    // positive right (blue). The lines are smoothed: a pixel on the line is
+    // its colour up to a little of the background.
+    auto nahe = [&](int x, int y, const QColor& farbe) {
+        const QColor c = bild.pixelColor(x, y);
+        return std::abs(c.red() - farbe.red()) + std::abs(c.green() - farbe.green()) + std::abs(c.blue() - farbe.blue()) < 120;
+    };
+    EXPECT_TRUE(nahe(abb.BildX(1.5), abb.BildY(2.25), Farben[0]));
+    EXPECT_TRUE(nahe(abb.BildX(-1), abb.BildY(-2), Farben[1]));
+    EXPECT_TRUE(nahe(abb.BildX(1), abb.BildY(2), Farben[4]));
     // Point marks: black discs at the vertex and the second point.
     EXPECT_EQ(Pixel(abb.BildX(1) + 2, abb.BildY(1) - 2), 0u);
 }

@@ -503,8 +503,9 @@ private slots:
         QCOMPARE(zeile->text(), QStringLiteral("Datei öffnen"));
     }
 
-    // The tool bar's context menu names it in German.
-    void theToolBarHasAGermanName()
+    // The tool bar's context menu names it in German; the window has the
+    // program's icon.
+    void theToolBarHasAGermanNameAndSharpSymbols()
     {
         auto* leiste = form->findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
         QVERIFY(leiste);
@@ -514,6 +515,13 @@ private slots:
         for (QAction* a : menue->actions())
             QVERIFY2(!a->text().contains(QStringLiteral("Speed")), qPrintable(a->text()));
         delete menue;
+        // Its symbols are drawn for a device pixel ratio of 2 as well.
+        for (const char* name : {"Normalparabel", "KurveGrad4", "GleichungKnopf"}) {
+            const QIcon symbol = form->findChild<QAction*>(QString::fromLatin1(name))->icon();
+            QVERIFY2(symbol.availableSizes().contains(QSize(48, 48)), name);
+            QCOMPARE(symbol.pixmap(QSize(24, 24), 2.0).deviceIndependentSize(), QSizeF(24, 24));
+        }
+        QVERIFY(!form->windowIcon().isNull());
     }
 
     // The playback runs on the model's timer and shows the speed arrows

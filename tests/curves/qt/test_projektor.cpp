@@ -62,7 +62,7 @@ private slots:
         cleanup();
         Oeffne();
         QVERIFY(Aktion("Projektor")->isChecked());
-        QCOMPARE(Pixel(Bild(1, 1) + QPoint(4, 5)), 0u);  // projector point: radius 7
+        QVERIFY(qGray(Pixel(Bild(1, 1) + QPoint(4, 5))) < 30);  // projector point: radius 7 (smooth edge)
         Aktion("Projektor")->trigger();
         cleanup();
         Oeffne();
