@@ -92,6 +92,7 @@ private:
     void StarteLesemodus(Lesemodus modus);
     void OeffnePunktdialog(int punkt);
     void LadeEinstellungen();
+    void BaueHilfe();
     QFont Bildschrift() const;
     bool FrageAusgabe(Ausgabewahl& wahl);
 

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSettings>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace bogenzeit {
@@ -83,15 +85,27 @@ void TKurvenForm::closeEvent(QCloseEvent* ereignis)
     SpeichernKlick();
 }
 
+// Version, terms of use and the library used, as stereon's about box has them.
 void TKurvenForm::InfoKlick()
 {
-    rueckfrage_->Info(QStringLiteral(
-        "Bogenzeit %1\r\n\r\n"
-        "Parabeln, Kurven dritten und vierten Grades durch Punkte,\r\n"
-        "die mit der Maus gesetzt und gezogen werden,\r\n"
-        "mit Ableitungen, Tangente und Krümmungskreis.\r\n\r\n"
-        "Freie Software unter der GNU General Public License, Version 3 oder später.")
-                          .arg(QCoreApplication::applicationVersion()));
+    const QStringList zeilen = {
+        QStringLiteral("Bogenzeit %1 – Kurven durch Punkte").arg(QCoreApplication::applicationVersion()),
+        QStringLiteral("Parabeln, Kurven dritten und vierten Grades durch Punkte,"),
+        QStringLiteral("die mit der Maus gesetzt und gezogen werden,"),
+        QStringLiteral("mit Ableitungen, Tangente und Krümmungskreis."),
+        QString(),
+        QStringLiteral("Nutzungsbedingungen von Bogenzeit:"),
+        QStringLiteral("  Das Projekt hat noch keine Lizenz festgelegt; bis dahin"),
+        QStringLiteral("  liegen alle Rechte bei den Urhebern des Projekts."),
+        QStringLiteral("  Bogenzeit wird ohne jede Gewährleistung bereitgestellt."),
+        QString(),
+        QStringLiteral("Verwendete Bibliothek:"),
+        QStringLiteral("  Qt %1 (gebaut mit Qt %2), © The Qt Company Ltd.")
+            .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
+        QStringLiteral("  verwendet unter der GNU Lesser General Public License"),
+        QStringLiteral("  Version 3 (LGPL-3.0); Lizenztext: https://www.gnu.org/licenses/lgpl-3.0.html"),
+    };
+    rueckfrage_->Info(zeilen.join(QStringLiteral("\r\n")));
 }
 
 // ---- Output ---------------------------------------------------------------------
@@ -230,17 +244,28 @@ void TKurvenForm::ProjektorKlick(bool an)
 
 // ---- Help -----------------------------------------------------------------------
 
+// The help opens at the right of the picture, below menu and tool bar,
+// as high as the picture: the menu and the curve's middle stay in view.
+void TKurvenForm::BaueHilfe()
+{
+    if (hilfe_)
+        return;
+    hilfe_ = new Hilfefenster(this);
+    const QRect blatt(blatt_->mapToGlobal(QPoint(0, 0)), blatt_->size());
+    const int breite = std::min(560, std::max(360, blatt.width() * 2 / 5));
+    hilfe_->resize(breite, std::max(300, blatt.height()));
+    hilfe_->move(blatt.right() - breite, blatt.top());
+}
+
 void TKurvenForm::HilfeKlick()
 {
-    if (!hilfe_)
-        hilfe_ = new Hilfefenster(this);
+    BaueHilfe();
     hilfe_->ZeigeInhalt();
 }
 
 void TKurvenForm::HilfeZumFenster()
 {
-    if (!hilfe_)
-        hilfe_ = new Hilfefenster(this);
+    BaueHilfe();
     hilfe_->ZeigeKontext(1);
 }
 

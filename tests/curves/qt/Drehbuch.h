@@ -30,7 +30,8 @@ struct Drehbuch : bogenzeit::Rueckfrage {
             waehrendFrage();
         return antwortJa;
     }
-    void Info(const QString&) override {}
+    QStringList infos;
+    void Info(const QString& text) override { infos << text; }
     int oeffnenGefragt = 0;
     QString OeffnenDatei() override
     {

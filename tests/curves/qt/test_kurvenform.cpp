@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -573,6 +575,43 @@ private slots:
         QVERIFY(hilfe->isVisible());
         QTextBrowser* browser = hilfe->findChild<QTextBrowser*>();
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Krümmungskreis")));
+        // Beside the picture: below the menu and tool bar, at the right.
+        const QPoint blattOben = blatt()->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(hilfe->frameGeometry().top(), blattOben.y());
+        QVERIFY(hilfe->geometry().left() > blattOben.x() + blatt()->width() / 3);
+        QCOMPARE(hilfe->windowTitle().count(QStringLiteral("Bogenzeit")), 1);
+    }
+
+    // The help's contents list the page's sections; a click shows one.
+    void theHelpHasATableOfContents()
+    {
+        Ausloesen("Hilfe");
+        auto* inhalt = form->findChild<QListWidget*>(QStringLiteral("Inhaltsverzeichnis"));
+        QVERIFY(inhalt);
+        QVERIFY(inhalt->count() >= 10);
+        QStringList titel;
+        for (int i = 0; i < inhalt->count(); ++i)
+            titel << inhalt->item(i)->text();
+        QVERIFY(titel.contains(QStringLiteral("Rückgängig und Wiederholen")));
+        QVERIFY(titel.contains(QStringLiteral("Animation")));
+        QTextBrowser* browser = form->findChild<QTextBrowser*>();
+        QWidget* hilfe = form->findChild<QWidget*>(QStringLiteral("Hilfefenster"));
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        browser->verticalScrollBar()->setValue(0);
+        QListWidgetItem* animation = inhalt->findItems(QStringLiteral("Animation"), Qt::MatchExactly).first();
+        QTest::mouseClick(inhalt->viewport(), Qt::LeftButton, Qt::NoModifier, inhalt->visualItemRect(animation).center());
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+    }
+
+    // "Info" names the version and the terms of use.
+    void theInfoBoxShowsVersionAndTerms()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+        Ausloesen("Info");
+        QCOMPARE(buch->infos.size(), 1);
+        QVERIFY(buch->infos[0].startsWith(QStringLiteral("Bogenzeit 9.8.7")));
+        QVERIFY(buch->infos[0].contains(QStringLiteral("Nutzungsbedingungen")));
+        QVERIFY(buch->infos[0].contains(QStringLiteral("LGPL-3.0")));
     }
 
     void theHelpWindowCloses_data()
