@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace bogenzeit {
 
@@ -113,7 +114,7 @@ bool DialogRueckfrage::Ausgabe(Ausgabewahl& wahl)
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     formular->addRow(knoepfe);
     // Wide enough for its title.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
+    dialog.setMinimumWidth(std::max(320, dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 3 / 2 + 120));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     wahl.breiteCm = breite->value();

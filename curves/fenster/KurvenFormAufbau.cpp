@@ -383,11 +383,7 @@ void TKurvenForm::BaueStatuszeile()
     zeile->setSizeGripEnabled(false);
     statuszeile_ = new QLabel(zeile);
     statuszeile_->setObjectName(QStringLiteral("Statuszeile"));
-    // The desktop's font, a little larger, in the status line's blue.
-    QFont schrift = font();
-    if (schrift.pointSizeF() > 0)
-        schrift.setPointSizeF(schrift.pointSizeF() * 1.2);
-    statuszeile_->setFont(schrift);
+    // The desktop's font (no font of its own), in the status line's blue.
     statuszeile_->setStyleSheet(QStringLiteral("color: blue;"));
     statuszeile_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     zeile->addWidget(statuszeile_, 1);

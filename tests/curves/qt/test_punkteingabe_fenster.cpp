@@ -179,7 +179,11 @@ private slots:
 
         QString gezeigt;
         QString auswahl;
+        int breite = 0;
+        int titelbreite = 0;
         const auto fuellen = [&](Punktdialog* d) {
+            breite = d->width();
+            titelbreite = d->fontMetrics().horizontalAdvance(d->windowTitle());
             auto* wahl = d->findChild<QComboBox*>(QStringLiteral("Punktwahl"));
             if (!doppelklick)
                 wahl->setCurrentIndex(2);
@@ -199,6 +203,8 @@ private slots:
             ImDialog(fuellen);
             befehl->trigger();
         }
+        // Wide enough for its title beside the title bar's buttons.
+        QVERIFY(breite >= titelbreite * 3 / 2 + 100);
         QCOMPARE(auswahl, QStringLiteral("Punkt 3"));
         QCOMPARE(gezeigt, QStringLiteral("1|1"));
         const Kurve& k = form->AktuelleKurve();
