@@ -101,9 +101,8 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar
                            const Darstellung& darstellung = Darstellung(), const QFont& schrift = QFont(),
                            QSize groesse = QSize());
 
-// Reading-mode figures at world x on the curve. The projector's cross-hair
-// is red instead of black, since it is painted over the picture rather than
-// inverted into it.
+// Reading-mode figures at world x on the curve, painted over the picture.
+// The projector's cross-hair is red, to stand out from its thick black graph.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                   const Darstellung& darstellung = Darstellung());
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x,

@@ -32,6 +32,10 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     // The contents are the page's sections, read from the page itself.
     inhalt_ = new QListWidget(this);
     inhalt_->setObjectName(QStringLiteral("Inhaltsverzeichnis"));
+    // Long section titles wrap instead of running out of the column.
+    inhalt_->setWordWrap(true);
+    inhalt_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inhalt_->setSpacing(2);
     QFile seite(QStringLiteral(":/hilfe/bogenzeit.html"));
     if (seite.open(QIODevice::ReadOnly)) {
         const QString text = QString::fromUtf8(seite.readAll());
@@ -51,7 +55,7 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     teiler->addWidget(inhalt_);
     teiler->addWidget(browser_);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({180, 420});
+    teiler->setSizes({190, 410});
     // A window of its own, so it closes by itself: with Esc or its button.
     auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
     schliessen->setObjectName(QStringLiteral("Schliessen"));

@@ -40,7 +40,7 @@ protected:
     {
         abb.Zentriere(bild.width(), bild.height());
         bild.fill(QColor(192, 192, 192));
-        // Some grid-like content under the figure, so that not-xor meets more than one colour.
+        // Some grid-like content under the figure.
         QPainter p(&bild);
         p.setPen(Farben[6]);
         for (int x = 0; x < bild.width(); x += 25)
