@@ -486,9 +486,14 @@ Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
     const Darstellung& d = inhalt.darstellung;
     Figur figur;
     if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
-        if (inhalt.ausgangZeigen)
+        if (inhalt.ausgangZeigen) {
+            // The dim copy left behind is a thin line in either mode: it is
+            // there to compare with, and stays out of the way of the curve.
+            Darstellung duenn = d;
+            duenn.Linienbreite = 1;
             Anhaengen(figur, GraphenFigur(inhalt.ausgang, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder,
-                                          6, false, d));
+                                          6, false, duenn));
+        }
         Anhaengen(figur, GraphenFigur(inhalt.kurve, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 0,
                                       inhalt.vorzeichenFarben, d));
         if (inhalt.besonderePunkte && inhalt.kurve.Definiert)
