@@ -24,6 +24,7 @@
 #include <QStatusTipEvent>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace bogenzeit;
 
@@ -235,7 +236,17 @@ private slots:
         QCOMPARE(buch->fehler.size(), 1);
         QVERIFY(buch->fehler[0].contains(QStringLiteral("schlecht.kur")));
         QCOMPARE(form->AktuelleKurve().Modus, 3);
-        QCOMPARE(buch->oeffnenGefragt, ausDemMenue ? 2 : 0);
+
+        // A FIFO is refused with the message of an unreadable file; the
+        // window does not wait for a writer that never comes.
+        const QString fifo = ordner.filePath(QStringLiteral("warte.kur"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        oeffnen(fifo);
+        QCOMPARE(buch->fehler.size(), 2);
+        QCOMPARE(buch->fehler[1], QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
+                                      .arg(QDir::toNativeSeparators(fifo)));
+        QCOMPARE(form->AktuelleKurve().Modus, 3);
+        QCOMPARE(buch->oeffnenGefragt, ausDemMenue ? 3 : 0);
     }
 
     void equationLabelFollowsTheLocale()
