@@ -20,9 +20,14 @@ static void LadeHilfeRessource()
 
 namespace bogenzeit {
 
-Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
+void LadeRessourcen()
 {
     LadeHilfeRessource();
+}
+
+Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
+{
+    LadeRessourcen();
     setWindowTitle(QStringLiteral("Bogenzeit – Hilfe"));
     setObjectName(QStringLiteral("Hilfefenster"));
     browser_ = new QTextBrowser(this);

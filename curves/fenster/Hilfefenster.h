@@ -7,6 +7,10 @@ class QTextBrowser;
 
 namespace bogenzeit {
 
+// Makes the window's resources (the help page, the program's icon) known;
+// they live in a static library.
+void LadeRessourcen();
+
 // The German help page of the program, shipped as a resource, with its
 // table of contents (the page's sections) beside it.
 class Hilfefenster : public QWidget {

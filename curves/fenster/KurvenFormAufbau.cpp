@@ -53,6 +53,7 @@ TKurvenForm::TKurvenForm(std::unique_ptr<Rueckfrage> rueckfrage, QWidget* eltern
     if (!rueckfrage_)
         rueckfrage_ = std::make_unique<DialogRueckfrage>(this);
     setObjectName(QStringLiteral("TKurvenForm"));
+    LadeRessourcen();
     setWindowIcon(QIcon(QStringLiteral(":/bogenzeit.svg")));
     modell_.DezimalSetzen(Dezimalzeichen());
     blatt_ = new Zeichenblatt(this);

@@ -534,7 +534,7 @@ private slots:
             QVERIFY2(symbol.availableSizes().contains(QSize(48, 48)), name);
             QCOMPARE(symbol.pixmap(QSize(24, 24), 2.0).deviceIndependentSize(), QSizeF(24, 24));
         }
-        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->windowIcon().pixmap(QSize(32, 32)).isNull());
     }
 
     // The playback runs on the model's timer and shows the speed arrows
