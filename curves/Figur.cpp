@@ -50,13 +50,14 @@ void Figur::Scheibe(QColor farbe, QPoint mitte, int radius)
     Teile.push_back(std::move(teil));
 }
 
-void Figur::Text(QColor farbe, QPoint grundlinie, QString inhalt)
+void Figur::Text(QColor farbe, QPoint grundlinie, QString inhalt, QSize groesse)
 {
     Figurteil teil;
     teil.art = Figurteil::Text;
     teil.Farbe = farbe;
     teil.Mitte = grundlinie;
     teil.Inhalt = std::move(inhalt);
+    teil.Textgroesse = groesse;
     Teile.push_back(std::move(teil));
 }
 
@@ -113,7 +114,14 @@ std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift)
         case Figurteil::Linienzug:
             for (int i = 0; i < teil.Punkte.size(); i += Stueck) {
                 const int ende = std::min<int>(teil.Punkte.size(), i + Stueck + 1);
-                flaechen.push_back(QPolygon(teil.Punkte.mid(i, ende - i)).boundingRect().adjusted(-rand, -rand, rand, rand));
+                int links = teil.Punkte[i].x(), rechts = links, oben = teil.Punkte[i].y(), unten = oben;
+                for (int k = i + 1; k < ende; ++k) {
+                    links = std::min(links, teil.Punkte[k].x());
+                    rechts = std::max(rechts, teil.Punkte[k].x());
+                    oben = std::min(oben, teil.Punkte[k].y());
+                    unten = std::max(unten, teil.Punkte[k].y());
+                }
+                flaechen.push_back(QRect(QPoint(links - rand, oben - rand), QPoint(rechts + rand, unten + rand)));
             }
             break;
         case Figurteil::Kreis:
@@ -121,10 +129,12 @@ std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift)
             flaechen.push_back(QRect(teil.Mitte.x() - teil.Radius - rand, teil.Mitte.y() - teil.Radius - rand,
                                      2 * (teil.Radius + rand) + 1, 2 * (teil.Radius + rand) + 1));
             break;
-        case Figurteil::Text:
-            flaechen.push_back(QRect(teil.Mitte.x() - 2, teil.Mitte.y() - masse.ascent() - 2,
-                                     masse.horizontalAdvance(teil.Inhalt) + 4, masse.height() + 4));
+        case Figurteil::Text: {
+            const int breite = teil.Textgroesse.isValid() ? teil.Textgroesse.width() : masse.horizontalAdvance(teil.Inhalt);
+            flaechen.push_back(QRect(teil.Mitte.x() - 2, teil.Mitte.y() - masse.ascent() - 2, breite + 4,
+                                     masse.height() + 4));
             break;
+        }
         }
     }
     return flaechen;

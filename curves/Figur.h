@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPolygon>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Figurteil {
     int Radius = 0;
     int Breite = 1;       // pen width of Linienzug and Kreis, in pixels
     QString Inhalt;       // Text, starting at Mitte on its base line
+    QSize Textgroesse;    // Text: its size when already measured
 };
 
 struct Figur {
@@ -32,7 +34,7 @@ struct Figur {
     void Linie(QColor farbe, QPolygon punkte, int breite = 1);
     void Kreis(QColor farbe, QPoint mitte, int radius, int breite = 1);
     void Scheibe(QColor farbe, QPoint mitte, int radius);
-    void Text(QColor farbe, QPoint grundlinie, QString inhalt);
+    void Text(QColor farbe, QPoint grundlinie, QString inhalt, QSize groesse = QSize());
 };
 
 // Paints with the painter's current font, antialiased.

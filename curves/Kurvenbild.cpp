@@ -284,10 +284,24 @@ const std::vector<QRect>& Achsenflaechen(QSize groesse, const Abbildung& abb, QC
 
 }  // namespace
 
+namespace {
+std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
+                                      const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
+                                      const QFont& schrift);
+}  // namespace
+
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
                                                      QChar dezimal, const Darstellung& d, const QFont& schrift)
 {
-    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    return Beschriften(kurve, BesonderePunkte(kurve), abb, groesse, dezimal, d, schrift);
+}
+
+namespace {
+
+std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
+                                      const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
+                                      const QFont& schrift)
+{
     const QFontMetrics masse{schrift};
     const int m = d.Markenhalbe;
     std::vector<QRect> belegt;  // what a label must not cover
@@ -357,13 +371,16 @@ std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const A
     return beschriftungen;
 }
 
+}  // namespace
+
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal, const Darstellung& d,
                            const QFont& schrift, QSize groesse)
 {
     const int m = d.Markenhalbe;
     const int w = d.Linienbreite;
     Figur figur;
-    for (const BesondererPunkt& punkt : BesonderePunkte(kurve)) {
+    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    for (const BesondererPunkt& punkt : punkte) {
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
         const int x = p.x();
         const int y = p.y();
@@ -388,8 +405,9 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     }
     static const int farbe[4] = {4, 1, 1, 8};
     const QFontMetrics masse{schrift};
-    for (const Beschriftung& b : BesonderePunkteBeschriften(kurve, abb, groesse, dezimal, d, schrift))
-        figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text);
+    for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift))
+        figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text,
+                   b.flaeche.size());
     return figur;
 }
 
