@@ -60,4 +60,9 @@ void Abbildung::ZoomeUm(int massstab, int festX, int festY, int breite, int hoeh
     Zentriere(breite, hoehe);
 }
 
+int Gitterteilung(int breite, const Abbildung& abb)
+{
+    return breite / 5 < abb.MassstabX ? 2 : 1;
+}
+
 }  // namespace bogenzeit

@@ -27,6 +27,12 @@ struct Abbildung {
     // position `fest` stays there (to the pixel): the wheel zooms towards the
     // mouse. With `fest` at the origin only the scale changes.
     void ZoomeUm(int massstab, int festX, int festY, int breite, int hoehe);
+
+    bool operator==(const Abbildung&) const = default;
 };
+
+// How many grid lines the background draws per unit: 2 once a unit is wider
+// than a fifth of the picture, else 1.
+int Gitterteilung(int breite, const Abbildung& abbildung);
 
 }  // namespace bogenzeit

@@ -213,6 +213,45 @@ std::vector<BesondererPunkt> ScheitelformPunkte(const Kurve& k)
     return punkte;
 }
 
+// One point per place on the graph: a zero that coincides with an extremum
+// or a point of inflection goes into that point; two points of one kind
+// whose labels read the same are one point found twice.
+std::vector<BesondererPunkt> Zusammengefasst(std::vector<BesondererPunkt> punkte)
+{
+    auto gleich = [](double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(a)); };
+    std::vector<BesondererPunkt> ergebnis;
+    for (const BesondererPunkt& p : punkte) {
+        if (p.Art != Punktart::Nullstelle)
+            continue;
+        const bool aufgegangen = std::any_of(punkte.begin(), punkte.end(), [&](const BesondererPunkt& q) {
+            return q.Art != Punktart::Nullstelle && gleich(q.x, p.x);
+        });
+        if (!aufgegangen)
+            ergebnis.push_back(p);
+    }
+    for (BesondererPunkt p : punkte) {
+        if (p.Art == Punktart::Nullstelle)
+            continue;
+        const bool null = std::any_of(punkte.begin(), punkte.end(), [&](const BesondererPunkt& q) {
+            return q.Art == Punktart::Nullstelle && gleich(q.x, p.x);
+        });
+        if (null) {
+            p.AuchNullstelle = true;
+            p.y = 0;
+        }
+        ergebnis.push_back(p);
+    }
+    std::stable_sort(ergebnis.begin(), ergebnis.end(), [](const BesondererPunkt& a, const BesondererPunkt& b) {
+        return a.Art < b.Art;
+    });
+    std::vector<BesondererPunkt> einmal;
+    for (const BesondererPunkt& p : ergebnis)
+        if (einmal.empty() || einmal.back().Art != p.Art
+            || Punktbeschriftung(einmal.back(), QLatin1Char('.')) != Punktbeschriftung(p, QLatin1Char('.')))
+            einmal.push_back(p);
+    return einmal;
+}
+
 }  // namespace
 
 std::vector<double> ReelleNullstellen(const double* c, int grad)
@@ -225,7 +264,7 @@ std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve)
     if (kurve.Modus <= 0 || kurve.Modus > GroessterGrad || !kurve.Definiert)
         return {};
     if (kurve.Modus == 1)
-        return ScheitelformPunkte(kurve);
+        return Zusammengefasst(ScheitelformPunkte(kurve));
 
     // A constant has no characteristic points: no zero (or, for y = 0,
     // every x), no extremum, no point of inflection. A line has its one
@@ -252,10 +291,7 @@ std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve)
         if (w2[i].links * w2[i].rechts < 0)
             punkte.push_back({Punktart::Wendepunkt, wende[i], kurve.Wert(wende[i])});
 
-    std::stable_sort(punkte.begin(), punkte.end(), [](const BesondererPunkt& a, const BesondererPunkt& b) {
-        return a.Art < b.Art;
-    });
-    return punkte;
+    return Zusammengefasst(std::move(punkte));
 }
 
 QString Punktbeschriftung(const BesondererPunkt& punkt, QChar dezimal)

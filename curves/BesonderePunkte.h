@@ -14,12 +14,16 @@ struct BesondererPunkt {
     Punktart Art = Punktart::Nullstelle;
     double x = 0;
     double y = 0;
+    // An extremum or point of inflection that lies on the x axis: a double
+    // (or triple) zero, shown as this one point.
+    bool AuchNullstelle = false;
 };
 
 // The zeros, maxima, minima and points of inflection of the curve, each
-// kind sorted by x, in that order of kinds. A double zero counts once as a
-// zero and, where the curve turns there, once more as an extremum. A curve
-// whose points admit no polynomial has none.
+// kind sorted by x, in that order of kinds. A zero where the curve also
+// has an extremum or a point of inflection (a double or triple zero) is
+// that one point, marked AuchNullstelle, with y = 0. A curve whose points
+// admit no polynomial has none.
 std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve);
 
 // The label of a point: the kind's initial and the coordinates with two

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QFont>
 #include <QPolygon>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -10,8 +13,8 @@ class QPainter;
 
 namespace bogenzeit {
 
-// A drawing kept as data, so that the window can paint exactly the same
-// pixels a second time: under the not-xor mix mode that removes it again.
+// A drawing kept as data: painted once, and its covered rectangles known, so
+// the screen can put back the background under it for the next picture.
 struct Figurteil {
     enum Art { Linienzug, Kreis, Scheibe, Text };
     Art art = Linienzug;
@@ -21,6 +24,7 @@ struct Figurteil {
     int Radius = 0;
     int Breite = 1;       // pen width of Linienzug and Kreis, in pixels
     QString Inhalt;       // Text, starting at Mitte on its base line
+    QSize Textgroesse;    // Text: its size when already measured
 };
 
 struct Figur {
@@ -30,13 +34,16 @@ struct Figur {
     void Linie(QColor farbe, QPolygon punkte, int breite = 1);
     void Kreis(QColor farbe, QPoint mitte, int radius, int breite = 1);
     void Scheibe(QColor farbe, QPoint mitte, int radius);
-    void Text(QColor farbe, QPoint grundlinie, QString inhalt);
+    void Text(QColor farbe, QPoint grundlinie, QString inhalt, QSize groesse = QSize());
 };
 
-// Paints with the painter's current composition mode and font; antialiasing
-// is switched off, for lines and for text, since blended edge pixels would
-// not cancel under not-xor. A wide polyline is filled as one outline, so each
-// pixel is painted once and not-xor still removes it.
+// Paints with the painter's current font, antialiased.
 void ZeichneFigur(QPainter& maler, const Figur& figur);
+
+// The rectangles the figure's parts cover, with a margin for the line
+// width; a long polyline counts as its pieces of a few points each, so a
+// graph across the picture covers a band, not the whole picture. Texts are
+// measured in `schrift`, the font the figure is painted with.
+std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift);
 
 }  // namespace bogenzeit

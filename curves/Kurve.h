@@ -32,6 +32,8 @@ struct Kurve {
     double ZweiteAbleitung(double x) const;
 
     void Normalparabel();
+
+    bool operator==(const Kurve&) const = default;
 };
 
 // The 3-unit tangent segment at x.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -70,8 +71,10 @@ DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dez
 
 DateiErgebnis KurveLaden(Kurve& kurve, const QString& datei)
 {
+    // Only a regular file is opened: a FIFO would block in open() until a
+    // writer comes, a device would never end.
     QFile quelle(datei);
-    if (!quelle.open(QIODevice::ReadOnly))
+    if (!QFileInfo(datei).isFile() || !quelle.open(QIODevice::ReadOnly))
         return Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(Name(datei)));
 
     bool zuLang = false;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace bogenzeit {
 
@@ -17,10 +18,14 @@ const std::array<QColor, 9> Farben = {
     QColor(128, 128, 128), QColor(128, 0, 0),   QColor(0, 128, 0),
 };
 
+const QColor Silber(192, 192, 192);
+
 namespace {
 
-const QColor Silber(192, 192, 192);
-const QColor Aqua(0, 255, 255);
+// The circle of curvature: a teal outline around a light, see-through fill
+// that leaves the graph under it visible.
+const QColor Kreisfuellung(0, 255, 255, 70);
+const QColor Kreislinie(0, 128, 128);
 
 // Circles beyond this picture radius are not drawn: near a point of
 // inflection the radius of curvature grows without bound.
@@ -85,17 +90,13 @@ void Schaubild(Figur& figur, const Kurve& kurve, const Abbildung& abb, int breit
 
 }  // namespace
 
-int Gitterteilung(int breite, const Abbildung& abb)
-{
-    return breite / 5 < abb.MassstabX ? 2 : 1;
-}
-
-void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb, QChar dezimal, const Darstellung& d)
+void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abb, QChar dezimal, const Darstellung& d,
+                 const QColor& farbe)
 {
     const int b = groesse.width();
     const int h = groesse.height();
     maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.fillRect(0, 0, b, h, Silber);
+    maler.fillRect(0, 0, b, h, farbe);
     maler.setPen(QPen(Farben[0], 0));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(0, 0, b - 1, h - 1);
@@ -231,41 +232,162 @@ Figur GraphenFigur(const Kurve& kurve, const Abbildung& abb, int breite, int sch
 
 namespace {
 
-enum class Seite { Oben, Unten, Rechts, Links };
+// Where a label stands around its point: the four sides, then the four
+// corners, each near and, for a second try, one text line further away.
+enum class Seite { Oben, Unten, Rechts, Links, ObenRechts, ObenLinks, UntenRechts, UntenLinks };
 
-// The rectangle a label of size `text` covers on one side of the point.
-QRect Beschriftungsflaeche(QPoint p, Seite seite, QSize text)
+QRect Beschriftungsflaeche(QPoint p, Seite seite, QSize text, int abstand)
 {
-    constexpr int abstand = 9;  // from the point to its label
     const int w = text.width();
     const int h = text.height();
     switch (seite) {
     case Seite::Oben: return QRect(p.x() - w / 2, p.y() - abstand - h, w, h);
     case Seite::Unten: return QRect(p.x() - w / 2, p.y() + abstand, w, h);
     case Seite::Rechts: return QRect(p.x() + abstand + 2, p.y() - h / 2, w, h);
-    case Seite::Links: break;
+    case Seite::Links: return QRect(p.x() - abstand - 2 - w, p.y() - h / 2, w, h);
+    case Seite::ObenRechts: return QRect(p.x() + abstand, p.y() - abstand - h, w, h);
+    case Seite::ObenLinks: return QRect(p.x() - abstand - w, p.y() - abstand - h, w, h);
+    case Seite::UntenRechts: return QRect(p.x() + abstand, p.y() + abstand, w, h);
+    case Seite::UntenLinks: break;
     }
-    return QRect(p.x() - abstand - 2 - w, p.y() - h / 2, w, h);
+    return QRect(p.x() - abstand - w, p.y() + abstand, w, h);
+}
+
+int Flaeche(const QRect& r)
+{
+    return r.isEmpty() ? 0 : r.width() * r.height();
+}
+
+// The rectangles of the axes' numbers and letters. They stay the same
+// through a drag, while the labels are placed anew at every step; measuring
+// the numbers each time would cost more than placing the labels, so the
+// last answer is kept.
+const std::vector<QRect>& Achsenflaechen(QSize groesse, const Abbildung& abb, QChar dezimal, const QFont& schrift)
+{
+    struct Letzte {
+        QSize groesse;
+        Abbildung abb;
+        QChar dezimal;
+        QFont schrift;
+        std::vector<QRect> flaechen;
+    };
+    static Letzte letzte;
+    if (letzte.groesse == groesse && letzte.abb == abb && letzte.dezimal == dezimal && letzte.schrift == schrift
+        && letzte.schrift.resolveMask() == schrift.resolveMask())
+        return letzte.flaechen;
+    const QFontMetrics masse(schrift);
+    letzte = Letzte{groesse, abb, dezimal, schrift, {}};
+    for (const Achsentext& t : Achsenbeschriftung(groesse, abb, dezimal, masse))
+        letzte.flaechen.push_back(QRect(t.Ort, QSize(masse.horizontalAdvance(t.Text), masse.height())));
+    return letzte.flaechen;
+}
+
+}  // namespace
+
+namespace {
+std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
+                                      const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
+                                      const QFont& schrift);
+}  // namespace
+
+std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
+                                                     QChar dezimal, const Darstellung& d, const QFont& schrift)
+{
+    return Beschriften(kurve, BesonderePunkte(kurve), abb, groesse, dezimal, d, schrift);
+}
+
+namespace {
+
+std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
+                                      const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
+                                      const QFont& schrift)
+{
+    const QFontMetrics masse{schrift};
+    const int m = d.Markenhalbe;
+    std::vector<QRect> belegt;  // what a label must not cover
+    for (const BesondererPunkt& punkt : punkte) {
+        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        belegt.push_back(QRect(p.x() - m, p.y() - m, 2 * m + 1, 2 * m + 1));
+    }
+    for (int i = 0; i <= kurve.Modus && i < 6; ++i) {
+        const int r = d.Punktradius;
+        belegt.push_back(QRect(abb.BildX(kurve.PunktX[i]) - r, abb.BildY(kurve.PunktY[i]) - r, 2 * r + 1, 2 * r + 1));
+    }
+    const bool imBild = groesse.isValid() && !groesse.isEmpty();
+    if (imBild) {
+        const std::vector<QRect>& achsen = Achsenflaechen(groesse, abb, dezimal, schrift);
+        belegt.insert(belegt.end(), achsen.begin(), achsen.end());
+    }
+    const QRect bild(QPoint(0, 0), groesse);
+
+    using S = Seite;
+    static const Seite reihenfolge[4][8] = {
+        {S::Unten, S::Oben, S::UntenRechts, S::UntenLinks, S::ObenRechts, S::ObenLinks, S::Rechts, S::Links},
+        {S::Oben, S::ObenRechts, S::ObenLinks, S::Rechts, S::Links, S::UntenRechts, S::UntenLinks, S::Unten},
+        {S::Unten, S::UntenRechts, S::UntenLinks, S::Rechts, S::Links, S::ObenRechts, S::ObenLinks, S::Oben},
+        {S::Rechts, S::Links, S::UntenRechts, S::ObenLinks, S::ObenRechts, S::UntenLinks, S::Oben, S::Unten},
+    };
+    const int nah = m + 3;
+    const int abstaende[] = {nah, nah + masse.height()};
+
+    std::vector<Beschriftung> beschriftungen;
+    auto beschriften = [&](const BesondererPunkt& punkt) {
+        const QString text = Punktbeschriftung(punkt, dezimal);
+        const QSize textgroesse(masse.horizontalAdvance(text), masse.height());
+        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
+        const int art = int(punkt.Art);
+        QRect wahl;
+        long long wenigste = -1;
+        for (int abstand : abstaende) {
+            for (Seite seite : reihenfolge[art]) {
+                const QRect flaeche = Beschriftungsflaeche(p, seite, textgroesse, abstand);
+                const QRect mitRand = flaeche.adjusted(-2, -1, 2, 1);
+                long long bedeckt = 0;
+                for (const QRect& r : belegt)
+                    bedeckt += Flaeche(r.intersected(mitRand));
+                // Outside the picture counts as covered, heavily: a label cut
+                // off tells nothing.
+                if (imBild)
+                    bedeckt += 4LL * (Flaeche(flaeche) - Flaeche(flaeche.intersected(bild)));
+                if (wenigste < 0 || bedeckt < wenigste) {
+                    wenigste = bedeckt;
+                    wahl = flaeche;
+                }
+                if (bedeckt == 0)
+                    break;
+            }
+            if (wenigste == 0)
+                break;
+        }
+        belegt.push_back(wahl);
+        beschriftungen.push_back({punkt, text, wahl});
+    };
+    for (const BesondererPunkt& punkt : punkte)
+        if (punkt.Art != Punktart::Nullstelle)
+            beschriften(punkt);
+    for (const BesondererPunkt& punkt : punkte)
+        if (punkt.Art == Punktart::Nullstelle)
+            beschriften(punkt);
+    return beschriftungen;
 }
 
 }  // namespace
 
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal, const Darstellung& d,
-                           const QFont& schrift)
+                           const QFont& schrift, QSize groesse)
 {
     const int m = d.Markenhalbe;
     const int w = d.Linienbreite;
-    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
     Figur figur;
-    std::vector<QRect> belegt;  // markers and labels placed so far
+    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
     for (const BesondererPunkt& punkt : punkte) {
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
-        belegt.push_back(QRect(p.x() - m, p.y() - m, 2 * m + 1, 2 * m + 1));
         const int x = p.x();
         const int y = p.y();
+        if (punkt.Art == Punktart::Nullstelle || punkt.AuchNullstelle)
+            figur.Kreis(Farben[4], p, punkt.AuchNullstelle ? m + 3 : m, w);
         switch (punkt.Art) {
         case Punktart::Nullstelle:
-            figur.Kreis(Farben[4], p, m, w);
             break;
         case Punktart::Hochpunkt:
             figur.Linie(Farben[1], QPolygon({QPoint(x, y - m), QPoint(x + m, y + m / 2), QPoint(x - m, y + m / 2),
@@ -281,45 +403,11 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
             break;
         }
     }
-
-    // Each label takes the first side of its kind's order where it covers
-    // no marker and no label placed before it (or the first side, when all
-    // are taken). Extrema and points of inflection choose first, so the
-    // label of a double zero goes to the side its extremum leaves free.
+    static const int farbe[4] = {4, 1, 1, 8};
     const QFontMetrics masse{schrift};
-    auto beschriften = [&](const BesondererPunkt& punkt) {
-        using S = Seite;
-        static const Seite reihenfolge[4][4] = {
-            {S::Unten, S::Oben, S::Rechts, S::Links},   // Nullstelle: off the axis first
-            {S::Oben, S::Rechts, S::Links, S::Unten},   // Hochpunkt: above the curve
-            {S::Unten, S::Rechts, S::Links, S::Oben},   // Tiefpunkt: below the curve
-            {S::Rechts, S::Links, S::Oben, S::Unten},   // Wendepunkt
-        };
-        static const int farbe[4] = {4, 1, 1, 8};
-        const QString text = Punktbeschriftung(punkt, dezimal);
-        const QSize groesse(masse.horizontalAdvance(text), masse.height());
-        const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
-        const int art = int(punkt.Art);
-        QRect wahl = Beschriftungsflaeche(p, reihenfolge[art][0], groesse);
-        for (Seite seite : reihenfolge[art]) {
-            const QRect flaeche = Beschriftungsflaeche(p, seite, groesse);
-            const bool frei = std::none_of(belegt.begin(), belegt.end(), [&](const QRect& r) {
-                return r.intersects(flaeche.adjusted(-2, -1, 2, 1));
-            });
-            if (frei) {
-                wahl = flaeche;
-                break;
-            }
-        }
-        belegt.push_back(wahl);
-        figur.Text(Farben[farbe[art]], QPoint(wahl.left(), wahl.top() + masse.ascent()), text);
-    };
-    for (const BesondererPunkt& punkt : punkte)
-        if (punkt.Art != Punktart::Nullstelle)
-            beschriften(punkt);
-    for (const BesondererPunkt& punkt : punkte)
-        if (punkt.Art == Punktart::Nullstelle)
-            beschriften(punkt);
+    for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift))
+        figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text,
+                   b.flaeche.size());
     return figur;
 }
 
@@ -354,14 +442,164 @@ Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abb, double x, const 
     if (k.Vorhanden) {
         const double radius = std::fabs(Runde(abb.MassstabX * k.Radius));
         const QPoint mitte(abb.BildX(k.MitteX), abb.BildY(k.MitteY));
-        if (radius <= GroessterKreisradius)
-            figur.Scheibe(Aqua, mitte, int(radius));
+        if (radius <= GroessterKreisradius) {
+            figur.Scheibe(Kreisfuellung, mitte, int(radius));
+            figur.Kreis(Kreislinie, mitte, int(radius), d.Linienbreite);
+        }
         figur.Scheibe(Farben[1], punkt, d.Punktradius);
         figur.Scheibe(Farben[5], mitte, d.Punktradius);
     } else {
         figur.Scheibe(Farben[1], punkt, d.Punktradius);
     }
     return figur;
+}
+
+Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift)
+{
+    Bildinhalt inhalt;
+    inhalt.kurve = modell.AktuelleKurve();
+    inhalt.kurveZeigen = modell.KurveGueltig() && !modell.PunkteSetzen();
+    inhalt.gesetztePunkte = modell.PunkteSetzen() ? modell.GesetztePunkte() : 0;
+    inhalt.ausgangZeigen = modell.Ziehen();
+    inhalt.ausgang = modell.Ausgangskurve();
+    inhalt.abbildung = modell.Bildabbildung();
+    inhalt.schaubilder = modell.Graphen();
+    // Moving graphs change colour at every step where a derivative changes
+    // sign: during a drag or a playback they keep their base colour.
+    inhalt.vorzeichenFarben = !modell.Ziehen() && !modell.WiedergabeLaeuft();
+    inhalt.besonderePunkte = modell.BesonderePunkteZeigen();
+    inhalt.lesen = modell.Lesen();
+    inhalt.lesex = modell.Lesestelle();
+    inhalt.darstellung = modell.Projektor() ? Projektordarstellung() : Darstellung();
+    inhalt.schritt = 3 * inhalt.darstellung.Schrittfaktor;
+    inhalt.schrift = schrift;
+    inhalt.dezimal = modell.Dezimal();
+    return inhalt;
+}
+
+namespace {
+
+Figur Lesefigur(const Bildinhalt& inhalt, const Abbildung& abb)
+{
+    switch (inhalt.lesen) {
+    case Lesemodus::Ablesen: return Ablesefigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
+    case Lesemodus::Tangente: return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
+    case Lesemodus::Kruemmung: return Kruemmungsfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
+    case Lesemodus::Keiner: break;
+    }
+    return Figur();
+}
+
+void Anhaengen(Figur& figur, const Figur& teil)
+{
+    figur.Teile.insert(figur.Teile.end(), teil.Teile.begin(), teil.Teile.end());
+}
+
+}  // namespace
+
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
+{
+    Abbildung abb = inhalt.abbildung;
+    abb.Zentriere(groesse.width(), groesse.height());
+    const Darstellung& d = inhalt.darstellung;
+    Figur figur;
+    if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
+        if (inhalt.ausgangZeigen) {
+            // The dim copy left behind is a thin line in either mode: it is
+            // there to compare with, and stays out of the way of the curve.
+            Darstellung duenn = d;
+            duenn.Linienbreite = 1;
+            Anhaengen(figur, GraphenFigur(inhalt.ausgang, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder,
+                                          6, false, duenn));
+        }
+        Anhaengen(figur, GraphenFigur(inhalt.kurve, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 0,
+                                      inhalt.vorzeichenFarben, d));
+        if (inhalt.besonderePunkte && inhalt.kurve.Definiert)
+            Anhaengen(figur, BesonderePunkteFigur(inhalt.kurve, abb, inhalt.dezimal, d, inhalt.schrift, groesse));
+        if (inhalt.lesen != Lesemodus::Keiner && inhalt.kurve.Definiert)
+            Anhaengen(figur, Lesefigur(inhalt, abb));
+    } else {
+        for (int i = 0; i < inhalt.gesetztePunkte && i < 6; ++i)
+            figur.Scheibe(Farben[0], QPoint(abb.BildX(inhalt.kurve.PunktX[i]), abb.BildY(inhalt.kurve.PunktY[i])),
+                          d.Punktradius);
+    }
+    return figur;
+}
+
+void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt)
+{
+    Abbildung abb = inhalt.abbildung;
+    abb.Zentriere(groesse.width(), groesse.height());
+    maler.save();
+    maler.setClipRect(QRect(QPoint(0, 0), groesse));
+    maler.setFont(inhalt.schrift);
+    Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
+    ZeichneFigur(maler, Bildfigur(inhalt, groesse));
+
+    if (!inhalt.gleichung.isEmpty()) {
+        // On a field of the background, so the grid does not run through it.
+        const QFontMetrics masse(inhalt.gleichungsschrift);
+        const QRect feld(6, 6, masse.horizontalAdvance(inhalt.gleichung) + 8, masse.height() + 4);
+        maler.fillRect(feld, inhalt.hintergrund);
+        maler.setFont(inhalt.gleichungsschrift);
+        maler.setPen(Farben[1]);
+        maler.drawText(feld, Qt::AlignCenter, inhalt.gleichung);
+    }
+    maler.restore();
+}
+
+namespace {
+
+// Copies the part `r` of `von` into `nach` (both of one size and format).
+void Kopiere(QImage& nach, const QImage& von, QRect r)
+{
+    r = r.intersected(nach.rect());
+    if (r.isEmpty())
+        return;
+    const int bytes = r.width() * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(nach.scanLine(y) + r.left() * 4, von.constScanLine(y) + r.left() * 4, size_t(bytes));
+}
+
+}  // namespace
+
+void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
+{
+    const QSize groesse = puffer.size();
+    Abbildung abb = inhalt.abbildung;
+    abb.Zentriere(groesse.width(), groesse.height());
+    const bool gleicherHintergrund = hintergrund_.size() == groesse && abb_ == abb
+        && projektor_ == inhalt.darstellung.Projektor && schrift_ == inhalt.schrift && dezimal_ == inhalt.dezimal
+        && farbe_ == inhalt.hintergrund;
+    if (!gleicherHintergrund) {
+        hintergrund_ = QImage(groesse, QImage::Format_RGB32);
+        abb_ = abb;
+        projektor_ = inhalt.darstellung.Projektor;
+        schrift_ = inhalt.schrift;
+        dezimal_ = inhalt.dezimal;
+        farbe_ = inhalt.hintergrund;
+        QPainter maler(&hintergrund_);
+        maler.setFont(inhalt.schrift);
+        Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
+    }
+    if (puffer.format() != QImage::Format_RGB32)
+        puffer = puffer.convertToFormat(QImage::Format_RGB32);
+    // The buffer may have been painted elsewhere or replaced since: then
+    // the whole background goes in.
+    if (!gleicherHintergrund || puffer_ != &puffer || pufferSchluessel_ != puffer.cacheKey())
+        vorige_ = {puffer.rect()};
+    for (const QRect& r : vorige_)
+        Kopiere(puffer, hintergrund_, r);
+    const Figur figur = Bildfigur(inhalt, groesse);
+    {
+        QPainter maler(&puffer);
+        maler.setClipRect(puffer.rect());
+        maler.setFont(inhalt.schrift);
+        ZeichneFigur(maler, figur);
+    }
+    vorige_ = Figurflaechen(figur, inhalt.schrift);
+    puffer_ = &puffer;
+    pufferSchluessel_ = puffer.cacheKey();
 }
 
 }  // namespace bogenzeit

@@ -3,9 +3,14 @@
 #include "curves/Abbildung.h"
 #include "curves/Figur.h"
 #include "curves/Kurve.h"
+#include "curves/BesonderePunkte.h"
+#include "curves/Kurvenmodell.h"
+#include "curves/Schaubilder.h"
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -32,19 +37,16 @@ struct Darstellung {
 };
 Darstellung Projektordarstellung();
 
-// Which graphs are switched on.
-struct Schaubilder {
-    bool Funktion = true;
-    bool Ableitung1 = false;
-    bool Ableitung2 = false;
-};
 
-// Silver field with a black frame, gray axes through the origin, a dotted
+// The screen's background colour.
+extern const QColor Silber;
+
+// A field of `farbe` (silver on the screen) with a black frame, gray axes through the origin, a dotted
 // grid of whole (or, when zoomed in, half) units, and the axes' numbers and
 // letters (Achsenbeschriftung) in the painter's font.
 // The projector draws the axes 2 pixels wide.
 void Hintergrund(QPainter& maler, QSize groesse, const Abbildung& abbildung, QChar dezimal,
-                 const Darstellung& darstellung = Darstellung());
+                 const Darstellung& darstellung = Darstellung(), const QColor& farbe = Silber);
 
 // One text at the axes, placed by its top left corner.
 struct Achsentext {
@@ -63,9 +65,6 @@ struct Achsentext {
 std::vector<Achsentext> Achsenbeschriftung(QSize groesse, const Abbildung& abbildung, QChar dezimal,
                                            const QFontMetrics& masse);
 
-// How many grid lines the background draws per unit: 2 once a unit is wider
-// than a fifth of the picture, else 1.
-int Gitterteilung(int breite, const Abbildung& abbildung);
 
 // The point marks and the switched-on graphs sampled every `schritt` pixels
 // across `breite`. Graph `welche` (0 = f, 1 = f′, 2 = f″) takes
@@ -77,22 +76,94 @@ Figur GraphenFigur(const Kurve& kurve, const Abbildung& abbildung, int breite, i
                    Schaubilder schaubilder, int farbVersatz, bool vorzeichenFarben,
                    const Darstellung& darstellung = Darstellung());
 
-// The zeros (blue ring), maxima and minima (red triangle pointing up or
-// down) and points of inflection (green diamond) of the curve, each with
-// its label, put on the first side (in an order by kind) where it covers
-// no other marker or label. The text is measured in `schrift`, which must be
-// the font the figure is painted with.
-Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal,
-                           const Darstellung& darstellung = Darstellung(), const QFont& schrift = QFont());
+// The label of one characteristic point and the rectangle it covers.
+struct Beschriftung {
+    BesondererPunkt punkt;
+    QString text;
+    QRect flaeche;
+};
 
-// Reading-mode figures at world x on the curve. The projector's cross-hair
-// is red instead of black, since it is painted over the picture rather than
-// inverted into it.
+// Places the labels of the characteristic points: each tries a few
+// positions around its point (its kind's side first) and takes the first
+// that covers no marker, no defining point of the curve, no label placed
+// before it and, in a picture of `groesse`, none of the axes' numbers and
+// nothing outside the picture; where every position is taken, the one that
+// covers least. Extrema and points of inflection choose before the zeros.
+// The text is measured in `schrift`, the font the labels are painted with.
+std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abbildung, QSize groesse,
+                                                     QChar dezimal, const Darstellung& darstellung,
+                                                     const QFont& schrift);
+
+// The zeros (blue ring), maxima and minima (red triangle pointing up or
+// down; a double zero adds its ring) and points of inflection (green
+// diamond) of the curve, with the labels of BesonderePunkteBeschriften.
+Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal,
+                           const Darstellung& darstellung = Darstellung(), const QFont& schrift = QFont(),
+                           QSize groesse = QSize());
+
+// Reading-mode figures at world x on the curve, painted over the picture.
+// The projector's cross-hair is red, to stand out from its thick black graph.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                   const Darstellung& darstellung = Darstellung());
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                      const Darstellung& darstellung = Darstellung());
 Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                       const Darstellung& darstellung = Darstellung());
+
+// Everything one picture shows, whatever it is painted on. The medium only
+// changes the set-up: the screen takes it as the model has it (BildinhaltAus),
+// paper and files take a white background, wider lines and the equation.
+struct Bildinhalt {
+    Kurve kurve;
+    bool kurveZeigen = false;    // a complete curve; else the points set so far
+    int gesetztePunkte = 0;
+    bool ausgangZeigen = false;  // a drag's starting curve, left behind in dim colours
+    Kurve ausgang;
+    Abbildung abbildung;         // scale and the user's move; centred anew on the target
+    Schaubilder schaubilder;
+    bool vorzeichenFarben = true;  // the derivatives coloured by their sign
+    bool besonderePunkte = false;
+    Lesemodus lesen = Lesemodus::Keiner;
+    double lesex = 0;
+    Darstellung darstellung;
+    QFont schrift;               // the picture's font, with a pixel size
+    QChar dezimal = QLatin1Char(',');
+    QString gleichung;           // painted at the top left when not empty
+    QFont gleichungsschrift;
+    QColor hintergrund = Silber;
+    int schritt = 3;             // sampling step of the graphs in pixels
+};
+
+// The screen's picture of the model: its view, options and figures.
+Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift);
+
+// The one paint routine of the picture: background, graphs, characteristic points, the
+// reading figure painted over them, and the equation, on a picture of
+// `groesse` logical pixels, whatever the painter's device.
+void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt);
+
+// Everything MaleBild paints over the background but the equation.
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse);
+
+// The screen's picture, painted by MaleBild's parts but kept between
+// pictures: the background is painted again only when its size, view or
+// look changed, and for the next picture only the rectangles the last
+// figure covered are put back from it before the new figure is painted. A
+// drag step thus copies a band along the graphs, not the whole picture.
+class Bildschirmbild {
+public:
+    void Male(QImage& puffer, const Bildinhalt& inhalt);
+
+private:
+    QImage hintergrund_;
+    Abbildung abb_;
+    bool projektor_ = false;
+    QFont schrift_;
+    QChar dezimal_;
+    QColor farbe_;
+    std::vector<QRect> vorige_;  // what the last figure covered
+    const QImage* puffer_ = nullptr;
+    qint64 pufferSchluessel_ = 0;
+};
 
 }  // namespace bogenzeit

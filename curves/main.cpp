@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Bogenzeit"));
     // Links the windows to the installed menu entry (Wayland uses it for the icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Bogenzeit"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Bogenzeit"));
+    QApplication::setApplicationVersion(QStringLiteral(BOGENZEIT_VERSION));
+    // No display name: Qt would append it to every title, and the windows
+    // name the program in their titles themselves.
 
     // German captions on Qt's own buttons and dialogs.
     QTranslator qtTexte;

@@ -1,10 +1,10 @@
-// One mouse-move step of a drag: remove the drawn graphs by painting them
-// again under not-xor, move the grabbed point, recompute, paint anew; also
-// with the characteristic points and their labels, which move along, and in
+// One mouse-move step of a drag as the window runs it: the model moves the
+// grabbed point and recomputes, then the screen's picture is painted anew
+// in a screen-sized buffer: the background put back where the last figure
+// was, the graphs, the characteristic points with their labels; also in
 // the projector mode.
 #include "curves/Kurvenbild.h"
-#include "curves/Rasten.h"
-#include "curves/Ziehen.h"
+#include "curves/Kurvenmodell.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -28,43 +28,34 @@ void SorgeFuerAnwendung()
     new QGuiApplication(argc, argv);
 }
 
-void Ziehschritte(benchmark::State& state, bool besonderePunkte, const Darstellung& darstellung = Darstellung())
+void Ziehschritte(benchmark::State& state, bool besonderePunkte, bool projektor = false)
 {
     SorgeFuerAnwendung();
     QImage puffer(1920, 1080, QImage::Format_RGB32);
-    Abbildung abb;
-    abb.Zentriere(puffer.width(), puffer.height());
-    Kurve kurve;
-    kurve.Modus = 4;
-    kurve.PunktX = {-2, -1, 0, 1, 2};
-    kurve.PunktY = {1, -1, 0.5, -1, 1.5};
-    kurve.BerechneKoeff();
-    const Schaubilder alle{true, true, true};
-    const int schritt = 3 * darstellung.Schrittfaktor;
-    auto graphen = [&] {
-        Figur figur = GraphenFigur(kurve, abb, puffer.width(), schritt, alle, 0, false, darstellung);
-        if (besonderePunkte) {
-            const Figur punkte = BesonderePunkteFigur(kurve, abb, QLatin1Char(','), darstellung);
-            figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
-        }
-        return figur;
-    };
-
-    QPainter maler(&puffer);
-    Hintergrund(maler, puffer.size(), abb, QLatin1Char(','));
-    maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    Figur gezeichnet = graphen();
-    ZeichneFigur(maler, gezeichnet);
+    TKurvenmodell modell;
+    modell.BildgroesseSetzen(puffer.width(), puffer.height());
+    modell.ProjektorSetzen(projektor);
+    modell.BesonderePunkteSetzen(besonderePunkte);
+    modell.SchaubildUmschalten(1);
+    modell.SchaubildUmschalten(2);
+    modell.NeueKurvenart(4);
+    for (auto [x, y] : {std::pair{-2.0, 1.0}, {-1.0, -1.0}, {0.0, 0.5}, {1.0, -1.0}, {2.0, 1.5}})
+        modell.Druecken(x, y);
+    modell.DeformierenSetzen(true);
+    modell.Bewegen(0, 0.5, false);
+    modell.Druecken(0, 0.5);
+    QFont schrift;
+    schrift.setPixelSize(projektor ? 24 : 16);
+    schrift.setBold(projektor);
+    Bildschirmbild bildschirm;
+    const Abbildung& abb = modell.Bildabbildung();
 
     int bild = 0;
     for (auto _ : state) {
         // The mouse wanders up and down one pixel row at a time.
         const int py = abb.UrsprungY - 100 + (bild++ % 200);
-        ZeichneFigur(maler, gezeichnet);
-        SetzePunkt(kurve, 2, abb.WeltX(abb.UrsprungX), abb.WeltY(py), EinrastenZehntel);
-        kurve.BerechneKoeff();
-        gezeichnet = graphen();
-        ZeichneFigur(maler, gezeichnet);
+        modell.Bewegen(abb.WeltX(abb.UrsprungX), abb.WeltY(py), true);
+        bildschirm.Male(puffer, BildinhaltAus(modell, schrift));
         benchmark::DoNotOptimize(puffer.constBits());
     }
 }
@@ -79,14 +70,14 @@ void BM_Bogenzeit_Ziehschritt_BesonderePunkte(benchmark::State& state)
     Ziehschritte(state, true);
 }
 
-// The projector's thick lines are stroked as outlines, which costs more.
+// The projector's thick lines cost more to stroke.
 void BM_Bogenzeit_Ziehschritt_Projektor(benchmark::State& state)
 {
-    Ziehschritte(state, true, Projektordarstellung());
+    Ziehschritte(state, true, true);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);

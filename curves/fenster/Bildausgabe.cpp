@@ -1,7 +1,8 @@
 #include "curves/fenster/Bildausgabe.h"
 
-#include "curves/Figur.h"
+#include "curves/BesonderePunkte.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -9,7 +10,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace bogenzeit {
@@ -18,43 +21,64 @@ namespace {
 
 constexpr double PngDpi = 300.0;
 
+}  // namespace
+
 QSize LogischeGroesse(double breiteCm, double hoeheCm)
 {
     return QSize(std::max(1, int(std::lround(breiteCm * PixelProZentimeter))),
                  std::max(1, int(std::lround(hoeheCm * PixelProZentimeter))));
 }
 
-// Output lines are at least 2 logical pixels (half a millimetre) wide: the
-// screen's one-pixel lines would shrink to one dot of a printer.
-Bildinhalt FuerPapier(Bildinhalt inhalt)
+Abbildung AbbildungAllerPunkte(const Kurve& kurve, QSize groesse)
 {
-    inhalt.darstellung.Linienbreite = std::max(2, inhalt.darstellung.Linienbreite);
-    return inhalt;
+    double links = 0, rechts = 0, unten = 0, oben = 0;
+    bool erster = true;
+    auto nimm = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        if (erster) {
+            links = rechts = x;
+            unten = oben = y;
+            erster = false;
+            return;
+        }
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        unten = std::min(unten, y);
+        oben = std::max(oben, y);
+    };
+    for (int i = 0; i <= kurve.Modus && i < 6; ++i)
+        nimm(kurve.PunktX[i], kurve.PunktY[i]);
+    for (const BesondererPunkt& p : BesonderePunkte(kurve))
+        nimm(p.x, p.y);
+    nimm(0, 0);  // the origin and its axes stay in the picture
+    // Whole units, and one more on every side for the labels.
+    links = std::floor(links) - 1;
+    rechts = std::ceil(rechts) + 1;
+    unten = std::floor(unten) - 1;
+    oben = std::ceil(oben) + 1;
+    Abbildung abb;
+    const double massstab = std::min(groesse.width() / (rechts - links), groesse.height() / (oben - unten));
+    abb.MassstabX = abb.MassstabY = std::clamp(int(std::floor(massstab)), 1, 100000);
+    // The middle of the range at the middle of the picture.
+    abb.VersatzX = -int(std::lround(0.5 * (links + rechts) * abb.MassstabX));
+    abb.VersatzY = int(std::lround(0.5 * (unten + oben) * abb.MassstabY));
+    abb.Zentriere(groesse.width(), groesse.height());
+    return abb;
 }
 
-}  // namespace
-
-void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& eingang)
+Bildinhalt FuerAusgabe(Bildinhalt inhalt, const Ausgabewahl& wahl, QSize groesse)
 {
-    const Bildinhalt inhalt = FuerPapier(eingang);
-    Abbildung abb = inhalt.abbildung;
-    abb.Zentriere(groesse.width(), groesse.height());
-    maler.save();
-    maler.setClipRect(QRect(QPoint(0, 0), groesse));
-    maler.setFont(inhalt.schrift);
-    Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung);
-    if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
-        maler.setFont(inhalt.schrift);
-        Figur figur = GraphenFigur(inhalt.kurve, abb, groesse.width(), 1, inhalt.schaubilder, 0, true,
-                                   inhalt.darstellung);
-        if (inhalt.besonderePunkte && inhalt.kurve.Definiert) {
-            const Figur punkte = BesonderePunkteFigur(inhalt.kurve, abb, inhalt.dezimal, inhalt.darstellung,
-                                                      inhalt.schrift);
-            figur.Teile.insert(figur.Teile.end(), punkte.Teile.begin(), punkte.Teile.end());
-        }
-        ZeichneFigur(maler, figur);
-    }
-    maler.restore();
+    if (!wahl.hintergrundWieBildschirm)
+        inhalt.hintergrund = Qt::white;
+    inhalt.darstellung.Linienbreite = std::max(2, inhalt.darstellung.Linienbreite);
+    inhalt.schritt = 1;
+    inhalt.vorzeichenFarben = true;
+    inhalt.ausgangZeigen = false;
+    inhalt.lesen = Lesemodus::Keiner;
+    if (wahl.allePunkte && inhalt.kurveZeigen && inhalt.kurve.Definiert)
+        inhalt.abbildung = AbbildungAllerPunkte(inhalt.kurve, groesse);
+    return inhalt;
 }
 
 bool FormatAusName(const QString& datei, Bildformat& format)
@@ -83,20 +107,19 @@ void MaleAufSeite(QPagedPaintDevice& geraet, QPainter& maler, double breiteCm, d
     maler.restore();
 }
 
-Ausgabeergebnis BildSpeichern(const QString& datei, Bildformat format, double breiteCm, double hoeheCm,
-                              const Bildinhalt& inhalt)
+QByteArray Bilddaten(Bildformat format, double breiteCm, double hoeheCm, const Bildinhalt& inhalt)
 {
-    const QString fehler = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(datei);
-    if (!(breiteCm > 0) || !(hoeheCm > 0))
-        return {false, QStringLiteral("Breite und Höhe müssen größer als 0 cm sein.")};
     const QSize logisch = LogischeGroesse(breiteCm, hoeheCm);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
     switch (format) {
     case Bildformat::Png: {
         const double faktor = PngDpi / 96.0;
         QImage bild(int(std::lround(logisch.width() * faktor)), int(std::lround(logisch.height() * faktor)),
                     QImage::Format_RGB32);
         if (bild.isNull())
-            return {false, fehler};
+            return {};
         bild.setDotsPerMeterX(int(std::lround(PngDpi / 0.0254)));
         bild.setDotsPerMeterY(int(std::lround(PngDpi / 0.0254)));
         bild.fill(Qt::white);
@@ -104,35 +127,61 @@ Ausgabeergebnis BildSpeichern(const QString& datei, Bildformat format, double br
         maler.scale(faktor, faktor);
         MaleBild(maler, logisch, inhalt);
         maler.end();
-        return bild.save(datei, "PNG") ? Ausgabeergebnis{} : Ausgabeergebnis{false, fehler};
+        if (!bild.save(&puffer, "PNG"))
+            return {};
+        break;
     }
     case Bildformat::Svg: {
         QSvgGenerator svg;
-        svg.setFileName(datei);
+        svg.setOutputDevice(&puffer);
         svg.setResolution(96);
         svg.setSize(logisch);
         svg.setViewBox(QRect(QPoint(0, 0), logisch));
         svg.setTitle(QStringLiteral("Bogenzeit"));
         QPainter maler;
         if (!maler.begin(&svg))
-            return {false, fehler};
+            return {};
         MaleBild(maler, logisch, inhalt);
-        return maler.end() ? Ausgabeergebnis{} : Ausgabeergebnis{false, fehler};
+        if (!maler.end())
+            return {};
+        break;
     }
     case Bildformat::Pdf: {
-        QPdfWriter pdf(datei);
+        QPdfWriter pdf(&puffer);
         pdf.setResolution(600);
         pdf.setPageSize(QPageSize(QSizeF(breiteCm * 10.0, hoeheCm * 10.0), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         pdf.setTitle(QStringLiteral("Bogenzeit"));
         QPainter maler;
         if (!maler.begin(&pdf))
-            return {false, fehler};
+            return {};
         MaleAufSeite(pdf, maler, breiteCm, hoeheCm, inhalt);
-        return maler.end() ? Ausgabeergebnis{} : Ausgabeergebnis{false, fehler};
+        if (!maler.end())
+            return {};
+        break;
     }
     }
-    return {false, fehler};
+    puffer.close();
+    return daten;
+}
+
+Ausgabeergebnis BildSpeichern(const QString& datei, Bildformat format, double breiteCm, double hoeheCm,
+                              const Bildinhalt& inhalt)
+{
+    const QString fehler = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(datei);
+    if (!(breiteCm > 0) || !(hoeheCm > 0))
+        return {false, QStringLiteral("Breite und Höhe müssen größer als 0 cm sein.")};
+    // The whole picture is made first; the file is then written like a
+    // curve file: unbuffered, so a short write shows in the count, and put
+    // in place only when complete.
+    const QByteArray daten = Bilddaten(format, breiteCm, hoeheCm, inhalt);
+    if (daten.isEmpty())
+        return {false, fehler};
+    QSaveFile ziel(datei);
+    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || ziel.write(daten) != daten.size()
+        || !ziel.commit())
+        return {false, fehler};
+    return {};
 }
 
 }  // namespace bogenzeit

@@ -1,5 +1,7 @@
 #include "curves/fenster/DialogRueckfrage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace bogenzeit {
 
@@ -80,10 +83,10 @@ QString DialogRueckfrage::ExportDatei()
     return datei;
 }
 
-bool DialogRueckfrage::Bildgroesse(double& breiteCm, double& hoeheCm)
+bool DialogRueckfrage::Ausgabe(Ausgabewahl& wahl)
 {
     QDialog dialog(eltern_);
-    dialog.setWindowTitle(QStringLiteral("Bildgröße"));
+    dialog.setWindowTitle(QStringLiteral("Bildgröße und Ausschnitt"));
     auto feld = [&dialog](double wert) {
         auto* f = new QDoubleSpinBox(&dialog);
         f->setRange(1, 100);
@@ -93,20 +96,31 @@ bool DialogRueckfrage::Bildgroesse(double& breiteCm, double& hoeheCm)
         f->setValue(wert);
         return f;
     };
-    QDoubleSpinBox* breite = feld(breiteCm);
-    QDoubleSpinBox* hoehe = feld(hoeheCm);
+    QDoubleSpinBox* breite = feld(wahl.breiteCm);
+    QDoubleSpinBox* hoehe = feld(wahl.hoeheCm);
+    auto* ausschnitt = new QComboBox(&dialog);
+    ausschnitt->addItems({QStringLiteral("sichtbarer Ausschnitt"), QStringLiteral("alle besonderen Punkte")});
+    ausschnitt->setCurrentIndex(wahl.allePunkte ? 1 : 0);
+    auto* hintergrund = new QCheckBox(QStringLiteral("&Hintergrund wie am Bildschirm"), &dialog);
+    hintergrund->setChecked(wahl.hintergrundWieBildschirm);
     auto* formular = new QFormLayout(&dialog);
     formular->addRow(QStringLiteral("&Breite:"), breite);
     formular->addRow(QStringLiteral("&Höhe:"), hoehe);
+    formular->addRow(QStringLiteral("&Ausschnitt:"), ausschnitt);
+    formular->addRow(hintergrund);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     formular->addRow(knoepfe);
+    // Wide enough for its title.
+    dialog.setMinimumWidth(std::max(320, dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 3 / 2 + 120));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    breiteCm = breite->value();
-    hoeheCm = hoehe->value();
+    wahl.breiteCm = breite->value();
+    wahl.hoeheCm = hoehe->value();
+    wahl.allePunkte = ausschnitt->currentIndex() == 1;
+    wahl.hintergrundWieBildschirm = hintergrund->isChecked();
     return true;
 }
 

@@ -17,7 +17,7 @@ public:
     QString OeffnenDatei() override;
     QString SpeichernDatei() override;
     QString ExportDatei() override;
-    bool Bildgroesse(double& breiteCm, double& hoeheCm) override;
+    bool Ausgabe(Ausgabewahl& wahl) override;
     bool DruckerWaehlen(QPrinter& drucker) override;
 
 private:

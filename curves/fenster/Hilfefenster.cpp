@@ -2,7 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,13 +20,47 @@ static void LadeHilfeRessource()
 
 namespace bogenzeit {
 
-Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
+void LadeRessourcen()
 {
     LadeHilfeRessource();
+}
+
+Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
+{
+    LadeRessourcen();
     setWindowTitle(QStringLiteral("Bogenzeit – Hilfe"));
     setObjectName(QStringLiteral("Hilfefenster"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
+    browser_->setSource(QUrl(QStringLiteral("qrc:/hilfe/bogenzeit.html")));
+
+    // The contents are the page's sections, read from the page itself.
+    inhalt_ = new QListWidget(this);
+    inhalt_->setObjectName(QStringLiteral("Inhaltsverzeichnis"));
+    // Long section titles wrap instead of running out of the column.
+    inhalt_->setWordWrap(true);
+    inhalt_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inhalt_->setSpacing(2);
+    QFile seite(QStringLiteral(":/hilfe/bogenzeit.html"));
+    if (seite.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(seite.readAll());
+        static const QRegularExpression abschnitt(QStringLiteral("<h2><a name=\"(\\w+)\"></a>([^<]+)</h2>"));
+        auto* eintrag = new QListWidgetItem(QStringLiteral("Bogenzeit"), inhalt_);
+        eintrag->setData(Qt::UserRole, QStringLiteral("inhalt"));
+        for (const QRegularExpressionMatch& m : abschnitt.globalMatch(text)) {
+            eintrag = new QListWidgetItem(m.captured(2), inhalt_);
+            eintrag->setData(Qt::UserRole, m.captured(1));
+        }
+    }
+    connect(inhalt_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* e) { browser_->scrollToAnchor(e->data(Qt::UserRole).toString()); });
+    connect(inhalt_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* e) { browser_->scrollToAnchor(e->data(Qt::UserRole).toString()); });
+    auto* teiler = new QSplitter(this);
+    teiler->addWidget(inhalt_);
+    teiler->addWidget(browser_);
+    teiler->setStretchFactor(1, 1);
+    teiler->setSizes({190, 410});
     // A window of its own, so it closes by itself: with Esc or its button.
     auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
     schliessen->setObjectName(QStringLiteral("Schliessen"));
@@ -32,9 +70,9 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(browser_);
+    layout->addWidget(teiler);
     layout->addLayout(knoepfe);
-    resize(720, 640);
+    resize(620, 640);
 }
 
 // Esc reaches here from the page, which has no use for it.
@@ -64,9 +102,6 @@ QString Hilfefenster::Quelltext() const
 
 void Hilfefenster::Zeige(const QString& anker)
 {
-    QUrl seite(QStringLiteral("qrc:/hilfe/bogenzeit.html"));
-    if (browser_->source().isEmpty())
-        browser_->setSource(seite);
     browser_->scrollToAnchor(anker);
     show();
     raise();

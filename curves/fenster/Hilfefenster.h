@@ -2,11 +2,17 @@
 
 #include <QWidget>
 
+class QListWidget;
 class QTextBrowser;
 
 namespace bogenzeit {
 
-// The German help page of the program, shipped as a resource.
+// Makes the window's resources (the help page, the program's icon) known;
+// they live in a static library.
+void LadeRessourcen();
+
+// The German help page of the program, shipped as a resource, with its
+// table of contents (the page's sections) beside it.
 class Hilfefenster : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +23,7 @@ public:
     void ZeigeKontext(int kontext);
 
     QString Quelltext() const;
+    QListWidget* Inhaltsverzeichnis() const { return inhalt_; }
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -24,6 +31,7 @@ protected:
 private:
     void Zeige(const QString& anker);
     QTextBrowser* browser_;
+    QListWidget* inhalt_;
 };
 
 }  // namespace bogenzeit

@@ -1,6 +1,7 @@
 // Construction of the window: menus, tool bar, status line, drawing area.
 #include "curves/fenster/KurvenForm.h"
 
+#include "curves/Rasten.h"
 #include "curves/fenster/DialogRueckfrage.h"
 #include "curves/fenster/Hilfefenster.h"
 #include "curves/fenster/Symbole.h"
@@ -10,14 +11,16 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 namespace bogenzeit {
 
@@ -27,6 +30,13 @@ const QString HinweisZiehen = QStringLiteral("Maus bei einem Punkt gedrückt hal
 const QString HinweisKein = QStringLiteral("Punkte an die Klickposition setzen");
 const QString HinweisZehntel = QStringLiteral("Punktkoordinaten werden auf Zehntel gerundet");
 const QString HinweisGanz = QStringLiteral("Punktkoordinaten werden auf ganze Zahlen gerundet");
+
+// The decimal separator of the user's language.
+QChar Dezimalzeichen()
+{
+    const QString zeichen = QLocale().decimalPoint();
+    return zeichen.isEmpty() ? QLatin1Char(',') : zeichen.front();
+}
 
 QFont Arial16()
 {
@@ -42,56 +52,56 @@ TKurvenForm::TKurvenForm(std::unique_ptr<Rueckfrage> rueckfrage, QWidget* eltern
 {
     if (!rueckfrage_)
         rueckfrage_ = std::make_unique<DialogRueckfrage>(this);
-    FormCreate();
+    setObjectName(QStringLiteral("TKurvenForm"));
+    LadeRessourcen();
+    setWindowIcon(QIcon(QStringLiteral(":/bogenzeit.svg")));
+    modell_.DezimalSetzen(Dezimalzeichen());
+    blatt_ = new Zeichenblatt(this);
+    blatt_->setObjectName(QStringLiteral("Zeichenblatt"));
+    setCentralWidget(blatt_);
+
+    BaueMenues();
+    BaueWerkzeugleiste();
+    BaueKurvenmenue();
+    BaueStatuszeile();
+
+    connect(&modell_, &TKurvenmodell::BildGeaendert, this, &TKurvenForm::Neuzeichnen);
+    connect(&modell_, &TKurvenmodell::ZustandGeaendert, this, &TKurvenForm::ZeigeZustand);
+    connect(&modell_, &TKurvenmodell::StatusGeaendert, this, &TKurvenForm::ZeigeStatus);
+    connect(&modell_, &TKurvenmodell::Fehlermeldung, this, [this](const QString& text) { rueckfrage_->Fehler(text); });
+
+    connect(blatt_, &Zeichenblatt::Gedrueckt, this, &TKurvenForm::MausGedrueckt);
+    connect(blatt_, &Zeichenblatt::Bewegt, this, &TKurvenForm::MausBewegt);
+    connect(blatt_, &Zeichenblatt::Losgelassen, this, &TKurvenForm::MausLosgelassen);
+    connect(blatt_, &Zeichenblatt::Taste, this, &TKurvenForm::TasteGedrueckt);
+    connect(blatt_, &Zeichenblatt::Doppelklick, this, &TKurvenForm::Doppelklick);
+    connect(blatt_, &Zeichenblatt::Rechtsgezogen, this, [this](QPoint s) { modell_.BildVerschieben(s.x(), s.y()); });
+    connect(blatt_, &Zeichenblatt::Rad, this, &TKurvenForm::RadGedreht);
+    connect(blatt_, &Zeichenblatt::MausVerloren, &modell_, &TKurvenmodell::BeendeZiehen);
+    connect(blatt_, &Zeichenblatt::GroesseGeaendert, this,
+            [this] { modell_.BildgroesseSetzen(blatt_->Puffer().width(), blatt_->Puffer().height()); });
+    connect(blatt_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { kontextmenue_->popup(blatt_->mapToGlobal(pos)); });
+
+    auto* hilfeTaste = new QAction(this);
+    hilfeTaste->setShortcut(Qt::Key_F1);
+    hilfeTaste->setShortcutContext(Qt::WindowShortcut);
+    addAction(hilfeTaste);
+    connect(hilfeTaste, &QAction::triggered, this, &TKurvenForm::HilfeZumFenster);
+
+    LadeEinstellungen();
+    ZeigeZustand();
+    blatt_->setFocus();
 }
 
 TKurvenForm::~TKurvenForm()
 {
     // The base class hides the window after this destructor has run, which
     // deactivates the drawing sheet; its signals must not reach the slots of
-    // a form that is already gone.
+    // a form that is already gone, nor the model's those of its window.
     blatt_->disconnect(this);
-}
-
-void TKurvenForm::FormCreate()
-{
-    setObjectName(QStringLiteral("TKurvenForm"));
-    setWindowTitle(QStringLiteral("Bogenzeit"));
-    blatt_ = new Zeichenblatt(this);
-    blatt_->setObjectName(QStringLiteral("Zeichenblatt"));
-    setCentralWidget(blatt_);
-
-    Timer_ = new QTimer(this);
-    Timer_->setObjectName(QStringLiteral("Timer"));
-    Timer_->setInterval(200);
-    connect(Timer_, &QTimer::timeout, this, &TKurvenForm::TimerTimer);
-
-    BaueMenues();
-    BaueWerkzeugleiste();
-    BaueKurvenmenue();
-    BaueStatuszeile();
-    LadeEinstellungen();
-
-    connect(blatt_, &Zeichenblatt::Gedrueckt, this, &TKurvenForm::FormMouseDown);
-    connect(blatt_, &Zeichenblatt::Bewegt, this, &TKurvenForm::FormMouseMove);
-    connect(blatt_, &Zeichenblatt::Losgelassen, this, &TKurvenForm::FormMouseUp);
-    connect(blatt_, &Zeichenblatt::Taste, this, &TKurvenForm::FormKeyDown);
-    connect(blatt_, &Zeichenblatt::Doppelklick, this, &TKurvenForm::FormDoubleClick);
-    connect(blatt_, &Zeichenblatt::Rechtsgezogen, this, &TKurvenForm::Verschiebe);
-    connect(blatt_, &Zeichenblatt::Rad, this, &TKurvenForm::RadGedreht);
-    connect(blatt_, &Zeichenblatt::MausVerloren, this, &TKurvenForm::BeendeZiehen);
-    connect(blatt_, &Zeichenblatt::GroesseGeaendert, this, &TKurvenForm::FormPaint);
-    blatt_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(blatt_, &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { Popup_->popup(blatt_->mapToGlobal(pos)); });
-
-    auto* hilfeTaste = new QAction(this);
-    hilfeTaste->setShortcut(Qt::Key_F1);
-    hilfeTaste->setShortcutContext(Qt::WindowShortcut);
-    addAction(hilfeTaste);
-    connect(hilfeTaste, &QAction::triggered, this, &TKurvenForm::FormHelp);
-
-    blatt_->setFocus();
+    blatt_->disconnect(&modell_);
+    modell_.disconnect(this);
 }
 
 QAction* TKurvenForm::Aktion(const QString& name, const QString& text, const QString& hinweis)
@@ -106,71 +116,84 @@ QAction* TKurvenForm::Aktion(const QString& name, const QString& text, const QSt
 void TKurvenForm::BaueMenues()
 {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    OpenItem_ = Aktion(QStringLiteral("OpenItem"), QStringLiteral("&Öffnen..."), QStringLiteral("Datei öffnen"));
-    SaveItem_ = Aktion(QStringLiteral("SaveItem"), QStringLiteral("&Speichern..."), QStringLiteral("Aktuelle Datei speichern"));
-    ExitItem_ = Aktion(QStringLiteral("ExitItem"), QStringLiteral("&Beenden"), QStringLiteral("Anwendung verlassen"));
-    ExitItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    datei->addActions({OpenItem_, SaveItem_});
+    QAction* oeffnen = Aktion(QStringLiteral("Oeffnen"), QStringLiteral("&Öffnen..."), QStringLiteral("Datei öffnen"));
+    QAction* speichern = Aktion(QStringLiteral("Speichern"), QStringLiteral("&Speichern..."), QStringLiteral("Aktuelle Datei speichern"));
+    QAction* beenden = Aktion(QStringLiteral("Beenden"), QStringLiteral("&Beenden"), QStringLiteral("Anwendung verlassen"));
+    beenden->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    datei->addActions({oeffnen, speichern});
     datei->addSeparator();
     QAction* exportieren = Aktion(QStringLiteral("BildExportieren"), QStringLiteral("Bild e&xportieren..."),
                                   QStringLiteral("Das Bild als PNG, SVG oder PDF in einer gewählten Größe speichern"));
     QAction* drucken = Aktion(QStringLiteral("Drucken"), QStringLiteral("&Drucken..."),
                               QStringLiteral("Das Bild in einer gewählten Größe drucken"));
     drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(exportieren, &QAction::triggered, this, &TKurvenForm::BildExportierenClick);
-    connect(drucken, &QAction::triggered, this, &TKurvenForm::DruckenClick);
+    connect(exportieren, &QAction::triggered, this, &TKurvenForm::BildExportierenKlick);
+    connect(drucken, &QAction::triggered, this, &TKurvenForm::DruckenKlick);
     datei->addActions({exportieren, drucken});
     datei->addSeparator();
-    datei->addAction(ExitItem_);
-    connect(OpenItem_, &QAction::triggered, this, &TKurvenForm::OpenItemClick);
-    connect(SaveItem_, &QAction::triggered, this, &TKurvenForm::SaveItemClick);
-    connect(ExitItem_, &QAction::triggered, this, &TKurvenForm::ExitItemClick);
+    datei->addAction(beenden);
+    connect(oeffnen, &QAction::triggered, this, &TKurvenForm::OeffnenKlick);
+    connect(speichern, &QAction::triggered, this, &TKurvenForm::SpeichernKlick);
+    connect(beenden, &QAction::triggered, this, &TKurvenForm::BeendenKlick);
 
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    QAction* neu = Aktion(QStringLiteral("neuzeichnen1"), QStringLiteral("&neu  zeichnen"));
-    QAction* kopieren = Aktion(QStringLiteral("kopieren1"), QStringLiteral("&kopieren"));
-    connect(neu, &QAction::triggered, this, &TKurvenForm::FormPaint);
-    connect(kopieren, &QAction::triggered, this, &TKurvenForm::kopieren1Click);
+    rueckgaengig_ = Aktion(QStringLiteral("Rueckgaengig"), QStringLiteral("&Rückgängig"),
+                           QStringLiteral("Die letzte Änderung der Kurve zurücknehmen"));
+    rueckgaengig_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    wiederholen_ = Aktion(QStringLiteral("Wiederholen"), QStringLiteral("&Wiederholen"),
+                          QStringLiteral("Die zurückgenommene Änderung wiederherstellen"));
+    wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(rueckgaengig_, &QAction::triggered, &modell_, &TKurvenmodell::Rueckgaengig);
+    connect(wiederholen_, &QAction::triggered, &modell_, &TKurvenmodell::Wiederholen);
+    bearbeiten->addActions({rueckgaengig_, wiederholen_});
+    bearbeiten->addSeparator();
+    QAction* neu = Aktion(QStringLiteral("NeuZeichnen"), QStringLiteral("&neu  zeichnen"));
+    QAction* kopieren = Aktion(QStringLiteral("Kopieren"), QStringLiteral("&kopieren"));
+    connect(neu, &QAction::triggered, this, &TKurvenForm::NeuZeichnenKlick);
+    connect(kopieren, &QAction::triggered, this, &TKurvenForm::KopierenKlick);
     // Copies the equation as text, beside "&kopieren" (whose k it must not
     // share, or the accelerator would only cycle between the two).
-    GleichungKopieren_ = Aktion(QStringLiteral("GleichungKopieren"), QStringLiteral("G&leichung kopieren"),
+    gleichungKopieren_ = Aktion(QStringLiteral("GleichungKopieren"), QStringLiteral("G&leichung kopieren"),
                                 QStringLiteral("Die Gleichung der Kurve als Text in die Zwischenablage kopieren"));
-    GleichungKopieren_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    GleichungKopieren_->setEnabled(false);
-    connect(GleichungKopieren_, &QAction::triggered, this, &TKurvenForm::GleichungKopierenClick);
-    bearbeiten->addActions({neu, kopieren, GleichungKopieren_});
+    gleichungKopieren_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(gleichungKopieren_, &QAction::triggered, this, &TKurvenForm::GleichungKopierenKlick);
+    bearbeiten->addActions({neu, kopieren, gleichungKopieren_});
     bearbeiten->addSeparator();
-    PunktEingeben_ = Aktion(QStringLiteral("PunktEingeben"), QStringLiteral("&Punkt eingeben..."),
+    punktEingeben_ = Aktion(QStringLiteral("PunktEingeben"), QStringLiteral("&Punkt eingeben..."),
                             QStringLiteral("Die Koordinaten eines Punktes genau eingeben (auch: Doppelklick auf den Punkt)"));
-    PunktEingeben_->setEnabled(false);
-    connect(PunktEingeben_, &QAction::triggered, this, &TKurvenForm::PunktEingebenClick);
-    bearbeiten->addAction(PunktEingeben_);
+    connect(punktEingeben_, &QAction::triggered, this, &TKurvenForm::PunktEingebenKlick);
+    bearbeiten->addAction(punktEingeben_);
     bearbeiten->addSeparator();
 
-    Popup_ = new QMenu(this);
-    Popup_->setObjectName(QStringLiteral("PopupMenu"));
-    QAction* popupNeu = Aktion(QStringLiteral("neuzeichnen2"), QStringLiteral("neu zeichnen"));
-    connect(popupNeu, &QAction::triggered, this, &TKurvenForm::FormPaint);
-    Gleichung_[1] = Aktion(QStringLiteral("Gleichunganzeigen2"), QStringLiteral("Gleichung anzeigen"));
-    Popup_->addActions({popupNeu, Gleichung_[1]});
-    Popup_->addSeparator();
+    kontextmenue_ = new QMenu(this);
+    kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
+    QAction* kontextNeu = Aktion(QStringLiteral("NeuZeichnen2"), QStringLiteral("neu zeichnen"));
+    connect(kontextNeu, &QAction::triggered, this, &TKurvenForm::NeuZeichnenKlick);
+    gleichung_[1] = Aktion(QStringLiteral("GleichungAnzeigen2"), QStringLiteral("Gleichung anzeigen"));
+    kontextmenue_->addActions({kontextNeu, gleichung_[1]});
+    kontextmenue_->addSeparator();
 
     // The same commands live in the main menu (with accelerators) and in the
-    // right-button menu; each pair shares its handler and its check mark.
+    // right-button menu; each pair does the same and shows the same check mark.
     struct Paar {
         std::array<QAction*, 2>& aktionen;
         const char* name;
         QString text;
-        QString popupText;
+        QString kontextText;
         QString hinweis;
-        void (TKurvenForm::*handler)();
+        std::function<void()> befehl;
     };
     Paar paare[] = {
-        {Deformieren_, "einenPunktBewegen", QStringLiteral("Kurve &deformieren"), QStringLiteral("Kurve deformieren"), HinweisZiehen, &TKurvenForm::einenPunktBewegen1Click},
-        {Verschieben_, "KurveBewegen", QStringLiteral("Kurve &verschieben"), QStringLiteral("Kurve verschieben"), HinweisZiehen, &TKurvenForm::KurveBewegen1Click},
-        {KeinEinrasten_, "keinEinrasten", QStringLiteral("&kein Einrasten "), QStringLiteral("kein Einrasten"), HinweisKein, &TKurvenForm::keinEinrasten1Click},
-        {Zehntel_, "EinrastenaufZehntel", QStringLiteral("Einrasten auf &Zehntel"), QStringLiteral("Einrasten auf Zehntel"), HinweisZehntel, &TKurvenForm::EinrastenaufZehntel1Click},
-        {Ganz_, "EinrastenaufganzeZahlen", QStringLiteral("Einrasten auf &ganze Zahlen"), QStringLiteral("Einrasten auf ganze Zahlen"), HinweisGanz, &TKurvenForm::EinrastenaufganzeZahlen1Click},
+        {deformieren_, "Deformieren", QStringLiteral("Kurve &deformieren"), QStringLiteral("Kurve deformieren"), HinweisZiehen,
+         [this] { modell_.DeformierenSetzen(true); }},
+        {verschieben_, "Verschieben", QStringLiteral("Kurve &verschieben"), QStringLiteral("Kurve verschieben"), HinweisZiehen,
+         [this] { modell_.DeformierenSetzen(false); }},
+        {keinEinrasten_, "KeinEinrasten", QStringLiteral("&kein Einrasten "), QStringLiteral("kein Einrasten"), HinweisKein,
+         [this] { modell_.EinrastenSetzen(KeinEinrasten); }},
+        {zehntel_, "Zehntel", QStringLiteral("Einrasten auf &Zehntel"), QStringLiteral("Einrasten auf Zehntel"), HinweisZehntel,
+         [this] { modell_.EinrastenSetzen(EinrastenZehntel); }},
+        {ganzeZahlen_, "GanzeZahlen", QStringLiteral("Einrasten auf &ganze Zahlen"), QStringLiteral("Einrasten auf ganze Zahlen"),
+         HinweisGanz, [this] { modell_.EinrastenSetzen(EinrastenGanz); }},
     };
     for (int menu = 0; menu < 2; ++menu) {
         auto* ziehGruppe = new QActionGroup(this);
@@ -178,98 +201,97 @@ void TKurvenForm::BaueMenues()
         for (int i = 0; i < 5; ++i) {
             Paar& p = paare[i];
             QAction* a = Aktion(QString::fromLatin1(p.name) + QString::number(menu + 1),
-                                menu == 0 ? p.text : p.popupText, p.hinweis);
+                                menu == 0 ? p.text : p.kontextText, p.hinweis);
             a->setCheckable(true);
             (i < 2 ? ziehGruppe : rastGruppe)->addAction(a);
-            connect(a, &QAction::triggered, this, p.handler);
+            connect(a, &QAction::triggered, this, p.befehl);
             p.aktionen[menu] = a;
-            QMenu* ziel = menu == 0 ? bearbeiten : Popup_;
+            QMenu* ziel = menu == 0 ? bearbeiten : kontextmenue_;
             ziel->addAction(a);
             if (i == 1)
                 ziel->addSeparator();
         }
     }
-    Verschieben_[0]->setChecked(true);
-    Verschieben_[1]->setChecked(true);
-    Zehntel_[0]->setChecked(true);
-    Zehntel_[1]->setChecked(true);
 
     // Filled with the curve buttons once the tool bar has them.
-    Kurvenmenue_ = menuBar()->addMenu(QStringLiteral("&Kurve"));
-    Kurvenmenue_->setObjectName(QStringLiteral("Kurvenmenue"));
+    kurvenmenue_ = menuBar()->addMenu(QStringLiteral("&Kurve"));
+    kurvenmenue_->setObjectName(QStringLiteral("Kurvenmenue"));
 
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    QAction* groesser = Aktion(QStringLiteral("vergroessern1"), QStringLiteral("ver&größern"));
-    QAction* kleiner = Aktion(QStringLiteral("verkleinern1"), QStringLiteral("verk&leinern"));
-    connect(groesser, &QAction::triggered, this, &TKurvenForm::vergroessern1Click);
-    connect(kleiner, &QAction::triggered, this, &TKurvenForm::verkleinern1Click);
+    QAction* groesser = Aktion(QStringLiteral("Vergroessern"), QStringLiteral("ver&größern"));
+    QAction* kleiner = Aktion(QStringLiteral("Verkleinern"), QStringLiteral("verk&leinern"));
+    // The menu zooms about the origin, wherever the picture has been moved.
+    connect(groesser, &QAction::triggered, this, [this] {
+        modell_.Zoomen(true, modell_.Bildabbildung().UrsprungX, modell_.Bildabbildung().UrsprungY);
+    });
+    connect(kleiner, &QAction::triggered, this, [this] {
+        modell_.Zoomen(false, modell_.Bildabbildung().UrsprungX, modell_.Bildabbildung().UrsprungY);
+    });
     ansicht->addActions({groesser, kleiner});
     ansicht->addSeparator();
-    Gleichung_[0] = Aktion(QStringLiteral("Gleichunganzeigen1"), QStringLiteral("&Gleichung anzeigen"));
-    ansicht->addAction(Gleichung_[0]);
-    for (QAction* a : Gleichung_) {
+    gleichung_[0] = Aktion(QStringLiteral("GleichungAnzeigen1"), QStringLiteral("&Gleichung anzeigen"));
+    ansicht->addAction(gleichung_[0]);
+    for (QAction* a : gleichung_) {
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, &TKurvenForm::SpeedButtonGleichungClick);
+        connect(a, &QAction::triggered, &modell_, &TKurvenmodell::GleichungUmschalten);
     }
     ansicht->addSeparator();
-    QAction* ablesen = Aktion(QStringLiteral("Koordinatenablesen1"), QStringLiteral("&Koordinaten ablesen"),
+    QAction* ablesen = Aktion(QStringLiteral("Ablesen"), QStringLiteral("&Koordinaten ablesen"),
                               QStringLiteral("Maus bewegt sich über die Kurve; beenden mit Esc - Taste"));
-    QAction* tangente = Aktion(QStringLiteral("Tangente1"), QStringLiteral("&Tangente"),
+    QAction* tangente = Aktion(QStringLiteral("Tangente"), QStringLiteral("&Tangente"),
                                QStringLiteral("Maus bewegt sich über die Kurve und zeichnet eine Tangente; beenden mit Esc - Taste"));
-    QAction* kruemmung = Aktion(QStringLiteral("Kruemmungskreis1"), QStringLiteral("K&rümmungskreis"),
+    QAction* kruemmung = Aktion(QStringLiteral("Kruemmungskreis"), QStringLiteral("K&rümmungskreis"),
                                 QStringLiteral("Maus bewegt sich über die Kurve und zeichnet den Krümmungskreis; beenden mit Esc - Taste"));
-    connect(ablesen, &QAction::triggered, this, &TKurvenForm::Koordinatenablesen1Click);
-    connect(tangente, &QAction::triggered, this, &TKurvenForm::Tangente1Click);
-    connect(kruemmung, &QAction::triggered, this, &TKurvenForm::Kruemmungskreis1Click);
+    connect(ablesen, &QAction::triggered, this, [this] { StarteLesemodus(Lesemodus::Ablesen); });
+    connect(tangente, &QAction::triggered, this, [this] { StarteLesemodus(Lesemodus::Tangente); });
+    connect(kruemmung, &QAction::triggered, this, [this] { StarteLesemodus(Lesemodus::Kruemmung); });
     ansicht->addActions({ablesen, tangente, kruemmung});
     ansicht->addSeparator();
-    QAction* schaubilderVon = Aktion(QStringLiteral("Schaubildervon1"), QStringLiteral("Schaubilder von"));
+    QAction* schaubilderVon = Aktion(QStringLiteral("SchaubilderVon"), QStringLiteral("Schaubilder von"));
     schaubilderVon->setEnabled(false);
-    Funktion_ = Aktion(QStringLiteral("Ableitung0"), QStringLiteral("&Funktion"));
-    Ableitung1_ = Aktion(QStringLiteral("Ableitung1"), QStringLiteral("&1. Ableitung"));
-    Ableitung2_ = Aktion(QStringLiteral("Ableitung2"), QStringLiteral("&2. Ableitung"));
-    for (QAction* a : {Funktion_, Ableitung1_, Ableitung2_})
-        a->setCheckable(true);
-    Funktion_->setChecked(true);
-    connect(Funktion_, &QAction::triggered, this, &TKurvenForm::Ableitung0Click);
-    connect(Ableitung1_, &QAction::triggered, this, &TKurvenForm::Ableitung1Click);
-    connect(Ableitung2_, &QAction::triggered, this, &TKurvenForm::Ableitung2Click);
-    ansicht->addActions({schaubilderVon, Funktion_, Ableitung1_, Ableitung2_});
+    schaubilder_[0] = Aktion(QStringLiteral("Funktion"), QStringLiteral("&Funktion"));
+    schaubilder_[1] = Aktion(QStringLiteral("Ableitung1"), QStringLiteral("&1. Ableitung"));
+    schaubilder_[2] = Aktion(QStringLiteral("Ableitung2"), QStringLiteral("&2. Ableitung"));
+    ansicht->addAction(schaubilderVon);
+    for (int welche = 0; welche < 3; ++welche) {
+        schaubilder_[welche]->setCheckable(true);
+        connect(schaubilder_[welche], &QAction::triggered, this, [this, welche] { modell_.SchaubildUmschalten(welche); });
+        ansicht->addAction(schaubilder_[welche]);
+    }
     ansicht->addSeparator();
-    QAction* besonderePunkte = Aktion(QStringLiteral("BesonderePunkte1"), QStringLiteral("&Besondere Punkte"),
-                                      QStringLiteral("Nullstellen, Hoch-, Tief- und Wendepunkte mit ihren Koordinaten zeigen"));
-    besonderePunkte->setCheckable(true);
-    connect(besonderePunkte, &QAction::triggered, this, &TKurvenForm::BesonderePunkte1Click);
-    ansicht->addAction(besonderePunkte);
+    besonderePunkte_ = Aktion(QStringLiteral("BesonderePunkte"), QStringLiteral("&Besondere Punkte"),
+                              QStringLiteral("Nullstellen, Hoch-, Tief- und Wendepunkte mit ihren Koordinaten zeigen"));
+    besonderePunkte_->setCheckable(true);
+    connect(besonderePunkte_, &QAction::triggered, &modell_, &TKurvenmodell::BesonderePunkteSetzen);
+    ansicht->addAction(besonderePunkte_);
     ansicht->addSeparator();
-    Projektor_ = Aktion(QStringLiteral("Projektor1"), QStringLiteral("&Projektor-Modus"),
+    projektor_ = Aktion(QStringLiteral("Projektor"), QStringLiteral("&Projektor-Modus"),
                         QStringLiteral("Dicke Linien, große Punkte und Schrift und kräftige Farben für den Beamer"));
-    Projektor_->setCheckable(true);
-    connect(Projektor_, &QAction::triggered, this, &TKurvenForm::ProjektorClick);
-    ansicht->addAction(Projektor_);
+    projektor_->setCheckable(true);
+    connect(projektor_, &QAction::triggered, this, &TKurvenForm::ProjektorKlick);
+    ansicht->addAction(projektor_);
 
     QMenu* animation = menuBar()->addMenu(QStringLiteral("Ani&mation"));
-    QAction* aufnahme = Aktion(QStringLiteral("Aufnahme1"), QStringLiteral("&Aufnahme"),
+    QAction* aufnahme = Aktion(QStringLiteral("Aufnahme"), QStringLiteral("&Aufnahme"),
                                QStringLiteral("Die Bewegung der Kurve aufzeichnen und später mit Wiedergabe abspielen"));
-    Wiedergabe_ = Aktion(QStringLiteral("Wiedergabe"), QStringLiteral("&Wiedergabe"),
+    wiedergabe_ = Aktion(QStringLiteral("Wiedergabe"), QStringLiteral("&Wiedergabe"),
                          QStringLiteral("die zuvor aufgenommene Bewegung nochmal abspielen"));
-    Wiedergabe_->setEnabled(false);
-    connect(aufnahme, &QAction::triggered, this, &TKurvenForm::Aufnahme1Click);
-    connect(Wiedergabe_, &QAction::triggered, this, &TKurvenForm::WiedergabeClick);
-    animation->addActions({aufnahme, Wiedergabe_});
+    connect(aufnahme, &QAction::triggered, &modell_, &TKurvenmodell::AufnahmeStarten);
+    connect(wiedergabe_, &QAction::triggered, &modell_, &TKurvenmodell::WiedergabeStarten);
+    animation->addActions({aufnahme, wiedergabe_});
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    QAction* hilfeInhalt = Aktion(QStringLiteral("Hilfe1"), QStringLiteral("&Hilfe F1"));
-    QAction* info = Aktion(QStringLiteral("About1"), QStringLiteral("&Info..."));
-    connect(hilfeInhalt, &QAction::triggered, this, &TKurvenForm::HilfeClick);
-    connect(info, &QAction::triggered, this, &TKurvenForm::About1Click);
+    QAction* hilfeInhalt = Aktion(QStringLiteral("Hilfe"), QStringLiteral("&Hilfe F1"));
+    QAction* info = Aktion(QStringLiteral("Info"), QStringLiteral("&Info..."));
+    connect(hilfeInhalt, &QAction::triggered, this, &TKurvenForm::HilfeKlick);
+    connect(info, &QAction::triggered, this, &TKurvenForm::InfoKlick);
     hilfe->addActions({hilfeInhalt, info});
 }
 
 void TKurvenForm::BaueWerkzeugleiste()
 {
-    QToolBar* leiste = addToolBar(QStringLiteral("SpeedPanel"));
-    leiste->setObjectName(QStringLiteral("SpeedPanel"));
+    QToolBar* leiste = addToolBar(QStringLiteral("Werkzeugleiste"));
+    leiste->setObjectName(QStringLiteral("Werkzeugleiste"));
     leiste->setMovable(false);
     leiste->setIconSize(QSize(24, 24));
 
@@ -280,45 +302,53 @@ void TKurvenForm::BaueWerkzeugleiste()
         leiste->addAction(a);
         return a;
     };
-    connect(knopf("OpenBtn", "oeffnen", QStringLiteral("Öffnen")), &QAction::triggered, this, &TKurvenForm::OpenItemClick);
-    connect(knopf("SaveBtn", "speichern", QStringLiteral("Speichern")), &QAction::triggered, this, &TKurvenForm::SaveItemClick);
-    connect(knopf("ExitBtn", "beenden", QStringLiteral("Beenden")), &QAction::triggered, this, &TKurvenForm::ExitItemClick);
+    connect(knopf("OeffnenKnopf", "oeffnen", QStringLiteral("Öffnen")), &QAction::triggered, this, &TKurvenForm::OeffnenKlick);
+    connect(knopf("SpeichernKnopf", "speichern", QStringLiteral("Speichern")), &QAction::triggered, this, &TKurvenForm::SpeichernKlick);
+    connect(knopf("BeendenKnopf", "beenden", QStringLiteral("Beenden")), &QAction::triggered, this, &TKurvenForm::BeendenKlick);
     leiste->addSeparator();
-    connect(knopf("SpeedButtonNeu", "neu", QStringLiteral("nochmal neu zeichnen")), &QAction::triggered, this, &TKurvenForm::FormPaint);
+    connect(knopf("NeuZeichnenKnopf", "neu", QStringLiteral("nochmal neu zeichnen")), &QAction::triggered, this, &TKurvenForm::NeuZeichnenKlick);
     leiste->addSeparator();
 
-    SpeedButtonNorm_ = knopf("SpeedButtonNorm", "norm", QStringLiteral("Normal-Parabel"));
-    SpeedButtonGrad2Scheitel_ = knopf("SpeedButtonGrad2Scheitel", "scheitel", QStringLiteral("Parabel : Scheitel und einen Punkt setzen"));
-    SpeedButtonGrad2DreiPunkte_ = knopf("SpeedButtonGrad2DreiPunkte", "drei", QStringLiteral("Parabel : 3 Punkte setzen"));
-    SpeedButtonGrad3_ = knopf("SpeedButtonGrad3", "grad3", QStringLiteral("Kurve dritten Grades : 4 Punkte setzen"));
-    SpeedButtonGrad4_ = knopf("SpeedButtonGrad4", "grad4", QStringLiteral("Kurve vierten Grades : 5 Punkte setzen"));
-    Kurvenknoepfe_ = new QActionGroup(this);
-    Kurvenknoepfe_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (QAction* a : {SpeedButtonNorm_, SpeedButtonGrad2Scheitel_, SpeedButtonGrad2DreiPunkte_, SpeedButtonGrad3_, SpeedButtonGrad4_}) {
+    kurvenknoepfe_ = {
+        knopf("Normalparabel", "norm", QStringLiteral("Normal-Parabel")),
+        knopf("ParabelScheitel", "scheitel", QStringLiteral("Parabel : Scheitel und einen Punkt setzen")),
+        knopf("ParabelDreiPunkte", "drei", QStringLiteral("Parabel : 3 Punkte setzen")),
+        knopf("KurveGrad3", "grad3", QStringLiteral("Kurve dritten Grades : 4 Punkte setzen")),
+        knopf("KurveGrad4", "grad4", QStringLiteral("Kurve vierten Grades : 5 Punkte setzen")),
+    };
+    kurvengruppe_ = new QActionGroup(this);
+    kurvengruppe_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = kurvenknoepfe_[i];
         a->setCheckable(true);
-        Kurvenknoepfe_->addAction(a);
+        kurvengruppe_->addAction(a);
+        if (i == 0)
+            connect(a, &QAction::triggered, &modell_, &TKurvenmodell::Normalparabel);
+        else
+            connect(a, &QAction::triggered, this, [this, i] {
+                modell_.NeueKurvenart(i);
+                blatt_->setFocus();  // for Backspace and Esc
+            });
+        // A click checks the button before the model has spoken; the model's
+        // state is what the buttons show.
+        connect(a, &QAction::triggered, this, &TKurvenForm::ZeigeZustand);
     }
-    connect(SpeedButtonNorm_, &QAction::triggered, this, &TKurvenForm::SpeedButtonNormClick);
-    connect(SpeedButtonGrad2Scheitel_, &QAction::triggered, this, &TKurvenForm::SpeedButtonGrad2ScheitelClick);
-    connect(SpeedButtonGrad2DreiPunkte_, &QAction::triggered, this, &TKurvenForm::SpeedButtonGrad2DreiPunkteClick);
-    connect(SpeedButtonGrad3_, &QAction::triggered, this, &TKurvenForm::SpeedButtonGrad3Click);
-    connect(SpeedButtonGrad4_, &QAction::triggered, this, &TKurvenForm::SpeedButtonGrad4Click);
     leiste->addSeparator();
 
-    SpeedButtonGleichung_ = knopf("SpeedButtonGleichung", "gleichung", QStringLiteral("Gleichung anzeigen"));
-    SpeedButtonGleichung_->setCheckable(true);
-    connect(SpeedButtonGleichung_, &QAction::triggered, this, &TKurvenForm::SpeedButtonGleichungClick);
+    gleichungKnopf_ = knopf("GleichungKnopf", "gleichung", QStringLiteral("Gleichung anzeigen"));
+    gleichungKnopf_->setCheckable(true);
+    connect(gleichungKnopf_, &QAction::triggered, &modell_, &TKurvenmodell::GleichungUmschalten);
     leiste->addSeparator();
 
-    Label1_ = new QLabel(leiste);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setFont(Arial16());
+    gleichungslabel_ = new QLabel(leiste);
+    gleichungslabel_->setObjectName(QStringLiteral("Gleichungslabel"));
+    gleichungslabel_->setFont(Arial16());
     // Only the label itself is red: its context menu is a child and would
     // take on a style without a selector.
-    Label1_->setStyleSheet(QStringLiteral("QLabel { color: red; padding-left: 12px; }"));
-    leiste->addWidget(Label1_);
-    Label1_->addAction(GleichungKopieren_);
-    Label1_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    gleichungslabel_->setStyleSheet(QStringLiteral("QLabel { color: red; padding-left: 12px; }"));
+    leiste->addWidget(gleichungslabel_);
+    gleichungslabel_->addAction(gleichungKopieren_);
+    gleichungslabel_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 // The curve types from the keyboard: the menu holds the tool bar's own
@@ -327,22 +357,22 @@ void TKurvenForm::BaueWerkzeugleiste()
 // chain unless told otherwise).
 void TKurvenForm::BaueKurvenmenue()
 {
-    const std::pair<QAction*, QString> eintraege[] = {
-        {SpeedButtonNorm_, QStringLiteral("&Normal-Parabel")},
-        {SpeedButtonGrad2Scheitel_, QStringLiteral("Parabel : &Scheitel und einen Punkt setzen")},
-        {SpeedButtonGrad2DreiPunkte_, QStringLiteral("Parabel : &3 Punkte setzen")},
-        {SpeedButtonGrad3_, QStringLiteral("Kurve &dritten Grades : 4 Punkte setzen")},
-        {SpeedButtonGrad4_, QStringLiteral("Kurve &vierten Grades : 5 Punkte setzen")},
+    const QString texte[] = {
+        QStringLiteral("&Normal-Parabel"),
+        QStringLiteral("Parabel : &Scheitel und einen Punkt setzen"),
+        QStringLiteral("Parabel : &3 Punkte setzen"),
+        QStringLiteral("Kurve &dritten Grades : 4 Punkte setzen"),
+        QStringLiteral("Kurve &vierten Grades : 5 Punkte setzen"),
     };
     const Qt::Key ziffern[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
     for (int i = 0; i < 5; ++i) {
-        QAction* a = eintraege[i].first;
-        a->setText(eintraege[i].second);  // the button keeps its hint as tool tip
+        QAction* a = kurvenknoepfe_[i];
+        a->setText(texte[i]);  // the button keeps its hint as tool tip
         a->setShortcut(QKeySequence(Qt::CTRL | ziffern[i]));
-        Kurvenmenue_->addAction(a);
+        kurvenmenue_->addAction(a);
     }
 
-    auto* leiste = findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
+    auto* leiste = findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
     for (QAction* a : leiste->actions())
         if (auto* knopf = qobject_cast<QToolButton*>(leiste->widgetForAction(a)))
             knopf->setFocusPolicy(Qt::TabFocus);
@@ -352,64 +382,57 @@ void TKurvenForm::BaueStatuszeile()
 {
     QStatusBar* zeile = statusBar();
     zeile->setSizeGripEnabled(false);
-    StatusBar_ = new QLabel(zeile);
-    StatusBar_->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar_->setFont(Arial16());
-    StatusBar_->setStyleSheet(QStringLiteral("color: blue;"));
-    StatusBar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    zeile->addWidget(StatusBar_, 1);
+    statuszeile_ = new QLabel(zeile);
+    statuszeile_->setObjectName(QStringLiteral("Statuszeile"));
+    // The desktop's font (no font of its own), in the status line's blue.
+    statuszeile_->setStyleSheet(QStringLiteral("color: blue;"));
+    statuszeile_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    zeile->addWidget(statuszeile_, 1);
 
-    SpinButton_ = new QWidget(zeile);
-    SpinButton_->setObjectName(QStringLiteral("SpinButton"));
-    auto* layout = new QHBoxLayout(SpinButton_);
+    tempoknoepfe_ = new QWidget(zeile);
+    tempoknoepfe_->setObjectName(QStringLiteral("Tempoknoepfe"));
+    auto* layout = new QHBoxLayout(tempoknoepfe_);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* schneller = new QToolButton(SpinButton_);
-    schneller->setObjectName(QStringLiteral("groesser"));
+    auto* schneller = new QToolButton(tempoknoepfe_);
+    schneller->setObjectName(QStringLiteral("Schneller"));
     schneller->setArrowType(Qt::UpArrow);
     schneller->setToolTip(QStringLiteral("schneller"));
-    auto* langsamer = new QToolButton(SpinButton_);
-    langsamer->setObjectName(QStringLiteral("kleiner"));
+    auto* langsamer = new QToolButton(tempoknoepfe_);
+    langsamer->setObjectName(QStringLiteral("Langsamer"));
     langsamer->setArrowType(Qt::DownArrow);
     langsamer->setToolTip(QStringLiteral("langsamer"));
     layout->addWidget(schneller);
     layout->addWidget(langsamer);
-    connect(schneller, &QToolButton::clicked, this, &TKurvenForm::groesserClick);
-    connect(langsamer, &QToolButton::clicked, this, &TKurvenForm::kleinerClick);
-    zeile->addPermanentWidget(SpinButton_);
-    SpinButton_->hide();
+    connect(schneller, &QToolButton::clicked, &modell_, &TKurvenmodell::Schneller);
+    connect(langsamer, &QToolButton::clicked, &modell_, &TKurvenmodell::Langsamer);
+    zeile->addPermanentWidget(tempoknoepfe_);
+    tempoknoepfe_->hide();
 }
 
 bool TKurvenForm::event(QEvent* ereignis)
 {
     // Hints of menu items and tool buttons go to our own status panel.
     if (ereignis->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent*>(ereignis)->tip());
+        ZeigeHinweis(static_cast<QStatusTipEvent*>(ereignis)->tip());
         return true;
     }
     return QMainWindow::event(ereignis);
 }
 
-void TKurvenForm::ShowHint(const QString& hinweis)
+// "neu zeichnen" also takes up a change of the language's decimal separator.
+void TKurvenForm::NeuZeichnenKlick()
+{
+    modell_.DezimalSetzen(Dezimalzeichen());
+    ZeigeZustand();
+    Neuzeichnen();
+}
+
+void TKurvenForm::ZeigeHinweis(const QString& hinweis)
 {
     // A hint shows while the pointer rests on its item; when it leaves, the
-    // instruction that was there before comes back instead of an empty line.
-    StatusBar_->setText(hinweis.isEmpty() ? status_ : hinweis);
-}
-
-void TKurvenForm::Status(const QString& text)
-{
-    status_ = text;
-    StatusBar_->setText(text);
-}
-
-QString TKurvenForm::Statustext() const
-{
-    return status_;
-}
-
-QString TKurvenForm::Gleichungslabel() const
-{
-    return Label1_->text();
+    // model's status comes back instead of an empty line. During a drag the
+    // line keeps reading the point in hand.
+    statuszeile_->setText(hinweis.isEmpty() || modell_.Ziehen() ? modell_.Statustext() : hinweis);
 }
 
 }  // namespace bogenzeit

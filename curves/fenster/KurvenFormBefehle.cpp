@@ -1,25 +1,47 @@
-// Menu commands: files, options, zoom, animation, clipboard, help.
+// Menu commands: files, exit, output to printer, files and clipboard, the
+// projector mode, help.
 #include "curves/fenster/KurvenForm.h"
 
 #include "curves/Gleichungstext.h"
-#include "curves/KurvenDatei.h"
-#include "curves/Rasten.h"
-#include "curves/Ziehen.h"
 #include "curves/fenster/Hilfefenster.h"
 #include "curves/fenster/Zeichenblatt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace bogenzeit {
 
+namespace {
+
+const QString ProjektorSchluessel = QStringLiteral("Ansicht/Projektor");
+
+// bogenzeit's own settings file, apart from stereon's INI file, named after
+// the application ("Bogenzeit"); a test program gets a file of its own name.
+QSettings Einstellungen()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("stereon"),
+                     QCoreApplication::applicationName());
+}
+
+}  // namespace
+
 // ---- Files and exit -------------------------------------------------------------
 
-void TKurvenForm::OpenItemClick()
+void TKurvenForm::OeffnenKlick()
 {
     const QString datei = rueckfrage_->OeffnenDatei();
     if (datei.isEmpty())
@@ -29,35 +51,24 @@ void TKurvenForm::OpenItemClick()
 
 void TKurvenForm::DateiOeffnen(const QString& datei)
 {
-    BeendeLesemodus();
-    BeendeWiedergabe();
-    const DateiErgebnis ergebnis = KurveLaden(kurve_, datei);
-    if (!ergebnis.Ok) {
+    const DateiErgebnis ergebnis = modell_.Laden(datei);
+    if (!ergebnis.Ok)
         rueckfrage_->Fehler(ergebnis.Meldung);
-        return;
-    }
-    KurveGueltig_ = true;
-    PunkteSetzen_ = false;
-    Wiedergabe_->setEnabled(false);
-    blatt_->setCursor(Qt::ArrowCursor);
-    Status(QString());
-    FormPaint();
-    SetzeKurvenknopf();
 }
 
-void TKurvenForm::SaveItemClick()
+void TKurvenForm::SpeichernKlick()
 {
     QString datei = rueckfrage_->SpeichernDatei();
     if (datei.isEmpty())
         return;
     if (QFileInfo(datei).suffix().isEmpty())
         datei += QStringLiteral(".kur");
-    const DateiErgebnis ergebnis = KurveSpeichern(kurve_, datei, Dezimal());
+    const DateiErgebnis ergebnis = modell_.Speichern(datei);
     if (!ergebnis.Ok)
         rueckfrage_->Fehler(ergebnis.Meldung);
 }
 
-void TKurvenForm::ExitItemClick()
+void TKurvenForm::BeendenKlick()
 {
     close();
 }
@@ -71,224 +82,190 @@ void TKurvenForm::closeEvent(QCloseEvent* ereignis)
         return;
     }
     ereignis->ignore();
-    SaveItemClick();
+    SpeichernKlick();
 }
 
-void TKurvenForm::About1Click()
+// Version, terms of use and the library used, as stereon's about box has them.
+void TKurvenForm::InfoKlick()
 {
-    rueckfrage_->Info(QStringLiteral(
-        "Bogenzeit\r\n\r\n"
-        "Parabeln, Kurven dritten und vierten Grades durch Punkte,\r\n"
-        "die mit der Maus gesetzt und gezogen werden,\r\n"
-        "mit Ableitungen, Tangente und Krümmungskreis."));
+    const QStringList zeilen = {
+        QStringLiteral("Bogenzeit %1 – Kurven durch Punkte").arg(QCoreApplication::applicationVersion()),
+        QStringLiteral("Parabeln, Kurven dritten und vierten Grades durch Punkte,"),
+        QStringLiteral("die mit der Maus gesetzt und gezogen werden,"),
+        QStringLiteral("mit Ableitungen, Tangente und Krümmungskreis."),
+        QString(),
+        QStringLiteral("Nutzungsbedingungen von Bogenzeit:"),
+        QStringLiteral("  Das Projekt hat noch keine Lizenz festgelegt; bis dahin"),
+        QStringLiteral("  liegen alle Rechte bei den Urhebern des Projekts."),
+        QStringLiteral("  Bogenzeit wird ohne jede Gewährleistung bereitgestellt."),
+        QString(),
+        QStringLiteral("Verwendete Bibliothek:"),
+        QStringLiteral("  Qt %1 (gebaut mit Qt %2), © The Qt Company Ltd.")
+            .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
+        QStringLiteral("  verwendet unter der GNU Lesser General Public License"),
+        QStringLiteral("  Version 3 (LGPL-3.0); Lizenztext: https://www.gnu.org/licenses/lgpl-3.0.html"),
+    };
+    rueckfrage_->Info(zeilen.join(QStringLiteral("\r\n")));
 }
 
-// ---- Options ------------------------------------------------------------------
+// ---- Output ---------------------------------------------------------------------
 
-void TKurvenForm::SpeedButtonGleichungClick()
+// The font of the picture's texts: the window's, half as large again and
+// bold for the projector, with a pixel size, which scales with the painter
+// on every device (a point size would follow each device's resolution).
+QFont TKurvenForm::Bildschrift() const
 {
-    GleichungZeigen_ = !GleichungZeigen_;
-    SpeedButtonGleichung_->setChecked(GleichungZeigen_);
-    for (QAction* a : Gleichung_)
-        a->setChecked(GleichungZeigen_);
-    Status(QString());
-    AktualisiereLabel();
-}
-
-void TKurvenForm::SetzeDeformieren(bool deformieren)
-{
-    Deformieren_flag_ = deformieren;
-    for (int menu = 0; menu < 2; ++menu)
-        (deformieren ? Deformieren_ : Verschieben_)[menu]->setChecked(true);
-}
-
-void TKurvenForm::einenPunktBewegen1Click()
-{
-    SetzeDeformieren(true);
-}
-
-void TKurvenForm::KurveBewegen1Click()
-{
-    SetzeDeformieren(false);
-}
-
-void TKurvenForm::SetzeEinrasten(int modus)
-{
-    Einrasten_ = modus;
-    std::array<QAction*, 2>& gewaehlt = modus == EinrastenZehntel ? Zehntel_ : (modus == EinrastenGanz ? Ganz_ : KeinEinrasten_);
-    for (QAction* a : gewaehlt)
-        a->setChecked(true);
-    if (modus == KeinEinrasten)
-        return;
-    // Points being set are snapped as they come; a finished curve is snapped
-    // now, and shown at once: the picture, a grab, a save and the next drag
-    // must all see the same curve.
-    if (KurveGueltig_ && !Ziehen_) {
-        RasteAllePunkte(kurve_, modus);
-        Berechne();
-        FormPaint();
+    QFont schrift = font();
+    if (modell_.Projektor()) {
+        if (schrift.pixelSize() > 0)
+            schrift.setPixelSize(schrift.pixelSize() * 3 / 2);
+        else
+            schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+        schrift.setBold(true);
     }
+    schrift.setPixelSize(QFontInfo(schrift).pixelSize());
+    return schrift;
 }
 
-void TKurvenForm::keinEinrasten1Click()
+Bildinhalt TKurvenForm::Ausgabeinhalt(const Ausgabewahl& wahl) const
 {
-    SetzeEinrasten(KeinEinrasten);
+    Bildinhalt inhalt = BildinhaltAus(modell_, Bildschrift());
+    if (modell_.GleichungZeigen() && modell_.KurveDa()) {
+        inhalt.gleichung = Funktionsgleichung(modell_.AktuelleKurve(), modell_.Dezimal());
+        inhalt.gleichungsschrift = gleichungslabel_->font();
+    }
+    const QSize groesse = wahl.breiteCm > 0 ? LogischeGroesse(wahl.breiteCm, wahl.hoeheCm) : blatt_->Puffer().size();
+    return FuerAusgabe(inhalt, wahl, groesse);
 }
 
-void TKurvenForm::EinrastenaufZehntel1Click()
+// Offers 16 cm wide with the window's proportions, or what was chosen last.
+bool TKurvenForm::FrageAusgabe(Ausgabewahl& wahl)
 {
-    SetzeEinrasten(EinrastenZehntel);
+    const QSize bild = blatt_->Puffer().size();
+    wahl = letzteWahl_;
+    if (!(wahl.breiteCm > 0)) {
+        wahl.breiteCm = 16.0;
+        wahl.hoeheCm = std::round(160.0 * bild.height() / std::max(1, bild.width())) / 10.0;
+    }
+    if (!rueckfrage_->Ausgabe(wahl))
+        return false;
+    letzteWahl_ = wahl;
+    return true;
 }
 
-void TKurvenForm::EinrastenaufganzeZahlen1Click()
+void TKurvenForm::BildExportierenKlick()
 {
-    SetzeEinrasten(EinrastenGanz);
-}
-
-// ---- View ---------------------------------------------------------------------
-
-// The menu zooms about the origin, wherever the picture has been moved.
-void TKurvenForm::vergroessern1Click()
-{
-    Zoome(true, QPoint(abb_.UrsprungX, abb_.UrsprungY));
-}
-
-void TKurvenForm::verkleinern1Click()
-{
-    Zoome(false, QPoint(abb_.UrsprungX, abb_.UrsprungY));
-}
-
-void TKurvenForm::Ableitung0Click()
-{
-    schaubilder_.Funktion = !schaubilder_.Funktion;
-    Funktion_->setChecked(schaubilder_.Funktion);
-    FormPaint();
-}
-
-void TKurvenForm::Ableitung1Click()
-{
-    schaubilder_.Ableitung1 = !schaubilder_.Ableitung1;
-    Ableitung1_->setChecked(schaubilder_.Ableitung1);
-    FormPaint();
-}
-
-void TKurvenForm::Ableitung2Click()
-{
-    schaubilder_.Ableitung2 = !schaubilder_.Ableitung2;
-    Ableitung2_->setChecked(schaubilder_.Ableitung2);
-    FormPaint();
-}
-
-void TKurvenForm::BesonderePunkte1Click(bool an)
-{
-    BesonderePunkteZeigen_ = an;
-    FormPaint();
-}
-
-// ---- Animation ------------------------------------------------------------------
-
-void TKurvenForm::Aufnahme1Click()
-{
-    Aufnahme_ = true;
-}
-
-void TKurvenForm::WiedergabeClick()
-{
-    if (!KurveGueltig_ || Ziehen_ || Timer_->isActive())
+    const QString datei = rueckfrage_->ExportDatei();
+    if (datei.isEmpty())
         return;
-    BeendeLesemodus();
-    Abspielen(0);
-    Bildanzahl_ = Bildnummer_;
-    Bildnummer_ = 0;
-    Timer_->start();
-    SpinButton_->show();
-    Popup(false);
-    // With the timer running, the graphs go on in not-xor so each tick can
-    // take them off again.
-    FormPaint();
-}
-
-void TKurvenForm::TimerTimer()
-{
-    if (Bildnummer_ >= Bildanzahl_) {
-        BeendeWiedergabe();
+    Bildformat format;
+    if (!FormatAusName(datei, format)) {
+        rueckfrage_->Fehler(QStringLiteral("Bilder werden als PNG, SVG oder PDF gespeichert:\r\n"
+                                           "der Dateiname muss auf .png, .svg oder .pdf enden."));
         return;
     }
-    Status(QStringLiteral("Animation an den Pfeilknöpfen schneller / langsamer einstellen"));
-    ++Bildnummer_;
-    NichtXor_ = true;
-    Male(gezeichnet_);
-    Abspielen(Bildnummer_);
-    gezeichnet_ = Graphen(0, false);
-    Male(gezeichnet_);
-    AktualisiereLabel();
-}
-
-void TKurvenForm::Aufzeichnen(int bild)
-{
-    Aufzeichnung_[bild] = Punktlage{kurve_.PunktX, kurve_.PunktY};
-}
-
-// The curve of a recorded picture, as the drag had made it.
-void TKurvenForm::Abspielen(int bild)
-{
-    kurve_.PunktX = Aufzeichnung_[bild].X;
-    kurve_.PunktY = Aufzeichnung_[bild].Y;
-    Berechne();
-}
-
-void TKurvenForm::BeendeWiedergabe()
-{
-    if (!Timer_->isActive())
+    Ausgabewahl wahl;
+    if (!FrageAusgabe(wahl))
         return;
-    NichtXor_ = false;
-    Timer_->stop();
-    SpinButton_->hide();
-    Status(QString());
-    gezeichnet_ = Figur();
-    Popup(true);
-    FormPaint();
+    const Ausgabeergebnis ergebnis = BildSpeichern(datei, format, wahl.breiteCm, wahl.hoeheCm, Ausgabeinhalt(wahl));
+    if (!ergebnis.Ok)
+        rueckfrage_->Fehler(ergebnis.Meldung);
 }
 
-void TKurvenForm::kleinerClick()
+void TKurvenForm::DruckenKlick()
 {
-    if (Timer_->interval() < 450)
-        Timer_->setInterval(Timer_->interval() + 50);
+    Ausgabewahl wahl;
+    if (!FrageAusgabe(wahl))
+        return;
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!rueckfrage_->DruckerWaehlen(drucker))
+        return;
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        rueckfrage_->Fehler(QStringLiteral("Der Drucker lässt sich nicht öffnen."));
+        return;
+    }
+    MaleAufSeite(drucker, maler, wahl.breiteCm, wahl.hoeheCm, Ausgabeinhalt(wahl));
+    maler.end();
 }
 
-void TKurvenForm::groesserClick()
+// The clipboard gets the picture as the files do, at the window's size and
+// with the last output choice of background: as a bitmap, a PNG and an SVG.
+void TKurvenForm::KopierenKlick()
 {
-    if (Timer_->interval() > 50)
-        Timer_->setInterval(Timer_->interval() - 50);
-}
-
-// ---- Clipboard and help ------------------------------------------------------------
-
-void TKurvenForm::kopieren1Click()
-{
-    Image_ = blatt_->Puffer().copy();
-    QApplication::clipboard()->setImage(Image_);
+    const QSize groesse = blatt_->Puffer().size();
+    Ausgabewahl wahl = letzteWahl_;
+    wahl.breiteCm = groesse.width() / PixelProZentimeter;
+    wahl.hoeheCm = groesse.height() / PixelProZentimeter;
+    wahl.allePunkte = false;
+    const Bildinhalt inhalt = Ausgabeinhalt(wahl);
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        MaleBild(maler, groesse, inhalt);
+    }
+    auto* daten = new QMimeData;
+    daten->setImageData(bild);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.save(&puffer, "PNG"))
+        daten->setData(QStringLiteral("image/png"), png);
+    const QByteArray svg = Bilddaten(Bildformat::Svg, wahl.breiteCm, wahl.hoeheCm, inhalt);
+    if (!svg.isEmpty())
+        daten->setData(QStringLiteral("image/svg+xml"), svg);
+    QApplication::clipboard()->setMimeData(daten);
 }
 
 // The equation as plain text, whether the label shows it or not.
-void TKurvenForm::GleichungKopierenClick()
+void TKurvenForm::GleichungKopierenKlick()
 {
-    if (!GleichungKopieren_->isEnabled())
+    if (!modell_.KurveDa())
         return;
-    QApplication::clipboard()->setText(Funktionsgleichung(kurve_, Dezimal()));
+    QApplication::clipboard()->setText(Funktionsgleichung(modell_.AktuelleKurve(), modell_.Dezimal()));
 }
 
-void TKurvenForm::HilfeClick()
+// ---- Projector ------------------------------------------------------------------
+
+void TKurvenForm::LadeEinstellungen()
 {
-    if (!hilfe_)
-        hilfe_ = new Hilfefenster(this);
+    ProjektorKlick(Einstellungen().value(ProjektorSchluessel, false).toBool());
+}
+
+void TKurvenForm::ProjektorKlick(bool an)
+{
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(an ? 26 : 16);
+    gleichungslabel_->setFont(schrift);
+    modell_.ProjektorSetzen(an);
+    Einstellungen().setValue(ProjektorSchluessel, an);
+}
+
+// ---- Help -----------------------------------------------------------------------
+
+// The help opens at the right of the picture, below menu and tool bar,
+// as high as the picture: the menu and the curve's middle stay in view.
+void TKurvenForm::BaueHilfe()
+{
+    if (hilfe_)
+        return;
+    hilfe_ = new Hilfefenster(this);
+    const QRect blatt(blatt_->mapToGlobal(QPoint(0, 0)), blatt_->size());
+    const int breite = std::min(560, std::max(360, blatt.width() * 2 / 5));
+    hilfe_->resize(breite, std::max(300, blatt.height()));
+    hilfe_->move(blatt.right() - breite, blatt.top());
+}
+
+void TKurvenForm::HilfeKlick()
+{
+    BaueHilfe();
     hilfe_->ZeigeInhalt();
 }
 
-void TKurvenForm::FormHelp()
+void TKurvenForm::HilfeZumFenster()
 {
-    if (!hilfe_)
-        hilfe_ = new Hilfefenster(this);
+    BaueHilfe();
     hilfe_->ZeigeKontext(1);
 }
 

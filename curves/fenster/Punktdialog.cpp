@@ -4,6 +4,7 @@
 #include "curves/Zahltext.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -47,6 +48,9 @@ Punktdialog::Punktdialog(const Kurve& kurve, int punkt, QChar dezimal, QWidget* 
     connect(knoepfe, &QDialogButtonBox::rejected, this, &Punktdialog::reject);
 
     auto* spalte = new QVBoxLayout(this);
+    // Wide enough that the title bar shows the whole title beside its
+    // buttons (the title's font may be larger and bold).
+    meldung_->setMinimumWidth(std::max(260, fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 120));
     spalte->addLayout(formular);
     spalte->addWidget(meldung_);
     spalte->addWidget(knoepfe);

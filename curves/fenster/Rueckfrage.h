@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curves/fenster/Bildausgabe.h"
+
 #include <QString>
 
 class QPrinter;
@@ -20,9 +22,9 @@ public:
     virtual QString SpeichernDatei() = 0;  // asks before overwriting
     // A file for the picture, PNG, SVG or PDF; asks before overwriting.
     virtual QString ExportDatei() = 0;
-    // The size of a printed or exported picture in cm; comes in with the
-    // values to offer. False when cancelled.
-    virtual bool Bildgroesse(double& breiteCm, double& hoeheCm) = 0;
+    // The size in cm, background and picture area of a printed or exported
+    // picture; comes in with the values to offer. False when cancelled.
+    virtual bool Ausgabe(Ausgabewahl& wahl) = 0;
     // The printer set-up; false when cancelled.
     virtual bool DruckerWaehlen(QPrinter& drucker) = 0;
 };

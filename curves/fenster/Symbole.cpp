@@ -36,9 +36,12 @@ void Graph(QPainter& p, const std::function<double(double)>& f, std::initializer
         p.drawEllipse(bild(x, f(x)), 1.9, 1.9);
 }
 
-QPixmap Zeichne(const QString& name)
+// The symbol drawn for a device pixel ratio: the pixmap has that many
+// pixels per logical pixel, so a screen at ratio 2 gets sharp lines.
+QPixmap Zeichne(const QString& name, int verhaeltnis)
 {
-    QPixmap bild(Groesse, Groesse);
+    QPixmap bild(Groesse * verhaeltnis, Groesse * verhaeltnis);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -96,7 +99,9 @@ QPixmap Zeichne(const QString& name)
 
 QIcon Symbol(const QString& name)
 {
-    const QIcon gezeichnet(Zeichne(name));
+    QIcon gezeichnet;
+    for (int verhaeltnis : {1, 2, 3})
+        gezeichnet.addPixmap(Zeichne(name, verhaeltnis));
     if (name == QLatin1String("oeffnen"))
         return QIcon::fromTheme(QStringLiteral("document-open"), gezeichnet);
     if (name == QLatin1String("speichern"))

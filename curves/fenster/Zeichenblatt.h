@@ -5,8 +5,8 @@
 
 namespace bogenzeit {
 
-// The drawing area: a raster buffer the window paints into (copy or
-// not-xor), shown as it is. Mouse and key events go out as signals, and so
+// The drawing area: a raster buffer the window paints the picture into,
+// shown as it is. Mouse and key events go out as signals, and so
 // does the loss of the mouse to a menu, a dialog or another window.
 class Zeichenblatt : public QWidget {
     Q_OBJECT

@@ -47,19 +47,20 @@ const Fall faelle[] = {
     {"vertex_form_two_zeros", 1, {-2, -4, 2}, {1, 3},  // 2(x − 1)² − 4
      {{A::Nullstelle, 1 - std::sqrt(2.0), 0}, {A::Nullstelle, 1 + std::sqrt(2.0), 0}, {A::Tiefpunkt, 1, -4}}},
     {"vertex_form_on_the_axis", 1, {-4, 4, -1}, {2, 0},  // −(x − 2)²
-     {{A::Nullstelle, 2, 0}, {A::Hochpunkt, 2, 0}}},
+     {{A::Hochpunkt, 2, 0, true}}},
     {"vertex_form_constant", 1, {3}, {1, 2}, {}},
     {"cubic_x3_minus_x", 3, {0, -1, 0, 1}, {-2, -0.5, 1, 2.5},
-     {{A::Nullstelle, -1, 0}, {A::Nullstelle, 0, 0}, {A::Nullstelle, 1, 0},
-      {A::Hochpunkt, -w3, 2 * w3 / 3}, {A::Tiefpunkt, w3, -2 * w3 / 3}, {A::Wendepunkt, 0, 0}}},
-    // A triple zero: no extremum, since f′ = 3x² keeps its sign.
-    {"cubic_x3", 3, {0, 0, 0, 1}, {-1, 0.5, 1.5, 2}, {{A::Nullstelle, 0, 0}, {A::Wendepunkt, 0, 0}}},
+     {{A::Nullstelle, -1, 0}, {A::Nullstelle, 1, 0},
+      {A::Hochpunkt, -w3, 2 * w3 / 3}, {A::Tiefpunkt, w3, -2 * w3 / 3}, {A::Wendepunkt, 0, 0, true}}},
+    // A triple zero: no extremum, since f′ = 3x² keeps its sign; one point
+    // of inflection on the axis.
+    {"cubic_x3", 3, {0, 0, 0, 1}, {-1, 0.5, 1.5, 2}, {{A::Wendepunkt, 0, 0, true}}},
     {"cubic_without_extrema", 3, {1, 1, 0, 1}, {-1, 0, 1, 2},
      {{A::Nullstelle, -0.6823278038280193, 0}, {A::Wendepunkt, 0, 1}}},
-    // The double zero at 1 is found once, as a zero and as a maximum.
+    // The double zero at 1 is one point: the maximum on the axis.
     {"quartic_with_double_zero", 4, doppelt, {-2.5, -1, 0, 2, 4},
-     {{A::Nullstelle, -2, 0}, {A::Nullstelle, 1, 0}, {A::Nullstelle, 3, 0},
-      {A::Hochpunkt, 1, 0},
+     {{A::Nullstelle, -2, 0}, {A::Nullstelle, 3, 0},
+      {A::Hochpunkt, 1, 0, true},
       {A::Tiefpunkt, extremL, Polynomwert(doppelt, extremL)},
       {A::Tiefpunkt, extremR, Polynomwert(doppelt, extremR)},
       {A::Wendepunkt, wendeL, Polynomwert(doppelt, wendeL)},
@@ -94,6 +95,7 @@ TEST_P(BesonderePunkteTabelle, FindsEachPointOnceWithItsKind)
         EXPECT_EQ(punkte[i].Art, fall.erwartet[i].Art) << "point " << i;
         EXPECT_NEAR(punkte[i].x, fall.erwartet[i].x, 1e-9) << "point " << i;
         EXPECT_NEAR(punkte[i].y, fall.erwartet[i].y, 1e-9) << "point " << i;
+        EXPECT_EQ(punkte[i].AuchNullstelle, fall.erwartet[i].AuchNullstelle) << "point " << i;
     }
 }
 

@@ -40,7 +40,7 @@ protected:
     {
         abb.Zentriere(bild.width(), bild.height());
         bild.fill(QColor(192, 192, 192));
-        // Some grid-like content under the figure, so that not-xor meets more than one colour.
+        // Some grid-like content under the figure.
         QPainter p(&bild);
         p.setPen(Farben[6]);
         for (int x = 0; x < bild.width(); x += 25)
@@ -64,40 +64,22 @@ protected:
 
 }  // namespace
 
-TEST_F(KurvenbildTest, DrawingAFigureTwiceWithNotXorRemovesIt)
-{
-    const Schaubilder alle{true, true, true};
-    const std::vector<Figur> figuren = {
-        GraphenFigur(quartik, abb, bild.width(), 3, alle, 0, true),
-        GraphenFigur(quartik, abb, bild.width(), 3, alle, 6, false),
-        Ablesefigur(quartik, abb, 0.3),
-        Tangentenfigur(quartik, abb, -0.8),
-        Kruemmungsfigur(quartik, abb, 1.1),
-        BesonderePunkteFigur(quartik, abb, QLatin1Char(',')),
-        // The projector's thick lines and large markers cancel as well.
-        GraphenFigur(quartik, abb, bild.width(), 3, alle, 0, true, Projektordarstellung()),
-        BesonderePunkteFigur(quartik, abb, QLatin1Char(','), Projektordarstellung()),
-        Tangentenfigur(quartik, abb, -0.8, Projektordarstellung()),
-    };
-    for (size_t i = 0; i < figuren.size(); ++i) {
-        const QImage vorher = bild.copy();
-        Male(figuren[i], QPainter::RasterOp_NotSourceXorDestination);
-        EXPECT_NE(bild, vorher) << "figure " << i;
-        Male(figuren[i], QPainter::RasterOp_NotSourceXorDestination);
-        EXPECT_EQ(bild, vorher) << "figure " << i;
-    }
-}
-
 TEST_F(KurvenbildTest, GraphsLieOnTheCurveInTheirColours)
 {
     Kurve parabel;
     parabel.Normalparabel();
     Male(GraphenFigur(parabel, abb, bild.width(), 1, Schaubilder{true, true, false}, 0, true),
          QPainter::CompositionMode_SourceOver);
-    // f at x = 1.5: y = 2.25; f′ is negative left of the vertex (red), positive right (blue).
-    EXPECT_EQ(Pixel(abb.BildX(1.5), abb.BildY(2.25)), Farben[0].rgb() & 0xffffff);
-    EXPECT_EQ(Pixel(abb.BildX(-1), abb.BildY(-2)), Farben[1].rgb() & 0xffffff);
-    EXPECT_EQ(Pixel(abb.BildX(1), abb.BildY(2)), Farben[4].rgb() & 0xffffff);
+    // f at x = 1.5: y = 2.25; f′ is negative left of the vertex (red),
+    // positive right (blue). The lines are smoothed: a pixel on the line is
+    // its colour up to a little of the background.
+    auto nahe = [&](int x, int y, const QColor& farbe) {
+        const QColor c = bild.pixelColor(x, y);
+        return std::abs(c.red() - farbe.red()) + std::abs(c.green() - farbe.green()) + std::abs(c.blue() - farbe.blue()) < 120;
+    };
+    EXPECT_TRUE(nahe(abb.BildX(1.5), abb.BildY(2.25), Farben[0]));
+    EXPECT_TRUE(nahe(abb.BildX(-1), abb.BildY(-2), Farben[1]));
+    EXPECT_TRUE(nahe(abb.BildX(1), abb.BildY(2), Farben[4]));
     // Point marks: black discs at the vertex and the second point.
     EXPECT_EQ(Pixel(abb.BildX(1) + 2, abb.BildY(1) - 2), 0u);
 }
@@ -120,9 +102,15 @@ TEST_F(KurvenbildTest, CurvatureCircleOfTheParabolaHasHalfAUnitRadius)
     Kurve parabel;
     parabel.Normalparabel();
     const Figur f = Kruemmungsfigur(parabel, abb, 0);
-    ASSERT_EQ(f.Teile.size(), 3u);
-    EXPECT_EQ(f.Teile[0].Radius, 25);
-    EXPECT_EQ(f.Teile[0].Mitte, QPoint(abb.BildX(0), abb.BildY(0.5)));
+    // A see-through fill and its outline, then the point and the centre.
+    ASSERT_EQ(f.Teile.size(), 4u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(f.Teile[i].Radius, 25);
+        EXPECT_EQ(f.Teile[i].Mitte, QPoint(abb.BildX(0), abb.BildY(0.5)));
+    }
+    EXPECT_EQ(f.Teile[0].art, Figurteil::Scheibe);
+    EXPECT_LT(f.Teile[0].Farbe.alpha(), 128);
+    EXPECT_EQ(f.Teile[1].art, Figurteil::Kreis);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace bogenzeit;
@@ -204,5 +205,22 @@ TEST_F(KurvenDateiTest, FailedSaveLeavesTheOldFile)
         EXPECT_EQ(Lies(pfad), alt);
         EXPECT_TRUE(QFileInfo(Pfad("ordner.kur")).isDir());
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.kur", "datei"}));
+    }
+}
+
+// A FIFO named as a curve file (on the command line or in the open dialog)
+// would block in open() until some writer came; it is refused before that
+// with the message of an unreadable file, and so is a device.
+TEST_F(KurvenDateiTest, APathThatIsNoRegularFileIsRefusedWithoutOpeningIt)
+{
+    const QString fifo = Pfad("warte.kur");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& pfad : {fifo, QStringLiteral("/dev/zero"), ordner.path()}) {
+        Kurve k = Bisherige();
+        const DateiErgebnis ergebnis = KurveLaden(k, pfad);
+        EXPECT_FALSE(ergebnis.Ok) << pfad.toStdString();
+        EXPECT_EQ(ergebnis.Meldung, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
+                                        .arg(QDir::toNativeSeparators(pfad)));
+        EXPECT_EQ(k, Bisherige());
     }
 }

@@ -30,7 +30,8 @@ struct Drehbuch : bogenzeit::Rueckfrage {
             waehrendFrage();
         return antwortJa;
     }
-    void Info(const QString&) override {}
+    QStringList infos;
+    void Info(const QString& text) override { infos << text; }
     int oeffnenGefragt = 0;
     QString OeffnenDatei() override
     {
@@ -49,12 +50,16 @@ struct Drehbuch : bogenzeit::Rueckfrage {
     double hoeheCm = 0;
     double neueBreiteCm = 12;
     double neueHoeheCm = 8;
-    bool Bildgroesse(double& breite, double& hoehe) override
+    bool neuerHintergrund = false;  // "Hintergrund wie am Bildschirm"
+    bool neuAllePunkte = false;     // "alle besonderen Punkte"
+    bool Ausgabe(bogenzeit::Ausgabewahl& wahl) override
     {
-        breiteCm = breite;
-        hoeheCm = hoehe;
-        breite = neueBreiteCm;
-        hoehe = neueHoeheCm;
+        breiteCm = wahl.breiteCm;
+        hoeheCm = wahl.hoeheCm;
+        wahl.breiteCm = neueBreiteCm;
+        wahl.hoeheCm = neueHoeheCm;
+        wahl.hintergrundWieBildschirm = neuerHintergrund;
+        wahl.allePunkte = neuAllePunkte;
         return groesseOk;
     }
     // Prints into this PDF file instead of a printer; empty cancels.

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QClipboard>
+#include <QMimeData>
 #include <QtTest>
 
 using namespace bogenzeit;
@@ -43,7 +45,7 @@ private slots:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        Aktion("SpeedButtonNorm")->trigger();
+        Aktion("Normalparabel")->trigger();
     }
 
     void cleanup()
@@ -110,6 +112,38 @@ private slots:
         Aktion("BildExportieren")->trigger();
         QCOMPARE(buch->fehler.size(), fehler);
         QVERIFY(QDir(leer.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // The clipboard gets the picture of the files, as a bitmap, a PNG and an
+    // SVG, at the window's size, on white.
+    void copyingPutsThePictureAsPngAndSvg()
+    {
+        QApplication::clipboard()->clear();
+        Aktion("Kopieren")->trigger();
+        const QMimeData* daten = QApplication::clipboard()->mimeData();
+        QVERIFY(daten);
+        QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
+        QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
+        QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+        const QImage png = QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG");
+        QCOMPARE(png.size(), form->Blatt()->Puffer().size());
+        QCOMPARE(png.pixelColor(3, 3), QColor(Qt::white));
+        QCOMPARE(form->Blatt()->Puffer().pixelColor(3, 3), QColor(192, 192, 192));
+    }
+
+    // The output dialog's choices reach the file: the screen's background
+    // when asked for, and the equation as the window shows it.
+    void theChoicesOfTheOutputDialogReachTheFile()
+    {
+        Aktion("GleichungKnopf")->trigger();
+        buch->export_ = ordner.filePath(QStringLiteral("wahl.svg"));
+        buch->neuerHintergrund = true;
+        Aktion("BildExportieren")->trigger();
+        QFile svg(buch->export_);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = svg.readAll();
+        QVERIFY(inhalt.contains("f(x) = x²"));
+        QVERIFY(inhalt.contains("#c0c0c0"));
     }
 
     void printingGoesThroughTheSameRoutine()

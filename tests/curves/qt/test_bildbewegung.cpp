@@ -46,9 +46,9 @@ private slots:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormPaint();
+        form->Neuzeichnen();
         QTest::mouseMove(blatt(), QPoint(2, 2));
-        Aktion("SpeedButtonNorm")->trigger();
+        Aktion("Normalparabel")->trigger();
     }
 
     void cleanup()
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(Schwarz(Bild(1.5, 2.25)));
         QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);  // the curve itself stays
         // A redraw keeps the move.
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(Ursprung(), vorher + QPoint(60, -40));
     }
 
@@ -85,7 +85,7 @@ private slots:
         QTest::mouseRelease(blatt(), Qt::RightButton, Qt::NoModifier, p + QPoint(2, 1));
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu"));
+        QCOMPARE(menu->objectName(), QStringLiteral("Kontextmenue"));
         QCOMPARE(Ursprung(), QPoint(400, blatt()->height() / 2));
     }
 
@@ -100,7 +100,7 @@ private slots:
         QFETCH(bool, lesen);
         const QPoint vorher = Ursprung();
         if (lesen) {
-            Aktion("Koordinatenablesen1")->trigger();
+            Aktion("Ablesen")->trigger();
         } else {
             QTest::mouseMove(blatt(), Bild(1, 1));
             QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
@@ -157,10 +157,10 @@ private slots:
 
         QTest::keyClick(blatt(), Qt::Key_Left);
         const QPoint ursprung = Ursprung();
-        Aktion("vergroessern1")->trigger();
+        Aktion("Vergroessern")->trigger();
         QCOMPARE(abb().MassstabX, 75);
         QCOMPARE(Ursprung(), ursprung);
-        Aktion("verkleinern1")->trigger();
+        Aktion("Verkleinern")->trigger();
         QCOMPARE(Ursprung(), ursprung);
     }
 

@@ -14,13 +14,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QStandardPaths>
+#include <QStatusTipEvent>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace bogenzeit;
 
@@ -60,7 +64,7 @@ private slots:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormPaint();
+        form->Neuzeichnen();
         // QTest only reports a move when the pointer really changes place;
         // park it where no test hovers, so each test's first move counts.
         Bewege(QPoint(2, 2));
@@ -74,7 +78,7 @@ private slots:
 
     void thirdClickInModeTwoCompletesTheCurve()
     {
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Ausloesen("ParabelDreiPunkte");
         QCOMPARE(form->Statustext(), QStringLiteral("drei Punkte mit der Maus setzen"));
         QCOMPARE(blatt()->cursor().shape(), Qt::CrossCursor);
         QVERIFY(!form->KurveGueltig());
@@ -95,166 +99,6 @@ private slots:
         QCOMPARE(blatt()->Puffer().pixel(Bild(1.5, 2.25)) & 0xffffff, 0u);
     }
 
-    void clickSnapsToTenths()
-    {
-        Ausloesen("SpeedButtonGrad2Scheitel");
-        const QPoint p(abb().UrsprungX + 13, abb().UrsprungY - 52);  // world (0.26, 1.04)
-        Klick(p);
-        QVERIFY(qAbs(form->AktuelleKurve().PunktX[0] - 0.3) < 1e-12);
-        QVERIFY(qAbs(form->AktuelleKurve().PunktY[0] - 1.0) < 1e-12);
-    }
-
-    // A second click where a point of this round already stands sets no
-    // second point: two equal points would admit no curve, and moving the
-    // whole curve could never part them again.
-    void aClickOnAPointAlreadySetIsIgnored_data()
-    {
-        QTest::addColumn<QString>("einrasten");
-        QTest::addColumn<QPointF>("punkt");  // where the first click sets the point
-        QTest::addColumn<QPointF>("nochmal");
-        QTest::addColumn<bool>("doppelklick");
-        QTest::newRow("double click, tenths") << "EinrastenaufZehntel1" << QPointF(1, 1) << QPointF(1, 1) << true;
-        QTest::newRow("double click, no snapping") << "keinEinrasten1" << QPointF(1.02, 0.98) << QPointF(1.02, 0.98) << true;
-        QTest::newRow("integers, a click snapping onto the point") << "EinrastenaufganzeZahlen1" << QPointF(1, 1) << QPointF(1.2, 0.9) << false;
-    }
-    void aClickOnAPointAlreadySetIsIgnored()
-    {
-        QFETCH(QString, einrasten);
-        QFETCH(QPointF, punkt);
-        QFETCH(QPointF, nochmal);
-        QFETCH(bool, doppelklick);
-        Ausloesen(einrasten.toLatin1().constData());
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
-        Klick(Bild(punkt.x(), punkt.y()));
-        const QPoint zweiter = Bild(nochmal.x(), nochmal.y());
-        if (doppelklick) {
-            // The rest of a double click: a double-click press, then the release.
-            QTest::mouseDClick(blatt(), Qt::LeftButton, Qt::NoModifier, zweiter);
-            QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, zweiter);
-        } else {
-            Klick(zweiter);
-        }
-        QCOMPARE(form->Statustext(), QStringLiteral("... und nun einen weiteren Punkt mit der Maus setzen"));
-
-        Klick(Bild(2, 3));
-        QVERIFY(!form->KurveGueltig());
-        Klick(Bild(-1, 2));
-        QVERIFY(form->KurveGueltig());
-        const Kurve& k = form->AktuelleKurve();
-        QVERIFY(k.Definiert);
-        const QPointF erwartet[] = {punkt, QPointF(2, 3), QPointF(-1, 2)};
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(qAbs(k.PunktX[i] - erwartet[i].x()) < 1e-12 && qAbs(k.PunktY[i] - erwartet[i].y()) < 1e-12);
-    }
-
-    void equalXCoordinatesShowOnlyThePointsAndSayWhy()
-    {
-        Ausloesen("SpeedButtonGleichung");
-        Ausloesen("einenPunktBewegen1");
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
-        Klick(Bild(1, 0));
-        Klick(Bild(2, 1));
-        Klick(Bild(1, 2));
-        QCOMPARE(form->Statustext(), QStringLiteral("Zwei Punkte haben die gleiche x-Koordinate."));
-        QVERIFY(!form->AktuelleKurve().Definiert);
-        QCOMPARE(form->Gleichungslabel(), QString());
-        // No graph: away from the points the picture is background only.
-        const QImage& bild = blatt()->Puffer();
-        for (int px = 5; px < bild.width() - 5; px += 7)
-            for (QPoint mark : {Bild(1, 0), Bild(2, 1), Bild(1, 2)})
-                if (qAbs(px - mark.x()) > 5)
-                    QVERIFY(bild.pixel(px, mark.y() + 20) != qRgb(0, 0, 0));
-
-        // The reason stays while the mouse moves, also over a point ...
-        const QString gleicheX = QStringLiteral("Zwei Punkte haben die gleiche x-Koordinate.");
-        Bewege(Bild(3, -1));
-        QCOMPARE(form->Statustext(), gleicheX);
-        Bewege(Bild(1, 2));
-        QCOMPARE(blatt()->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Statustext(), gleicheX);
-        // ... and goes once a point is pulled aside.
-        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 2));
-        Bewege(Bild(1.5, 2));
-        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.5, 2));
-        QVERIFY(form->AktuelleKurve().Definiert);
-        QVERIFY(form->Statustext() != gleicheX);
-        Bewege(Bild(3, -1));
-        QCOMPARE(form->Statustext(), QStringLiteral("Maus in die Nähe eines Punktes bringen ... auch mal die rechte Maustaste bedienen"));
-    }
-
-    void grabRadius_data()
-    {
-        QTest::addColumn<int>("massstab");
-        QTest::addColumn<int>("abstand");
-        QTest::addColumn<bool>("gefasst");
-        QTest::newRow("50, 4 px") << 50 << 4 << true;
-        QTest::newRow("50, 6 px") << 50 << 6 << false;
-        QTest::newRow("75, 7 px") << 75 << 7 << true;
-        QTest::newRow("75, 8 px") << 75 << 8 << false;
-    }
-
-    void grabRadius()
-    {
-        QFETCH(int, massstab);
-        QFETCH(int, abstand);
-        QFETCH(bool, gefasst);
-        Ausloesen("SpeedButtonNorm");
-        form->SetzeMassstab(massstab);
-        Bewege(Bild(1, 1) + QPoint(abstand, -abstand));
-        QCOMPARE(form->Statustext() == QStringLiteral("Punkt mit der Maus bewegen"), gefasst);
-        QCOMPARE(blatt()->cursor().shape() == Qt::PointingHandCursor, gefasst);
-    }
-
-    void zoom_data()
-    {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<int>("vorher");
-        QTest::addColumn<int>("nachher");
-        QTest::newRow("verkleinern 26") << "verkleinern1" << 26 << 17;
-        QTest::newRow("verkleinern 25") << "verkleinern1" << 25 << 25;
-        QTest::newRow("vergroessern 50") << "vergroessern1" << 50 << 75;
-        QTest::newRow("vergroessern at a third of the width") << "vergroessern1" << 266 << 266;
-    }
-
-    void zoom()
-    {
-        QFETCH(QString, befehl);
-        QFETCH(int, vorher);
-        QFETCH(int, nachher);
-        form->SetzeMassstab(vorher);
-        Ausloesen(befehl.toLatin1().constData());
-        QCOMPARE(abb().MassstabX, nachher);
-        QCOMPARE(abb().MassstabY, nachher);
-    }
-
-    void draggingTheWholeCurveSnapsToIntegers()
-    {
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("EinrastenaufganzeZahlen1");
-        QCOMPARE(form->Einrasten(), 2);
-        const QImage ruhe = blatt()->Puffer().copy();
-
-        Bewege(Bild(1, 1));
-        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
-        Bewege(Bild(1.6, 1.9));
-        Bewege(Bild(2.4, 3.3));
-        const Kurve& k = form->AktuelleKurve();
-        QCOMPARE(k.PunktX[0], 1.0);
-        QCOMPARE(k.PunktY[0], 2.0);
-        QCOMPARE(k.PunktX[1], 2.0);
-        QCOMPARE(k.PunktY[1], 3.0);
-        QVERIFY(blatt()->Puffer() != ruhe);
-        QCOMPARE(blatt()->contextMenuPolicy(), Qt::NoContextMenu);
-
-        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2.4, 3.3));
-        QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
-        // After the drag the picture is the plain picture of the moved curve.
-        const QImage nachher = blatt()->Puffer().copy();
-        form->FormPaint();
-        QCOMPARE(blatt()->Puffer(), nachher);
-        QCOMPARE(nachher.pixel(Bild(2, 3)) & 0xffffff, 0u);
-    }
-
     // The button can go up where the drawing never hears of it: over a menu
     // opened meanwhile, over the exit question, or over another window.
     void aDragEndsWhenTheWindowLosesTheMouse_data()
@@ -269,8 +113,8 @@ private slots:
         QFETCH(QString, unterbrechung);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("einenPunktBewegen1");
+        Ausloesen("Normalparabel");
+        Ausloesen("Deformieren1");
         Bewege(Bild(1, 1));
         QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
         // QTest and the application keep the button down until some release;
@@ -306,132 +150,22 @@ private slots:
         QCOMPARE(blatt()->contextMenuPolicy(), Qt::CustomContextMenu);
         // A clean picture of the curve where the drag left it: no grey start.
         const QImage nachher = blatt()->Puffer().copy();
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(nachher, blatt()->Puffer());
-    }
-
-    // Switching the snap mode moves the points at once; the picture must
-    // show that curve at once, or the visible point could not be grabbed
-    // and the next drag would leave the old curve behind.
-    void snappingRedrawsAtOnce_data()
-    {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<QPointF>("gerastet");
-        QTest::newRow("tenths") << "EinrastenaufZehntel1" << QPointF(1.4, 2.1);
-        QTest::newRow("integers") << "EinrastenaufganzeZahlen2" << QPointF(1, 2);
-    }
-    void snappingRedrawsAtOnce()
-    {
-        QFETCH(QString, befehl);
-        QFETCH(QPointF, gerastet);
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("keinEinrasten1");
-        Ausloesen("einenPunktBewegen1");
-        Bewege(Bild(1, 1));
-        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
-        Bewege(Bild(1.36, 2.12));
-        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.36, 2.12));
-        const QImage ungerastet = blatt()->Puffer().copy();
-
-        Ausloesen(befehl.toLatin1().constData());
-        const Kurve& k = form->AktuelleKurve();
-        QVERIFY(qAbs(k.PunktX[1] - gerastet.x()) < 1e-12 && qAbs(k.PunktY[1] - gerastet.y()) < 1e-12);
-        const QImage bild = blatt()->Puffer().copy();
-        QVERIFY(bild != ungerastet);
-        QCOMPARE(bild.pixel(Bild(gerastet.x(), gerastet.y())) & 0xffffff, 0u);
-        form->FormPaint();
-        QCOMPARE(bild, blatt()->Puffer());
-    }
-
-    // Playback shows the curves the user made, one per tick: after a drag of
-    // one point as after moving the whole curve, and in any zoom.
-    void playbackShowsTheRecordedMovesThenStops_data()
-    {
-        QTest::addColumn<QString>("ziehart");
-        QTest::addColumn<bool>("zoomen");
-        QTest::newRow("deform") << "einenPunktBewegen1" << false;
-        QTest::newRow("move the whole curve") << "KurveBewegen1" << false;
-        QTest::newRow("deform, zoomed in before playback") << "einenPunktBewegen1" << true;
-    }
-    void playbackShowsTheRecordedMovesThenStops()
-    {
-        QFETCH(QString, ziehart);
-        QFETCH(bool, zoomen);
-        using Punkte = QList<QPointF>;
-        const auto punkte = [this] {
-            const Kurve& k = form->AktuelleKurve();
-            Punkte p;
-            for (int i = 0; i <= k.Modus; ++i)
-                p << QPointF(k.PunktX[i], k.PunktY[i]);
-            return p;
-        };
-        const auto gleich = [](const Punkte& a, const Punkte& b) {
-            for (int i = 0; i < a.size(); ++i)
-                if (qAbs(a[i].x() - b[i].x()) > 1e-9 || qAbs(a[i].y() - b[i].y()) > 1e-9)
-                    return false;
-            return a.size() == b.size();
-        };
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen(ziehart.toLatin1().constData());
-        Ausloesen("Aufnahme1");
-        QAction* wiedergabe = form->findChild<QAction*>(QStringLiteral("Wiedergabe"));
-        QVERIFY(!wiedergabe->isEnabled());
-
-        const Punkte anfang = punkte();
-        Bewege(Bild(1, 1));
-        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
-        QList<Punkte> gezogen;
-        for (int i = 1; i <= 10; ++i) {
-            Bewege(Bild(1 + 0.1 * i, 1 + 0.2 * i));
-            gezogen << punkte();
-        }
-        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2, 3));
-        QVERIFY(wiedergabe->isEnabled());
-        if (zoomen)
-            Ausloesen("vergroessern1");
-
-        wiedergabe->trigger();
-        QTimer* timer = form->findChild<QTimer*>(QStringLiteral("Timer"));
-        QWidget* pfeile = form->findChild<QWidget*>(QStringLiteral("SpinButton"));
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 200);
-        QVERIFY(pfeile->isVisible());
-        QVERIFY2(gleich(punkte(), anfang), "back at the start");
-
-        for (int i = 0; i < 10; ++i) {
-            form->TimerTimer();
-            QVERIFY(timer->isActive());
-            QVERIFY2(gleich(punkte(), gezogen[i]), qPrintable(QStringLiteral("tick %1").arg(i + 1)));
-        }
-        form->TimerTimer();
-        QVERIFY(!timer->isActive());
-        QVERIFY(!pfeile->isVisible());
-        QCOMPARE(form->Statustext(), QString());
-    }
-
-    void speedArrowsStayWithinTheirLimits()
-    {
-        QTimer* timer = form->findChild<QTimer*>(QStringLiteral("Timer"));
-        for (int i = 0; i < 10; ++i)
-            form->kleinerClick();
-        QCOMPARE(timer->interval(), 450);
-        for (int i = 0; i < 20; ++i)
-            form->groesserClick();
-        QCOMPARE(timer->interval(), 50);
     }
 
     void cancellingTheSaveDialogWritesNoFile()
     {
         QTemporaryDir ordner;
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         buch->speichern.clear();
-        Ausloesen("SaveItem");
+        Ausloesen("Speichern");
         QCOMPARE(buch->speichernGefragt, 1);
         QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
 
         // Answering "No" to the exit question runs the save command instead.
         buch->speichern = ordner.filePath(QStringLiteral("kurve"));
-        Ausloesen("ExitItem");
+        Ausloesen("Beenden");
         QCOMPARE(buch->fragen, QStringList{QStringLiteral("Beenden ohne zu speichern ?")});
         QVERIFY(form->isVisible());
         QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("kurve.kur"))));
@@ -489,35 +223,45 @@ private slots:
             if (!ausDemMenue)
                 return form->DateiOeffnen(datei);
             buch->oeffnen = datei;
-            Ausloesen("OpenItem");
+            Ausloesen("Oeffnen");
         };
 
         oeffnen(gut);
         QVERIFY(buch->fehler.isEmpty());
         QVERIFY(form->KurveGueltig());
         QCOMPARE(form->AktuelleKurve().Modus, 3);
-        QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGrad3"))->isChecked());
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("KurveGrad3"))->isChecked());
 
         oeffnen(schlecht);
         QCOMPARE(buch->fehler.size(), 1);
         QVERIFY(buch->fehler[0].contains(QStringLiteral("schlecht.kur")));
         QCOMPARE(form->AktuelleKurve().Modus, 3);
-        QCOMPARE(buch->oeffnenGefragt, ausDemMenue ? 2 : 0);
+
+        // A FIFO is refused with the message of an unreadable file; the
+        // window does not wait for a writer that never comes.
+        const QString fifo = ordner.filePath(QStringLiteral("warte.kur"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        oeffnen(fifo);
+        QCOMPARE(buch->fehler.size(), 2);
+        QCOMPARE(buch->fehler[1], QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
+                                      .arg(QDir::toNativeSeparators(fifo)));
+        QCOMPARE(form->AktuelleKurve().Modus, 3);
+        QCOMPARE(buch->oeffnenGefragt, ausDemMenue ? 3 : 0);
     }
 
     void equationLabelFollowsTheLocale()
     {
-        Ausloesen("SpeedButtonGrad2Scheitel");
+        Ausloesen("ParabelScheitel");
         Klick(Bild(1, 2));
         Klick(Bild(2, 4));
-        Ausloesen("Gleichunganzeigen2");
-        QVERIFY(form->findChild<QAction*>(QStringLiteral("SpeedButtonGleichung"))->isChecked());
-        QVERIFY(form->findChild<QAction*>(QStringLiteral("Gleichunganzeigen1"))->isChecked());
+        Ausloesen("GleichungAnzeigen2");
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("GleichungKnopf"))->isChecked());
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("GleichungAnzeigen1"))->isChecked());
         QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = 2,00 ( x - 1,00 ) ² + 2,00"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        form->FormPaint();
+        Ausloesen("NeuZeichnen");
         QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = 2.00 ( x - 1.00 ) ² + 2.00"));
-        Ausloesen("SpeedButtonGleichung");
+        Ausloesen("GleichungKnopf");
         QCOMPARE(form->Gleichungslabel(), QString());
     }
 
@@ -537,7 +281,7 @@ private slots:
         QFETCH(QString, weg);
         QFETCH(bool, gleichungZeigen);
         QAction* kopieren = form->findChild<QAction*>(QStringLiteral("GleichungKopieren"));
-        QLabel* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+        QLabel* label = form->findChild<QLabel*>(QStringLiteral("Gleichungslabel"));
         QVERIFY(kopieren && label);
         auto ausfuehren = [&] {
             if (weg == QLatin1String("menu")) {
@@ -557,7 +301,7 @@ private slots:
         QVERIFY(!kopieren->isEnabled());
         ausfuehren();
         QCOMPARE(QApplication::clipboard()->text(), vorher);
-        Ausloesen("SpeedButtonGrad2DreiPunkte");
+        Ausloesen("ParabelDreiPunkte");
         Klick(Bild(1, 0));
         Klick(Bild(2, 1));
         QVERIFY(!kopieren->isEnabled());
@@ -568,8 +312,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), vorher);
 
         if (gleichungZeigen)
-            Ausloesen("SpeedButtonGleichung");
-        Ausloesen("SpeedButtonGrad4");
+            Ausloesen("GleichungKnopf");
+        Ausloesen("KurveGrad4");
         const double xs[] = {-2, -1, 0, 1, 2};
         for (double x : xs)
             Klick(Bild(x, 0.5 * x * x * x * x - 2 * x * x));
@@ -578,7 +322,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("f(x) = 0,50 x⁴ - 2,00 x²"));
         QCOMPARE(form->Gleichungslabel(), gleichungZeigen ? QApplication::clipboard()->text() : QString());
 
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         ausfuehren();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("f(x) = x²"));
     }
@@ -591,11 +335,11 @@ private slots:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("modus");
-        QTest::newRow("Ctrl+1") << 1 << "SpeedButtonNorm" << "&Normal-Parabel" << 1;
-        QTest::newRow("Ctrl+2") << 2 << "SpeedButtonGrad2Scheitel" << "Parabel : &Scheitel und einen Punkt setzen" << 1;
-        QTest::newRow("Ctrl+3") << 3 << "SpeedButtonGrad2DreiPunkte" << "Parabel : &3 Punkte setzen" << 2;
-        QTest::newRow("Ctrl+4") << 4 << "SpeedButtonGrad3" << "Kurve &dritten Grades : 4 Punkte setzen" << 3;
-        QTest::newRow("Ctrl+5") << 5 << "SpeedButtonGrad4" << "Kurve &vierten Grades : 5 Punkte setzen" << 4;
+        QTest::newRow("Ctrl+1") << 1 << "Normalparabel" << "&Normal-Parabel" << 1;
+        QTest::newRow("Ctrl+2") << 2 << "ParabelScheitel" << "Parabel : &Scheitel und einen Punkt setzen" << 1;
+        QTest::newRow("Ctrl+3") << 3 << "ParabelDreiPunkte" << "Parabel : &3 Punkte setzen" << 2;
+        QTest::newRow("Ctrl+4") << 4 << "KurveGrad3" << "Kurve &dritten Grades : 4 Punkte setzen" << 3;
+        QTest::newRow("Ctrl+5") << 5 << "KurveGrad4" << "Kurve &vierten Grades : 5 Punkte setzen" << 4;
     }
 
     void curveMenuKeepsInStepWithTheToolBar()
@@ -613,7 +357,7 @@ private slots:
         QCOMPARE(eintrag->objectName(), knopf);
         QCOMPARE(eintrag->text(), text);
         QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + nummer)));
-        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
+        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
         auto* knopfWidget = qobject_cast<QToolButton*>(leiste->widgetForAction(eintrag));
         QVERIFY(knopfWidget);
         QVERIFY(knopfWidget->toolTip() != text);  // the button keeps its hint
@@ -642,8 +386,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         blatt()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), blatt());
-        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("SpeedPanel"));
-        QWidget* norm = leiste->widgetForAction(form->findChild<QAction*>(QStringLiteral("SpeedButtonNorm")));
+        QToolBar* leiste = form->findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
+        QWidget* norm = leiste->widgetForAction(form->findChild<QAction*>(QStringLiteral("Normalparabel")));
         for (int i = 0; i < 20 && QApplication::focusWidget() != norm; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), norm);
@@ -652,30 +396,20 @@ private slots:
         QCOMPARE(form->AktuelleKurve().Modus, 1);
     }
 
-    void readingModesNeedACurveAndTheFunctionGraph()
-    {
-        Ausloesen("Tangente1");
-        QCOMPARE(buch->fehler, QStringList{QStringLiteral("Keine Kurve eingegeben")});
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("Ableitung0");
-        Ausloesen("Kruemmungskreis1");
-        QCOMPARE(buch->fehler.last(), QStringLiteral("Kurve fehlt ! Erst bei Ansicht - Funktion wählen"));
-    }
-
     void escapeRemovesTheReadingFigure_data()
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("anfang");
-        QTest::newRow("Koordinaten") << "Koordinatenablesen1" << "Punkt auf der Kurve : (0,50|0,25) ...";
-        QTest::newRow("Tangente") << "Tangente1" << "Punkt auf der Kurve : (0,50|0,25)   Steigung = 1,00";
-        QTest::newRow("Kruemmung") << "Kruemmungskreis1" << "Punkt auf der Kurve : (0,50|0,25)   Krümmung = 0,71";
+        QTest::newRow("Koordinaten") << "Ablesen" << "Punkt auf der Kurve : (0,50|0,25) ...";
+        QTest::newRow("Tangente") << "Tangente" << "Punkt auf der Kurve : (0,50|0,25)   Steigung = 1,00";
+        QTest::newRow("Kruemmung") << "Kruemmungskreis" << "Punkt auf der Kurve : (0,50|0,25)   Krümmung = 0,71";
     }
 
     void escapeRemovesTheReadingFigure()
     {
         QFETCH(QString, befehl);
         QFETCH(QString, anfang);
-        Ausloesen("SpeedButtonNorm");
+        Ausloesen("Normalparabel");
         Ausloesen("Ableitung1");
         const QImage ruhe = blatt()->Puffer().copy();
         Ausloesen(befehl.toLatin1().constData());
@@ -694,103 +428,154 @@ private slots:
         QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);
     }
 
-    // The arrow keys step the reading position from where the mouse left it:
-    // a tenth, or with Ctrl one grid line; values and figure as with the mouse.
-    void readingModesStepWithTheArrowKeys_data()
+    // Undo and redo from the menu and with their short cuts; a drag with the
+    // mouse is one step, and the commands are enabled when there is a step.
+    void undoAndRedoFromTheMenuAndTheKeyboard_data()
     {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<int>("taste");
-        QTest::addColumn<bool>("strg");
-        QTest::addColumn<int>("anzahl");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<QString>("anfang");
-        QTest::newRow("Koordinaten, right") << "Koordinatenablesen1" << int(Qt::Key_Right) << false << 1 << 0.6
-                                            << "Punkt auf der Kurve : (0,60|0,36) ...";
-        QTest::newRow("Tangente, left twice") << "Tangente1" << int(Qt::Key_Left) << false << 2 << 0.3
-                                              << "Punkt auf der Kurve : (0,30|0,09)   Steigung = 0,60";
-        QTest::newRow("Kruemmung, Ctrl+right") << "Kruemmungskreis1" << int(Qt::Key_Right) << true << 1 << 1.0
-                                               << "Punkt auf der Kurve : (1,00|1,00)   Krümmung = 0,18";
-        QTest::newRow("Koordinaten, Ctrl+left") << "Koordinatenablesen1" << int(Qt::Key_Left) << true << 1 << 0.0
-                                                << "Punkt auf der Kurve : (0,00|0,00) ...";
+        QTest::addColumn<QKeySequence>("zurueck");
+        QTest::addColumn<QKeySequence>("vor");
+        QTest::newRow("menu") << QKeySequence() << QKeySequence();
+        QTest::newRow("Ctrl+Z, Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z)
+                                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     }
-    void readingModesStepWithTheArrowKeys()
+    void undoAndRedoFromTheMenuAndTheKeyboard()
     {
-        QFETCH(QString, befehl);
-        QFETCH(int, taste);
-        QFETCH(bool, strg);
-        QFETCH(int, anzahl);
-        QFETCH(double, x);
-        QFETCH(QString, anfang);
-        Ausloesen("SpeedButtonNorm");
-        const QImage ruhe = blatt()->Puffer().copy();
-        Ausloesen(befehl.toLatin1().constData());
-        Bewege(Bild(0.5, 3));
-        for (int i = 0; i < anzahl; ++i)
-            QTest::keyClick(blatt(), Qt::Key(taste), strg ? Qt::ControlModifier : Qt::NoModifier);
-        QVERIFY2(form->Statustext().startsWith(anfang), qPrintable(form->Statustext()));
-        // The figure stands at the new place: the one drawn there by hand
-        // covers the same pixels, so drawing it again in not-xor clears it.
-        QImage bild = blatt()->Puffer().copy();
-        {
-            Kurve k = form->AktuelleKurve();
-            QPainter maler(&bild);
-            maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-            const Figur figur = befehl == QLatin1String("Tangente1")
-                ? Tangentenfigur(k, abb(), x)
-                : (befehl == QLatin1String("Kruemmungskreis1") ? Kruemmungsfigur(k, abb(), x) : Ablesefigur(k, abb(), x));
-            ZeichneFigur(maler, figur);
-        }
-        QCOMPARE(bild, ruhe);
-        QTest::keyClick(blatt(), Qt::Key_Escape);
-        QCOMPARE(blatt()->Puffer(), ruhe);
-    }
-
-    // "Besondere Punkte" marks the zeros, extrema and points of inflection
-    // and keeps them with the curve while it is dragged.
-    void characteristicPointsFollowTheCurve()
-    {
-        // A marker's colour somewhere within a pixel of p.
-        auto farbeBei = [&](QPoint p, const QColor& farbe) {
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    if ((blatt()->Puffer().pixel(p + QPoint(dx, dy)) & 0xffffff) == (farbe.rgb() & 0xffffff))
-                        return true;
-            return false;
+        QFETCH(QKeySequence, zurueck);
+        QFETCH(QKeySequence, vor);
+        QAction* rueckgaengig = form->findChild<QAction*>(QStringLiteral("Rueckgaengig"));
+        QAction* wiederholen = form->findChild<QAction*>(QStringLiteral("Wiederholen"));
+        QVERIFY(rueckgaengig && wiederholen);
+        QCOMPARE(rueckgaengig->text(), QStringLiteral("&Rückgängig"));
+        QCOMPARE(wiederholen->text(), QStringLiteral("&Wiederholen"));
+        QVERIFY(form->menuBar()->actions().at(1)->menu()->actions().contains(rueckgaengig));
+        QVERIFY(!rueckgaengig->isEnabled());
+        const auto ausfuehren = [&](QAction* aktion, const QKeySequence& taste) {
+            if (taste.isEmpty())
+                aktion->trigger();
+            else
+                QTest::keySequence(form, taste);
         };
-        const QColor& blau = Farben[4];  // zero: ring of radius 6
-        const QColor& rot = Farben[1];   // minimum: triangle pointing down to 6 pixels below
-        Ausloesen("SpeedButtonNorm");
-        Ausloesen("EinrastenaufganzeZahlen1");
-        QVERIFY(form->AngezeigteBesonderePunkte().empty());
-        QVERIFY(!farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
-
-        Ausloesen("BesonderePunkte1");
-        std::vector<BesondererPunkt> punkte = form->AngezeigteBesonderePunkte();
-        QCOMPARE(punkte.size(), size_t(2));  // the double zero of x², once, and the minimum
-        QCOMPARE(punkte[0].Art, Punktart::Nullstelle);
-        QCOMPARE(punkte[1].Art, Punktart::Tiefpunkt);
-        QVERIFY(farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
-        QVERIFY(farbeBei(Bild(0, 0) + QPoint(0, 6), rot));
-
-        // Moving the whole curve one unit down: the points follow at once.
+        Ausloesen("Normalparabel");
+        Ausloesen("Deformieren1");
         Bewege(Bild(1, 1));
         QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
-        Bewege(Bild(1, 0));
-        punkte = form->AngezeigteBesonderePunkte();
-        QCOMPARE(punkte.size(), size_t(3));
-        QCOMPARE(punkte[0].x, -1.0);
-        QCOMPARE(punkte[1].x, 1.0);
-        QCOMPARE(punkte[2].Art, Punktart::Tiefpunkt);
-        QCOMPARE(punkte[2].y, -1.0);
-        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 0));
-        for (double x : {-1.0, 1.0})
-            QVERIFY(farbeBei(Bild(x, 0) + QPoint(0, -6), blau));
-        QVERIFY(farbeBei(Bild(0, -1) + QPoint(0, 6), rot));
-        QVERIFY(!farbeBei(Bild(0, 0) + QPoint(0, -6), blau));
+        for (int i = 1; i <= 8; ++i)
+            Bewege(Bild(1 + 0.1 * i, 1 + 0.2 * i));
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.8, 2.6));
+        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.8);
+        QVERIFY(rueckgaengig->isEnabled());
+        QVERIFY(!wiederholen->isEnabled());
+        const QImage gezogen = blatt()->Puffer().copy();
 
-        Ausloesen("BesonderePunkte1");
-        QVERIFY(form->AngezeigteBesonderePunkte().empty());
-        QVERIFY(!farbeBei(Bild(1, 0) + QPoint(0, -6), blau));
+        ausfuehren(rueckgaengig, zurueck);
+        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.0);
+        QCOMPARE(form->AktuelleKurve().PunktY[1], 1.0);
+        QVERIFY(wiederholen->isEnabled());
+        QCOMPARE(blatt()->Puffer().pixel(Bild(1.8, 2.6)) & 0xffffff, qRgb(192, 192, 192) & 0xffffff);
+        ausfuehren(wiederholen, vor);
+        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.8);
+        QCOMPARE(blatt()->Puffer(), gezogen);
+        ausfuehren(rueckgaengig, zurueck);
+        ausfuehren(rueckgaengig, zurueck);
+        QVERIFY(!form->KurveGueltig());
+        QVERIFY(!form->findChild<QAction*>(QStringLiteral("Normalparabel"))->isChecked());
+        QVERIFY(!rueckgaengig->isEnabled());
+    }
+
+    // The title names the file, or "Unbenannt", with a star while changed.
+    void theTitleNamesTheFile()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Unbenannt – Bogenzeit"));
+        Ausloesen("Normalparabel");
+        QCOMPARE(form->windowTitle(), QStringLiteral("Unbenannt* – Bogenzeit"));
+        QTemporaryDir ordner;
+        buch->speichern = ordner.filePath(QStringLiteral("kurve"));
+        Ausloesen("Speichern");
+        QCOMPARE(form->windowTitle(), QStringLiteral("kurve.kur – Bogenzeit"));
+    }
+
+    // During a drag the status line reads the point in hand, also when the
+    // pointer passes a menu item or a button with a hint.
+    void duringADragTheStatusLineReadsThePoint()
+    {
+        auto* zeile = form->findChild<QLabel*>(QStringLiteral("Statuszeile"));
+        QVERIFY(zeile);
+        Ausloesen("Normalparabel");
+        Ausloesen("Deformieren1");
+        Bewege(Bild(1, 1));
+        QCOMPARE(zeile->text(), QStringLiteral("Punkt mit der Maus bewegen"));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        Bewege(Bild(1.5, 2));
+        QCOMPARE(zeile->text(), QStringLiteral("Punkt : (1,50|2,00)"));
+        QStatusTipEvent hinweis(QStringLiteral("Datei öffnen"));
+        QApplication::sendEvent(form, &hinweis);
+        QCOMPARE(zeile->text(), QStringLiteral("Punkt : (1,50|2,00)"));
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.5, 2));
+        QApplication::sendEvent(form, &hinweis);
+        QCOMPARE(zeile->text(), QStringLiteral("Datei öffnen"));
+    }
+
+    // The tool bar's context menu names it in German; the window has the
+    // program's icon.
+    void theToolBarHasAGermanNameAndSharpSymbols()
+    {
+        auto* leiste = form->findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
+        QVERIFY(leiste);
+        QCOMPARE(leiste->windowTitle(), QStringLiteral("Werkzeugleiste"));
+        QMenu* menue = form->createPopupMenu();
+        QVERIFY(menue);
+        for (QAction* a : menue->actions())
+            QVERIFY2(!a->text().contains(QStringLiteral("Speed")), qPrintable(a->text()));
+        delete menue;
+        // Its symbols are drawn for a device pixel ratio of 2 as well.
+        for (const char* name : {"Normalparabel", "KurveGrad4", "GleichungKnopf"}) {
+            const QIcon symbol = form->findChild<QAction*>(QString::fromLatin1(name))->icon();
+            QVERIFY2(symbol.availableSizes().contains(QSize(48, 48)), name);
+            QCOMPARE(symbol.pixmap(QSize(24, 24), 2.0).deviceIndependentSize(), QSizeF(24, 24));
+        }
+        QVERIFY(!form->windowIcon().pixmap(QSize(32, 32)).isNull());
+    }
+
+    // The playback runs on the model's timer and shows the speed arrows
+    // while it runs.
+    void playbackRunsAndShowsItsArrows()
+    {
+        Ausloesen("Normalparabel");
+        Ausloesen("Deformieren1");
+        Ausloesen("Aufnahme");
+        QAction* wiedergabe = form->findChild<QAction*>(QStringLiteral("Wiedergabe"));
+        QVERIFY(!wiedergabe->isEnabled());
+        Bewege(Bild(1, 1));
+        QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
+        Bewege(Bild(1.2, 1.5));
+        Bewege(Bild(1.4, 2));
+        QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1.4, 2));
+        QVERIFY(wiedergabe->isEnabled());
+        QWidget* pfeile = form->findChild<QWidget*>(QStringLiteral("Tempoknoepfe"));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("Schneller")), Qt::LeftButton);
+        wiedergabe->trigger();
+        QVERIFY(pfeile->isVisible());
+        QVERIFY(!wiedergabe->isEnabled());
+        QCOMPARE(form->Modell().Tempo(), 50);
+        QTRY_VERIFY(!form->Modell().WiedergabeLaeuft());
+        QVERIFY(!pfeile->isVisible());
+        QCOMPARE(form->AktuelleKurve().PunktX[1], 1.4);
+    }
+
+    // In a reading mode the arrow keys step the reading position.
+    void readingModesStepWithTheArrowKeys()
+    {
+        Ausloesen("Normalparabel");
+        Ausloesen("Ablesen");
+        Bewege(Bild(0.5, 3));
+        QTest::keyClick(blatt(), Qt::Key_Right);
+        QVERIFY2(form->Statustext().startsWith(QStringLiteral("Punkt auf der Kurve : (0,60|0,36)")),
+                 qPrintable(form->Statustext()));
+        QTest::keyClick(blatt(), Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(form->Statustext().startsWith(QStringLiteral("Punkt auf der Kurve : (1,00|1,00)")));
+        QCOMPARE(abb().UrsprungX, blatt()->width() / 2);  // the picture stayed
     }
 
     void f1OpensTheGermanHelp()
@@ -801,6 +586,43 @@ private slots:
         QVERIFY(hilfe->isVisible());
         QTextBrowser* browser = hilfe->findChild<QTextBrowser*>();
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Krümmungskreis")));
+        // Beside the picture: below the menu and tool bar, at the right.
+        const QPoint blattOben = blatt()->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(hilfe->frameGeometry().top(), blattOben.y());
+        QVERIFY(hilfe->geometry().left() > blattOben.x() + blatt()->width() / 3);
+        QCOMPARE(hilfe->windowTitle().count(QStringLiteral("Bogenzeit")), 1);
+    }
+
+    // The help's contents list the page's sections; a click shows one.
+    void theHelpHasATableOfContents()
+    {
+        Ausloesen("Hilfe");
+        auto* inhalt = form->findChild<QListWidget*>(QStringLiteral("Inhaltsverzeichnis"));
+        QVERIFY(inhalt);
+        QVERIFY(inhalt->count() >= 10);
+        QStringList titel;
+        for (int i = 0; i < inhalt->count(); ++i)
+            titel << inhalt->item(i)->text();
+        QVERIFY(titel.contains(QStringLiteral("Rückgängig und Wiederholen")));
+        QVERIFY(titel.contains(QStringLiteral("Animation")));
+        QTextBrowser* browser = form->findChild<QTextBrowser*>();
+        QWidget* hilfe = form->findChild<QWidget*>(QStringLiteral("Hilfefenster"));
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        browser->verticalScrollBar()->setValue(0);
+        QListWidgetItem* animation = inhalt->findItems(QStringLiteral("Animation"), Qt::MatchExactly).first();
+        QTest::mouseClick(inhalt->viewport(), Qt::LeftButton, Qt::NoModifier, inhalt->visualItemRect(animation).center());
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+    }
+
+    // "Info" names the version and the terms of use.
+    void theInfoBoxShowsVersionAndTerms()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+        Ausloesen("Info");
+        QCOMPARE(buch->infos.size(), 1);
+        QVERIFY(buch->infos[0].startsWith(QStringLiteral("Bogenzeit 9.8.7")));
+        QVERIFY(buch->infos[0].contains(QStringLiteral("Nutzungsbedingungen")));
+        QVERIFY(buch->infos[0].contains(QStringLiteral("LGPL-3.0")));
     }
 
     void theHelpWindowCloses_data()
@@ -813,7 +635,7 @@ private slots:
     void theHelpWindowCloses()
     {
         QFETCH(bool, mitEsc);
-        Ausloesen("Hilfe1");
+        Ausloesen("Hilfe");
         QWidget* hilfe = form->findChild<QWidget*>(QStringLiteral("Hilfefenster"));
         QVERIFY(hilfe);
         QVERIFY(QTest::qWaitForWindowExposed(hilfe));
@@ -827,7 +649,7 @@ private slots:
         QVERIFY(!hilfe->isVisible());
         QVERIFY(form->isVisible());
         // It opens again, with its text.
-        Ausloesen("Hilfe1");
+        Ausloesen("Hilfe");
         QVERIFY(hilfe->isVisible());
         QVERIFY(hilfe->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Krümmungskreis")));
     }

@@ -31,9 +31,9 @@ private:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormPaint();
+        form->Neuzeichnen();
         QTest::mouseMove(blatt(), QPoint(2, 2));
-        Aktion("SpeedButtonNorm")->trigger();
+        Aktion("Normalparabel")->trigger();
     }
 
 private slots:
@@ -55,18 +55,18 @@ private slots:
 
     void theModeIsKeptInTheSettings()
     {
-        QVERIFY(!Aktion("Projektor1")->isChecked());
+        QVERIFY(!Aktion("Projektor")->isChecked());
         QCOMPARE(Pixel(Bild(1, 1) + QPoint(4, 5)), qRgb(192, 192, 192) & 0xffffff);  // screen point: radius 4
-        Aktion("Projektor1")->trigger();
-        QVERIFY(Aktion("Projektor1")->isChecked());
+        Aktion("Projektor")->trigger();
+        QVERIFY(Aktion("Projektor")->isChecked());
         cleanup();
         Oeffne();
-        QVERIFY(Aktion("Projektor1")->isChecked());
-        QCOMPARE(Pixel(Bild(1, 1) + QPoint(4, 5)), 0u);  // projector point: radius 7
-        Aktion("Projektor1")->trigger();
+        QVERIFY(Aktion("Projektor")->isChecked());
+        QVERIFY(qGray(Pixel(Bild(1, 1) + QPoint(4, 5))) < 30);  // projector point: radius 7 (smooth edge)
+        Aktion("Projektor")->trigger();
         cleanup();
         Oeffne();
-        QVERIFY(!Aktion("Projektor1")->isChecked());
+        QVERIFY(!Aktion("Projektor")->isChecked());
     }
 
     void linesAreThick()
@@ -74,7 +74,7 @@ private slots:
         const QPoint p = Bild(0.5, 0.25);
         QCOMPARE(Pixel(p), 0u);
         QVERIFY(Pixel(p + QPoint(0, -2)) != 0u || Pixel(p + QPoint(0, 2)) != 0u);
-        Aktion("Projektor1")->trigger();
+        Aktion("Projektor")->trigger();
         QCOMPARE(Pixel(p + QPoint(0, -1)), 0u);
         QCOMPARE(Pixel(p + QPoint(0, 1)), 0u);
         // The axes are 2 pixels wide.
@@ -91,15 +91,15 @@ private slots:
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QPoint>("versatz");  // from the point on the curve to a pixel of the figure
         QTest::addColumn<QColor>("farbe");
-        QTest::newRow("cross-hair, red") << "Koordinatenablesen1" << QPoint(30, 0) << QColor(255, 0, 0);
-        QTest::newRow("tangent rising, blue") << "Tangente1" << QPoint(20, -20) << QColor(0, 0, 255);
+        QTest::newRow("cross-hair, red") << "Ablesen" << QPoint(30, 0) << QColor(255, 0, 0);
+        QTest::newRow("tangent rising, blue") << "Tangente" << QPoint(20, -20) << QColor(0, 0, 255);
     }
     void readingFiguresInStrongColours()
     {
         QFETCH(QString, befehl);
         QFETCH(QPoint, versatz);
         QFETCH(QColor, farbe);
-        Aktion("Projektor1")->trigger();
+        Aktion("Projektor")->trigger();
         const QImage ruhe = blatt()->Puffer().copy();
         Aktion(befehl.toLatin1().constData())->trigger();
         QTest::mouseMove(blatt(), Bild(-1.3, 3));
@@ -111,24 +111,24 @@ private slots:
         QTest::keyClick(blatt(), Qt::Key_Left);
         QCOMPARE(Pixel(Bild(0.5, 0.25) + versatz), farbe.rgb() & 0xffffff);
         // Switching back to the screen mid-way keeps the picture clean too.
-        Aktion("Projektor1")->trigger();
+        Aktion("Projektor")->trigger();
         QTest::mouseMove(blatt(), Bild(1, 3));
         QTest::keyClick(blatt(), Qt::Key_Escape);
-        Aktion("Projektor1")->trigger();
+        Aktion("Projektor")->trigger();
         QCOMPARE(blatt()->Puffer(), ruhe);
     }
 
     void aDragLeavesACleanPicture()
     {
-        Aktion("Projektor1")->trigger();
-        Aktion("BesonderePunkte1")->trigger();
+        Aktion("Projektor")->trigger();
+        Aktion("BesonderePunkte")->trigger();
         QTest::mouseMove(blatt(), Bild(1, 1));
         QTest::mousePress(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(1, 1));
         QTest::mouseMove(blatt(), Bild(1.5, 0.5));
         QTest::mouseMove(blatt(), Bild(2, -1));
         QTest::mouseRelease(blatt(), Qt::LeftButton, Qt::NoModifier, Bild(2, -1));
         const QImage nachher = blatt()->Puffer().copy();
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(blatt()->Puffer(), nachher);
         QCOMPARE(Pixel(Bild(2, -1)), 0u);
     }

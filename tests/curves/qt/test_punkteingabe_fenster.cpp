@@ -68,7 +68,7 @@ private slots:
         form->resize(800, 600);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormPaint();
+        form->Neuzeichnen();
         QTest::mouseMove(blatt(), QPoint(2, 2));
     }
 
@@ -80,7 +80,7 @@ private slots:
 
     void backspaceTakesBackTheLastPoint()
     {
-        Aktion("SpeedButtonGrad3")->trigger();
+        Aktion("KurveGrad3")->trigger();
         const QImage leer = blatt()->Puffer().copy();
         Klick(Bild(-1, 0));
         Klick(Bild(0, 1));
@@ -121,8 +121,8 @@ private slots:
         QTest::addColumn<QString>("vorher");  // the curve button pressed before, if any
         QTest::addColumn<bool>("artWechseln");
         QTest::newRow("no curve yet") << "" << false;
-        QTest::newRow("normal parabola") << "SpeedButtonNorm" << false;
-        QTest::newRow("normal parabola, type changed midway") << "SpeedButtonNorm" << true;
+        QTest::newRow("normal parabola") << "Normalparabel" << false;
+        QTest::newRow("normal parabola, type changed midway") << "Normalparabel" << true;
     }
     void escapeCancelsSettingPoints()
     {
@@ -134,11 +134,11 @@ private slots:
         const bool gueltig = form->KurveGueltig();
         const QImage bild = blatt()->Puffer().copy();
 
-        Aktion("SpeedButtonGrad4")->trigger();
+        Aktion("KurveGrad4")->trigger();
         Klick(Bild(-2, 1));
         Klick(Bild(-1, 2));
         if (artWechseln) {
-            Aktion("SpeedButtonGrad2DreiPunkte")->trigger();
+            Aktion("ParabelDreiPunkte")->trigger();
             Klick(Bild(2, 2));
         }
         QTest::keyClick(blatt(), Qt::Key_Escape);
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(form->Statustext(), QString());
         QCOMPARE(blatt()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(blatt()->Puffer(), bild);
-        QAction* gedrueckt = Aktion("SpeedButtonNorm")->actionGroup()->checkedAction();
+        QAction* gedrueckt = Aktion("Normalparabel")->actionGroup()->checkedAction();
         QCOMPARE(gedrueckt ? gedrueckt->objectName() : QString(), vorher);
         // Clicks no longer set points.
         Klick(Bild(3, 3));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, doppelklick);
         QAction* befehl = Aktion("PunktEingeben");
         QVERIFY(!befehl->isEnabled());
-        Aktion("SpeedButtonGrad2DreiPunkte")->trigger();
+        Aktion("ParabelDreiPunkte")->trigger();
         QVERIFY(!befehl->isEnabled());
         Klick(Bild(-1, 1));
         Klick(Bild(0, 0));
@@ -179,7 +179,11 @@ private slots:
 
         QString gezeigt;
         QString auswahl;
+        int breite = 0;
+        int titelbreite = 0;
         const auto fuellen = [&](Punktdialog* d) {
+            breite = d->width();
+            titelbreite = d->fontMetrics().horizontalAdvance(d->windowTitle());
             auto* wahl = d->findChild<QComboBox*>(QStringLiteral("Punktwahl"));
             if (!doppelklick)
                 wahl->setCurrentIndex(2);
@@ -199,6 +203,8 @@ private slots:
             ImDialog(fuellen);
             befehl->trigger();
         }
+        // Wide enough for its title beside the title bar's buttons.
+        QVERIFY(breite >= titelbreite * 3 / 2 + 100);
         QCOMPARE(auswahl, QStringLiteral("Punkt 3"));
         QCOMPARE(gezeigt, QStringLiteral("1|1"));
         const Kurve& k = form->AktuelleKurve();
@@ -208,7 +214,7 @@ private slots:
         QVERIFY(qAbs(k.Wert(-1) - 1) < 1e-12);
         QVERIFY(Schwarz(Bild(1.37, 2.5)));
         const QImage bild = blatt()->Puffer().copy();
-        form->FormPaint();
+        form->Neuzeichnen();
         QCOMPARE(blatt()->Puffer(), bild);
     }
 
@@ -228,7 +234,7 @@ private slots:
         QFETCH(QString, x);
         QFETCH(QString, y);
         QFETCH(QString, meldung);
-        Aktion("SpeedButtonNorm")->trigger();
+        Aktion("Normalparabel")->trigger();
         const Kurve alt = form->AktuelleKurve();
         QString gesehen;
         bool offen = false;
