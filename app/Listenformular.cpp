@@ -446,8 +446,11 @@ void TListenformular::showEvent(QShowEvent* e)
 
 void TListenformular::closeEvent(QCloseEvent* e)
 {
-    // The user cannot close the list; it goes with the program.
-    e->ignore();
+    // The user cannot close the list; it goes with the program. Qt closes
+    // every window when the program ends, and a refusal then would stop the
+    // end: only the window system's close (the user's) is refused.
+    if (e->spontaneous()) e->ignore();
+    else e->accept();
 }
 
 void TListenformular::changeEvent(QEvent* e)

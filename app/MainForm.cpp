@@ -549,6 +549,9 @@ void TMainForm::closeEvent(QCloseEvent* e)
     for (auto* f : Dokumentfenster()) f->AbfrageErledigt();
     ablage_.Speichern();
     e->accept();
+    // The program ends with its frame, also while the help window is open
+    // (it would keep Qt's end after the last window waiting).
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TMainForm::KinderImClientbereichHalten()

@@ -51,7 +51,9 @@ private:
     // Takes one range edit; a warning when its text is no number.
     void EditUebernehmen(QLineEdit* edit, Real& wert);
     void AlleUebernehmen();
-    void BereichVerlassen(int achse);
+    // Leaving a range edit: that edit taken, the axis corrected with its
+    // warning, both edits of the axis refilled.
+    void BereichVerlassen(int achse, QLineEdit* edit);
     void Korrigieren(int achse);
     void VorschauAktualisieren();
     void SeiteGewechselt();
@@ -62,6 +64,7 @@ private:
     TFarbwahl& farbwahl_;
     THilfe* hilfe_;
     bool fuellt_ = false;
+    bool verlaesst_ = false;   // the warnings of one leaving are on screen
 
     QTabWidget* seiten_ = nullptr;
     QCheckBox* zeichnen_[3] = {};

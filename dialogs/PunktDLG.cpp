@@ -123,11 +123,13 @@ void TPunktDLG::Anzeigen(const TPunktanzeige& a)
 
 void TPunktDLG::Neuvorbereiten()
 {
+    sichtbar_ = true;
     Anzeigen(PunktNeu(Dokument().Liste(), Dokument().Vorgaben()));
 }
 
 void TPunktDLG::Elementzeigen()
 {
+    sichtbar_ = true;
     Anzeigen(PunktZeigen(Dokument().Liste(), Slot()));
 }
 
@@ -179,7 +181,8 @@ TPunkteingabe TPunktDLG::Eingabe() const
 
 TPruefergebnis TPunktDLG::Pruefen()
 {
-    sichtbar_ = true;
+    // The answer to the display-range question holds for the rest of this
+    // opening: after "Nein" every further point of it is made hidden.
     const TPunktpruefung pruefung = PunktPruefen(Dokument().Liste(), Eingabe());
     if (!pruefung.Gueltig()) {
         BestimmungZeigen();
@@ -190,11 +193,13 @@ TPruefergebnis TPunktDLG::Pruefen()
         if (AusserhalbDarstellungsbereich(Dokument().Koordinatensystem(), pruefung.P)) {
             const auto antwort = QMessageBox::warning(this, QStringLiteral("Stereon"), DarstellungsbereichFrage(),
                                                       QMessageBox::Yes | QMessageBox::No);
-            if (antwort == QMessageBox::Yes)
+            if (antwort == QMessageBox::Yes) {
                 Dokument().KoordinatensystemSetzen(
                     DarstellungsbereichErweitert(Dokument().Koordinatensystem(), pruefung.P));
-            else
+                sichtbar_ = true;
+            } else {
                 sichtbar_ = false;
+            }
         }
     }
     return pruefung;

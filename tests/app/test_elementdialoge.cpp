@@ -136,6 +136,36 @@ private slots:
         QVERIFY(std::abs(static_cast<double>(Dok().Koordinatensystem().R) - 50) < 1e-9);
     }
 
+    // "Nein" to the display-range question holds for the rest of the opening;
+    // the next opening asks afresh.
+    void neinZumBereichGiltBisZumSchliessen()
+    {
+        ImModalen([this](QWidget* dlg) {
+            Tippen(dlg, "Editx", QStringLiteral("200"));
+            Tippen(dlg, "Edity", QStringLiteral("0"));
+            Tippen(dlg, "Editz", QStringLiteral("0"));
+            MeldungBeantworten(meldungen, QMessageBox::No);
+            Klick(dlg, "UebernehmenBtn");
+            Tippen(dlg, "Editx", QStringLiteral("1"));
+            Tippen(dlg, "Edity", QStringLiteral("1"));
+            Tippen(dlg, "Editz", QStringLiteral("1"));
+            Klick(dlg, "OKBtn");
+        });
+        QCOMPARE(haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok()), 2);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY(!Dok().Liste().Element(4)->sichtbar);
+        QVERIFY(!Dok().Liste().Element(5)->sichtbar);
+
+        ImModalen([](QWidget* dlg) {
+            Tippen(dlg, "Editx", QStringLiteral("1"));
+            Tippen(dlg, "Edity", QStringLiteral("2"));
+            Tippen(dlg, "Editz", QStringLiteral("1"));
+            Klick(dlg, "OKBtn");
+        });
+        QCOMPARE(haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok()), 1);
+        QVERIFY(Dok().Liste().Element(6)->sichtbar);
+    }
+
     void geradeMitZweiNeuenPunktenInIhrerReihenfolge()
     {
         ImModalen([this](QWidget* dlg) {
@@ -159,6 +189,75 @@ private slots:
         QCOMPARE(l.Element(5)->Name, QStringLiteral("Q"));
         QCOMPARE(l.Element(6)->Name, QStringLiteral("R"));
         QCOMPARE(Als<TGerade>(l.Element(4))->Punkt2, l.Element(6));
+    }
+
+    // A name field holds what the user typed, never the first name of the
+    // list that starts with it; choosing from the list stays possible.
+    void namenfelderHaltenWasGetipptWurde_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Gerade") << int(DGerade);
+        QTest::newRow("Ebene") << int(DEbene);
+        QTest::newRow("Strecke") << int(DStrecke);
+        QTest::newRow("Pfeil") << int(DPfeil);
+        QTest::newRow("Dreieck") << int(DDreieck);
+        QTest::newRow("Pyramide") << int(DPyramide3);
+    }
+    void namenfelderHaltenWasGetipptWurde()
+    {
+        QFETCH(int, art);
+        TAufbau bau(Dok());
+        bau.Punkt(7, 7, 7, "P12");
+        bau.Vektor(1, 0, 0, "v12");
+        int geprueft = 0;
+        ImModalen([&geprueft](QWidget* dlg) {
+            // Qt completes only in an edit that has the keyboard.
+            QApplication::setActiveWindow(dlg);
+            for (auto* box : dlg->findChildren<QComboBox*>()) {
+                if (!box->isEditable() || !box->isEnabled()) continue;
+                QString lang;
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->itemText(i).size() >= 3) lang = box->itemText(i);
+                if (lang.isEmpty()) continue;
+                const QString getippt = lang.left(2);
+                box->lineEdit()->setFocus();
+                box->lineEdit()->clear();
+                QTest::keyClicks(box->lineEdit(), getippt);
+                QVERIFY2(box->currentText() == getippt, qPrintable(box->objectName() + ": " + box->currentText()));
+                box->setCurrentIndex(box->findText(lang));
+                QCOMPARE(box->currentText(), lang);
+                ++geprueft;
+            }
+            Klick(dlg, "AbbruchBtn");
+        });
+        haupt->Elementdialoge().Neueingabe(art, Dok());
+        QVERIFY(geprueft > 0);
+    }
+
+    void neuerPunktnameNebenEinemLaengeren()
+    {
+        TAufbau bau(Dok());
+        bau.Punkt(7, 7, 7, "P1");
+        ImModalen([](QWidget* dlg) {
+            QApplication::setActiveWindow(dlg);
+            Klick(dlg, "GeradenDLGPPButton");
+            auto* name = Teil<QComboBox>(dlg, "GeradenDLGPP1")->lineEdit();
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("P"));
+            Tippen(dlg, "GeradenDLGPPX1", QStringLiteral("5"));
+            Tippen(dlg, "GeradenDLGPPY1", QStringLiteral("5"));
+            Tippen(dlg, "GeradenDLGPPZ1", QStringLiteral("5"));
+            QVERIFY(!Teil<QLineEdit>(dlg, "GeradenDLGPPX1")->isReadOnly());
+            Namenfeld(dlg, "GeradenDLGPP2", QStringLiteral("A"));
+            Klick(dlg, "OKBtn");
+        });
+        QCOMPARE(haupt->Elementdialoge().Neueingabe(DGerade, Dok()), 1);
+        const TListe& l = Dok().Liste();
+        QCOMPARE(l.Anzahl, 6);
+        QCOMPARE(l.Element(6)->Name, QStringLiteral("P"));
+        QCOMPARE(Als<TfrPunkt>(l.Element(6))->Koord, (TKoord3D{5, 5, 5}));
+        QCOMPARE(Als<TGerade>(l.Element(5))->Punkt1, l.Element(6));
     }
 
     void namenfeldSperrtUndEntsperrt()
