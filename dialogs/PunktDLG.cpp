@@ -54,6 +54,8 @@ TPunktDLG::TPunktDLG(TFarbwahl& farbwahl, QWidget* eltern)
     auto* zeile = new QHBoxLayout(koordinatenBox_);
     echo_ = Zeichenlabel(QString());
     echo_->setObjectName(QStringLiteral("PunktDLGausgabeName"));
+    // Room for the six characters the echo shows, so a name never resizes the dialog.
+    echo_->setFixedWidth(echo_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW ")));
     zeile->addWidget(echo_);
     zeile->addWidget(Zeichenlabel(QStringLiteral("=")));
     zeile->addWidget(Zeichenlabel(QStringLiteral("(")));
