@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -134,6 +135,27 @@ private slots:
         QTRY_VERIFY(haupt->AktivesDokument()->hasFocus());
         QTest::keyClick(haupt->AktivesDokument(), Qt::Key_F1);
         QCOMPARE(hilfe.themen.last(), QStringLiteral("IDH_Dokumentfenster"));
+    }
+
+    // The help window fits the free part of the screen, its buttons
+    // included, and its contents mark the page shown.
+    void hilfefensterPasstAufDenSchirmUndMarkiertDieSeite()
+    {
+        TFensterhilfe echt;
+        echt.ThemaZeigen(QStringLiteral("IDH_Dialog_Einstellungen_KSystem"));
+        THilfefenster* f = echt.Fenster();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QRect frei = f->screen()->availableGeometry();
+        QVERIFY2(frei.contains(f->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
+                                .arg(f->frameGeometry().width()).arg(f->frameGeometry().height())));
+        QTreeWidgetItem* markiert = f->Inhalt()->currentItem();
+        QVERIFY(markiert);
+        QCOMPARE(markiert->data(0, Qt::UserRole).toString(), QStringLiteral("qrc:/hilfe/dlg_einst_ksystem.html"));
+        echt.ThemaZeigen(QStringLiteral("IDH_Schneiden"));
+        QVERIFY(f->Inhalt()->currentItem());
+        QCOMPARE(f->Inhalt()->currentItem()->data(0, Qt::UserRole).toString(),
+                 QStringLiteral("qrc:/hilfe/konstruieren.html"));
     }
 
     void hilfefensterZeigtSeiteMitVerlaufUndSuche()

@@ -112,6 +112,21 @@ private slots:
         QCOMPARE(liste->windowTitle(), QStringLiteral("Objekte"));
     }
 
+    // The list stays above the frame only, not above the help window; its
+    // name column takes the grid's width less the three
+    // picture columns and 5 pixels, so 12-character names fit.
+    void nurUeberDemRahmenUndBreiteNamensspalte()
+    {
+        QVERIFY(!(liste->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(liste->parentWidget(), static_cast<QWidget*>(haupt));
+        QHeaderView* kopf = liste->Gitter().horizontalHeader();
+        const int rest = liste->Gitter().viewport()->width() - 3 * kopf->sectionSize(0) - 5;
+        QCOMPARE(kopf->sectionSize(1), rest);
+        for (int s : {0, 2, 3}) QCOMPARE(kopf->sectionSize(s), 21);
+        QVERIFY2(kopf->sectionSize(1) >= liste->Gitter().fontMetrics().horizontalAdvance(QStringLiteral("Schnittpunkt")) + 1,
+                 qPrintable(QString::number(kopf->sectionSize(1))));
+    }
+
     void zeilenFolgenDemDokument()
     {
         QCOMPARE(liste->Zeilenzahl(), 7);
