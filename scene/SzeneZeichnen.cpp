@@ -238,25 +238,6 @@ void Textmass(const TZeichenlage& z, const QString& text, int hoehe, int& breite
     hoeheText = int(std::lround(fm.height() / z.skala));
 }
 
-// One significant digit: fixed when the integer part has one digit, else
-// scientific with the shortest exponent ("2E1").
-QString Markenzahl(Real v)
-{
-    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
-    if (v == 0) return QStringLiteral("0");
-    const Real betrag = std::fabs(v);
-    int e = int(std::floor(std::log10(betrag)));
-    Real ziffer = std::round(betrag / std::pow(10.0L, e));
-    if (ziffer >= 10) {
-        ziffer = 1;
-        ++e;
-    }
-    const QString vz = v < 0 ? QStringLiteral("-") : QString();
-    if (e >= 1) return vz + QString::number(int(ziffer)) + QStringLiteral("E") + QString::number(e);
-    if (e == 0) return vz + QString::number(int(ziffer));
-    return vz + QStringLiteral("0") + trenner + QString(-e - 1, QLatin1Char('0')) + QString::number(int(ziffer));
-}
-
 // Pattern brushes made once per grade and colour: the pieces of one plane
 // share them, and an unchanged brush costs the painter nothing. The pattern
 // is laid out in device pixels, so it is neither mirrored nor scaled.
@@ -481,4 +462,20 @@ void tGSzene::Draw(QPainter& painter) const
         }
     }
     painter.restore();
+}
+
+QString Markenzahl(Real v)
+{
+    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
+    if (v == 0) return QStringLiteral("0");
+    const Real betrag = std::fabs(v);
+    int e = int(std::floor(std::log10(betrag)));
+    Real ziffer = std::round(betrag / std::pow(10.0L, e));
+    if (ziffer >= 10) {
+        ziffer = 1;
+        ++e;
+    }
+    const QString vz = v < 0 ? QStringLiteral("-") : QString();
+    if (e >= 0) return vz + QString::number(int(ziffer)) + QString(e, QLatin1Char('0'));
+    return vz + QStringLiteral("0") + trenner + QString(-e - 1, QLatin1Char('0')) + QString::number(int(ziffer));
 }
