@@ -149,6 +149,9 @@ TListengitter::TListengitter(QWidget* eltern) : QTableView(eltern)
     connect(kopf, &QHeaderView::sectionPressed, this, [this](int spalte) {
         emit ZelleGewaehlt(spalte, 0, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     });
+    // A double click on the header edits the element its press made the
+    // current one, the first.
+    connect(kopf, &QHeaderView::sectionDoubleClicked, this, [this] { emit Doppelklick(); });
     // The release over the header ends a header click like one over a cell.
     kopf->viewport()->installEventFilter(this);
     QPalette farben = palette();

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 template <class W>
@@ -259,6 +261,9 @@ void TEinstDLG::FormShow()
     Waehlen(weisslinie_, w.WeisslinieEintrag);
     ebenenrand_->setValue(w.EbenenRand);
     ebenentransparenz_->setValue(w.EbenenTransparenz);
+    // The spin edit ends at 4; a stored grade above it stays unless the
+    // user chooses another.
+    gespeicherteTransparenz_ = w.EbenenTransparenz;
     PanelZeigen(hilfslinienfarbe_, einstellungen_.HilfslinienFarbe);
     hilfslinienstil_->setCurrentIndex(w.HilfslinienStil);
     Waehlen(hilfslinien_, w.HilfslinienEintrag);
@@ -284,7 +289,9 @@ void TEinstDLG::OkClick()
     w.GeradenDicke = geradendicke_->value();
     w.WeisslinieEintrag = weisslinie_->checkedId();
     w.EbenenRand = ebenenrand_->value();
-    w.EbenenTransparenz = ebenentransparenz_->value();
+    w.EbenenTransparenz = ebenentransparenz_->value() == std::clamp(gespeicherteTransparenz_, 0, 4)
+                              ? gespeicherteTransparenz_
+                              : ebenentransparenz_->value();
     w.HilfslinienStil = hilfslinienstil_->currentIndex();
     w.HilfslinienEintrag = hilfslinien_->checkedId();
     w.Skalierung = skalierung_->checkedId();

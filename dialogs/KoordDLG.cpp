@@ -314,6 +314,11 @@ void TKoordDLGForm::BereichVerlassen(int a, QLineEdit* edit)
     VorschauAktualisieren();
 }
 
+void TKoordDLGForm::MitSphaereSetzen(bool mitSphaere)
+{
+    vorschau_->MitSphaereSetzen(mitSphaere);
+}
+
 void TKoordDLGForm::VorschauAktualisieren()
 {
     vorschau_->Aktualisieren(ks_);

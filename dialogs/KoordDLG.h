@@ -34,6 +34,8 @@ public:
 
     // The help topic of the page shown.
     QString Hilfethema() const;
+    // The preview draws the sphere's circle only when the output option asks.
+    void MitSphaereSetzen(bool mitSphaere);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -61,6 +61,21 @@ private slots:
         QCOMPARE(Teil<QSpinBox>("SpinEditStandardGeradendicke")->value(), 3);
     }
 
+    // The spin edit ends at 4: a stored plane transparency above it stays
+    // unless the user chooses another grade.
+    void gespeicherteTransparenzUeberVierBleibt()
+    {
+        einstellungen.EbenenTransparenz = 5;
+        Neu();
+        QCOMPARE(Teil<QSpinBox>("SpinEditStandardEbenenTransparenz")->value(), 4);
+        Teil<QPushButton>("BitBtnOK")->click();
+        QCOMPARE(einstellungen.EbenenTransparenz, 5);
+        Neu();
+        Teil<QSpinBox>("SpinEditStandardEbenenTransparenz")->setValue(2);
+        Teil<QPushButton>("BitBtnOK")->click();
+        QCOMPARE(einstellungen.EbenenTransparenz, 2);
+    }
+
     void alleSeitenUebernehmen()
     {
         QCOMPARE(Teil<QTabWidget>("EinstDLGSeiten")->count(), 7);

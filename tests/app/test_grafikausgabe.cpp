@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -262,6 +263,9 @@ private slots:
             QVERIFY2(f.size() > 100, name);
         }
         QCOMPARE(rueckfrage->dateidialoge.last().titel, QStringLiteral("Grafik-Datei speichern unter"));
+        // The folder is the setting "Pfade" / "Grafiken", offered next time.
+        QCOMPARE(einstellungen.PfadGrafiken, QFileInfo(ordner.path()).absoluteFilePath());
+        QCOMPARE(rueckfrage->dateidialoge.last().ordner, einstellungen.PfadGrafiken);
         QFile wmf(ordner.filePath(QStringLiteral("bild.wmf")));
         QVERIFY(wmf.open(QIODevice::ReadOnly));
         QVERIFY(wmf.read(4) == QByteArray::fromHex("d7cdc69a"));

@@ -191,6 +191,20 @@ private slots:
         }));
     }
 
+    // The preview draws the sphere's circle only with "Mit Sphäre zeichnen".
+    void vorschauFolgtDerSphaerenoption()
+    {
+        for (const bool an : {false, true}) {
+            haupt->Ausgabeoptionen().MitSphaere = an;
+            bool gezeigt = !an;
+            QVERIFY(Oeffnen(0, [&gezeigt](TKoordDLGForm* dlg) {
+                gezeigt = dlg->findChild<TKoordVorschau*>()->MitSphaere();
+                dlg->reject();
+            }));
+            QCOMPARE(gezeigt, an);
+        }
+    }
+
     void punktWirdZumKommaUnterDeutscherEinstellung()
     {
         QVERIFY(Oeffnen(0, [](TKoordDLGForm* dlg) {

@@ -127,6 +127,36 @@ private slots:
                  qPrintable(QString::number(kopf->sectionSize(1))));
     }
 
+    // Undo gives the keyboard to the list, where the restored elements are.
+    void rueckgaengigGibtDerListeDieTastatur()
+    {
+        QApplication::setActiveWindow(haupt);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(haupt));
+        Dok().VorAenderung(QStringLiteral("Rückgängig: Test"));
+        TAufbau(Dok()).Punkt(2, 2, 2, "R");
+        haupt->RueckgaengigClick();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(liste));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&liste->Gitter()));
+    }
+
+    // A double click on the header edits the first element (the header's
+    // press makes it the current one).
+    void doppelklickAufDenKopfBearbeitetDasErste()
+    {
+        QString titel, name;
+        ImModalen([&](QWidget* dlg) {
+            titel = dlg->windowTitle();
+            if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("Name"))) name = e->text();
+        });
+        QHeaderView* kopf = liste->Gitter().horizontalHeader();
+        const QPoint ort(kopf->sectionViewportPosition(1) + 5, kopf->height() / 2);
+        // As the window system sends it: press, release, then the double click.
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, ort);
+        QTest::mouseDClick(kopf->viewport(), Qt::LeftButton, {}, ort);
+        QCOMPARE(titel, QStringLiteral("Festlegen eines Punktes"));
+        QCOMPARE(name, Dok().Liste().Element(1)->Name);
+    }
+
     void zeilenFolgenDemDokument()
     {
         QCOMPARE(liste->Zeilenzahl(), 7);
