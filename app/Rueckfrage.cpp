@@ -8,6 +8,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
+#include <QScreen>
+#include <QGuiApplication>
 
 namespace {
 
@@ -39,7 +41,31 @@ private:
     QPointer<QWidget> fenster_;
 };
 
+// The file dialogs open at the size the user last gave one, at first at
+// one that shows the names and dates uncut, never larger than the screen.
+QSize& GemerkteDateidialoggroesse()
+{
+    static QSize groesse(900, 600);
+    return groesse;
+}
+
+int DateidialogAusfuehren(QFileDialog& dialog)
+{
+    QSize groesse = GemerkteDateidialoggroesse();
+    if (const QScreen* schirm = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(schirm->availableGeometry().size() * 0.9);
+    dialog.resize(groesse);
+    const int ergebnis = dialog.exec();
+    GemerkteDateidialoggroesse() = dialog.size();
+    return ergebnis;
+}
+
 }  // namespace
+
+QSize Dateidialoggroesse()
+{
+    return GemerkteDateidialoggroesse();
+}
 
 TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(const QString& titel, const QString& text)
 {
@@ -109,7 +135,7 @@ QString TDialogRueckfrage::GrafikdateiWaehlen(const QString& titel, const QStrin
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
         dialog.setDefaultSuffix(endungen.value(filter.indexOf(f), endungen.first()));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (DateidialogAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
@@ -123,7 +149,7 @@ QString TDialogRueckfrage::DokumentWaehlen(const QString& titel, const QString& 
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("orx"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (DateidialogAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
@@ -135,6 +161,6 @@ QString TDialogRueckfrage::SpeicherortWaehlen(const QString& titel, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("orx"));
     if (!vorschlag.isEmpty()) dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (DateidialogAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

@@ -195,7 +195,7 @@ QWidget* TEinstDLG::EbenenSeite()
 
 QWidget* TEinstDLG::HilfslinienSeite()
 {
-    auto* box = new QGroupBox(QStringLiteral("Vorgaben für die Hilfslininien bei  Abbildungen  "));
+    auto* box = new QGroupBox(QStringLiteral("Vorgaben für die Hilfslinien bei  Abbildungen  "));
     auto* spalte = new QVBoxLayout(box);
     auto* form = new QFormLayout;
     hilfslinienfarbe_ = Farbpanel("PanelStandardHilfslinienFarbe");
@@ -226,7 +226,7 @@ QWidget* TEinstDLG::KoordinatensystemSeite()
     form->addRow(QStringLiteral("Länge der positiven Achsen"), halbseite_);
     form->addRow(QStringLiteral("Transparenz der Koordinatenebenen"), koordtransparenz_);
     spalte->addLayout(form);
-    auto* ebenen = Benannt(new QGroupBox(QStringLiteral("Koordinatenebenen zeichen")), "GroupBoxEbenen");
+    auto* ebenen = Benannt(new QGroupBox(QStringLiteral("Koordinatenebenen zeichnen")), "GroupBoxEbenen");
     auto* zeile = new QHBoxLayout(ebenen);
     exy_ = Benannt(new QCheckBox(QStringLiteral("xy Ebene")), "CheckBoxExy");
     eyz_ = Benannt(new QCheckBox(QStringLiteral("yz Ebene")), "CheckBoxEyz");

@@ -42,7 +42,7 @@ TKoordDLGForm::TKoordDLGForm(CoordinateSystemSettings& ks, int achsenLaenge, TFa
     : QDialog(eltern), ks_(ks), achsenLaenge_(achsenLaenge), farbwahl_(farbwahl), hilfe_(hilfe)
 {
     setObjectName(QStringLiteral("KoordDLGForm"));
-    setWindowTitle(QStringLiteral("Festlegen von  Kordinatenachsen und -ebenen"));
+    setWindowTitle(QStringLiteral("Festlegen von  Koordinatenachsen und -ebenen"));
     Warnen = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Stereon"), text); };
 
     seiten_ = Benannt(new QTabWidget, QStringLiteral("KoordDLGSeiten"));

@@ -16,7 +16,7 @@ class TFarbwahl;
 class THilfe;
 class TKoordVorschau;
 
-// "Festlegen von  Kordinatenachsen und -ebenen": edits a coordinate system
+// "Festlegen von  Koordinatenachsen und -ebenen": edits a coordinate system
 // record in place, with a preview of its own. The caller keeps a copy for
 // "Abbruch" and hands the record to the document on "OK". The rules (texts
 // of the ends, corrections, "wie x-Achse", defaults) live in

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -208,12 +209,24 @@ QImage Muster(int grad, TFarbe farbe)
 }
 
 // Text with its top-left corner at a logical point, height in logical units.
+// Pixel size of a text of a height in logical units. Labels scale with the
+// drawing, but stay readable in a small window: at least 9 pixels of a
+// screen of 96 dpi (about 7 points), on every device in its own units.
+int Schriftpixel(const TZeichenlage& z, int hoehe)
+{
+    const QPaintDevice* d = z.p.device();
+    const double dichte = d ? d->devicePixelRatioF() : 1.0;
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
+    const int kleinste = int(std::lround(9.0 * dichte * dpi / 96.0));
+    return std::max({1, kleinste, int(std::lround(hoehe * z.skala))});
+}
+
 void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, int hoehe, TFarbe farbe)
 {
     if (text.isEmpty() || hoehe <= 0) return;
     const QPointF d = z.T.map(QPointF(punkt.x, punkt.y));
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
+    font.setPixelSize(Schriftpixel(z, hoehe));
     z.p.save();
     // d and the font size are in device pixels: on a dense screen the
     // combined transform holds the pixel ratio, which the painter applies
@@ -232,7 +245,7 @@ void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, in
 void Textmass(const TZeichenlage& z, const QString& text, int hoehe, int& breite, int& hoeheText)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
+    font.setPixelSize(Schriftpixel(z, hoehe));
     const QFontMetricsF fm(font);
     breite = int(std::lround(fm.horizontalAdvance(text) / z.skala));
     hoeheText = int(std::lround(fm.height() / z.skala));

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QGroupBox>
 #include <QtTest>
 
 // The settings dialog on a settings record of its own.
@@ -74,6 +75,16 @@ private slots:
         Teil<QSpinBox>("SpinEditStandardEbenenTransparenz")->setValue(2);
         Teil<QPushButton>("BitBtnOK")->click();
         QCOMPARE(einstellungen.EbenenTransparenz, 2);
+    }
+
+    // The captions are spelt right.
+    void beschriftungenRichtigGeschrieben()
+    {
+        QStringList titel;
+        for (auto* g : dlg->findChildren<QGroupBox*>()) titel << g->title();
+        QVERIFY(titel.contains(QStringLiteral("Koordinatenebenen zeichnen")));
+        QVERIFY(titel.contains(QStringLiteral("Vorgaben für die Hilfslinien bei  Abbildungen  ")));
+        for (const QString& t : titel) QVERIFY2(!t.contains(QStringLiteral("Hilfslininien")) && !t.endsWith(QStringLiteral(" zeichen")), qPrintable(t));
     }
 
     void alleSeitenUebernehmen()

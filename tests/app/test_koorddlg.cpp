@@ -97,7 +97,7 @@ private slots:
     void zeigtDieWerteDesDokuments()
     {
         QVERIFY(Oeffnen(0, [](TKoordDLGForm* dlg) {
-            QCOMPARE(dlg->windowTitle(), QStringLiteral("Festlegen von  Kordinatenachsen und -ebenen"));
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Festlegen von  Koordinatenachsen und -ebenen"));
             QCOMPARE(Teil<QTabWidget>(dlg, "KoordDLGSeiten")->currentIndex(), 0);
             QCOMPARE(Teil<QLineEdit>(dlg, "xAxMinEdit")->text(), QStringLiteral("-2,2"));
             QCOMPARE(Teil<QLineEdit>(dlg, "zAxMaxEdit")->text(), QStringLiteral("11"));

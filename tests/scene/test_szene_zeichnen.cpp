@@ -425,3 +425,25 @@ TEST_F(Zeichnen, LinienWachsenMitDerPixeldichte)
         EXPECT_NEAR(doppelt, 2 * einfach, 1) << linie << ": " << einfach << " -> " << doppelt;
     }
 }
+
+// In a small window (tiled document windows) the labels keep a readable
+// size instead of shrinking with the drawing.
+TEST_F(Zeichnen, BeschriftungBleibtLesbar)
+{
+    const int p = szene.AddPoint({0, 0, 0});
+    szene.SetPointForm(p, 0, 0);
+    szene.SetLabel(p, QStringLiteral("H"), 3, Blau);
+    szene.ShowLabel(p, true);
+    Fertig();
+    // The height of the letter's pixels in a picture of 120 x 120 pixels.
+    const TBild bild(szene, box, 120, 120);
+    int oben = bild.bild.height(), unten = -1;
+    for (int y = 0; y < bild.bild.height(); ++y)
+        for (int x = 0; x < bild.bild.width(); ++x)
+            if ((bild.bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    ASSERT_GE(unten, oben);
+    EXPECT_GE(unten - oben + 1, 6) << "Buchstabe " << unten - oben + 1 << " Pixel hoch";
+}
