@@ -8,6 +8,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
+#include <QTreeView>
+#include <QHeaderView>
 #include <QScreen>
 #include <QGuiApplication>
 
@@ -55,6 +57,14 @@ int DateidialogAusfuehren(QFileDialog& dialog)
     if (const QScreen* schirm = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())
         groesse = groesse.boundedTo(schirm->availableGeometry().size() * 0.9);
     dialog.resize(groesse);
+    // Size, type and date always in full, the names take the rest (Qt's
+    // widget dialog; a native one sizes its columns itself).
+    if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        for (int spalte = 0; spalte < kopf->count(); ++spalte)
+            kopf->setSectionResizeMode(spalte, spalte == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
     const int ergebnis = dialog.exec();
     GemerkteDateidialoggroesse() = dialog.size();
     return ergebnis;
