@@ -43,8 +43,11 @@ QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
     const bool vektor = z.mischen != TMischart::Rasteroperation;
     QPen pen(AlsQColor(farbe));
     if (z.mischen == TMischart::Rasteroperation) {
-        pen.setCosmetic(true);  // width in device units, at least one pixel
-        pen.setWidthF(std::max(1.0, breite * z.skala));
+        // Width in device units, at least one pixel of the screen: on a
+        // dense screen as many device pixels as the labels grow.
+        const double dichte = z.p.device() ? z.p.device()->devicePixelRatioF() : 1.0;
+        pen.setCosmetic(true);
+        pen.setWidthF(std::max(dichte, breite * z.skala));
     } else {
         // Vector files get the width in logical units: many viewers ignore
         // strokes that do not scale with the drawing.

@@ -397,7 +397,7 @@ TEST_F(Zeichnen, LinienWachsenMitDerPixeldichte)
     const int g = szene.AddLine(Nullvektor, {0, 1, 0});
     szene.SetPen(g, Blau, 1, Stiftstil::Voll);
     const int d = szene.AddLine({0, 0, 2}, {0, 1, 0});
-    szene.SetPen(d, Blau, 40, Stiftstil::Voll);
+    szene.SetPen(d, Blau, 400, Stiftstil::Voll);
     Fertig();
     // Pixels of the line colour in the column through the middle, near the
     // line's height.
@@ -422,7 +422,8 @@ TEST_F(Zeichnen, LinienWachsenMitDerPixeldichte)
     for (int linie : {g, d}) {
         const int einfach = breite(1, linie), doppelt = breite(2, linie);
         EXPECT_GE(einfach, 1) << linie;
-        EXPECT_NEAR(doppelt, 2 * einfach, 1) << linie << ": " << einfach << " -> " << doppelt;
+        EXPECT_GE(doppelt, 2 * einfach) << linie << ": " << einfach << " -> " << doppelt;
+        EXPECT_LE(doppelt, 2 * einfach + 1) << linie << ": " << einfach << " -> " << doppelt;
     }
 }
 
