@@ -48,14 +48,23 @@ bool GrafikDrucken(const TDokumentansicht& ansicht, const TAusgabeoptionen& opti
     const Real nw = std::nearbyint(flaeche.width() * box.PixellaengeX * 0.1L);
     const Real nh = std::nearbyint(flaeche.height() * box.PixellaengeY * 0.1L);
     const TLogRechteck r = Druckrechteck(box.Ausgaberechteck, papier.width(), papier.height(), nw, nh);
-    QPainter p;
-    if (!p.begin(&drucker)) return false;
     // Hundredths of a millimetre to printer pixels from the printable area's corner.
     const double proHundertstel = drucker.resolution() / 2540.0;
-    const QRect ziel(QPoint(int(std::lround(r.links * proHundertstel)), int(std::lround(r.oben * proHundertstel))),
-                     QSize(int(std::lround(r.Breite() * proHundertstel)), int(std::lround(r.Hoehe() * proHundertstel))));
-    p.setClipRect(ziel);
-    ansicht.Zeichnen(p, ziel, TAusgabemedium::Drucker, box.AusgabeRahmen, optionen.MitSphaere);
+    const QRectF ziel(r.links * proHundertstel, r.oben * proHundertstel, r.Breite() * proHundertstel,
+                      r.Hoehe() * proHundertstel);
+    // A printer has no raster operations (Qt prints through its PDF engine,
+    // which knows no blend modes either): the mask pen of the planes would
+    // become opaque fills. The page gets the picture of the PNG export of
+    // this size instead, or one of the printer's pixels where it is coarser.
+    const int breite = int(std::lround(r.Breite())), hoehe = int(std::lround(r.Hoehe()));
+    TGrafikauftrag auftrag = GrafikauftragFuerAusgabe(breite, hoehe, box.AusgabeRahmen, optionen.MitSphaere);
+    if (drucker.resolution() < GrafikDpi) auftrag.pixel = ziel.size().toSize().expandedTo(QSize(1, 1));
+    const QImage bild = GrafikBild(ansicht, auftrag);
+    if (bild.isNull()) return false;
+    QPainter p;
+    if (!p.begin(&drucker)) return false;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(ziel, bild);
     return p.end();
 }
 

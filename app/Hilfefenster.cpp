@@ -17,7 +17,14 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -128,8 +135,9 @@ THilfefenster::THilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     connect(start, &QPushButton::clicked, this, [this] { SeiteZeigen(Hilfeseite(HilfeInhalt)); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& seite) {
         setWindowTitle(QStringLiteral("Stereon - Hilfe - ") + browser_->documentTitle());
+        InhaltMarkieren(seite);
     });
 
     auto* leiste = new QHBoxLayout;
@@ -139,6 +147,37 @@ THilfefenster::THilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
     auto* alles = new QVBoxLayout(this);
     alles->addLayout(leiste);
     alles->addWidget(teiler, 1);
+}
+
+void THilfefenster::InhaltMarkieren(const QUrl& seite)
+{
+    // The contents show where the reader is: the entry of the page, none
+    // for a page the contents do not list.
+    const QString ohneAnker = seite.adjusted(QUrl::RemoveFragment).toString();
+    QTreeWidgetItem* gefunden = nullptr;
+    for (QTreeWidgetItemIterator it(inhalt_); *it && !gefunden; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == ohneAnker) gefunden = *it;
+    const QSignalBlocker still(inhalt_);
+    inhalt_->setCurrentItem(gefunden);
+    if (!gefunden) inhalt_->clearSelection();
+}
+
+void THilfefenster::Einpassen()
+{
+    // The whole window, its frame too, fits the free part of its screen;
+    // before the window system framed it, the frame is estimated.
+    const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!schirm) return;
+    const QRect frei = schirm->availableGeometry();
+    QSize rahmen = frameGeometry().size() - size();
+    if (rahmen.width() <= 0 && rahmen.height() <= 0) {
+        const int rand = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        rahmen = QSize(2 * rand, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * rand);
+    }
+    resize(size().boundedTo(frei.size() - rahmen).expandedTo(minimumSizeHint()));
+    const QSize aussen = size() + rahmen;
+    move(frei.left() + std::max(0, (frei.width() - aussen.width()) / 2),
+         frei.top() + std::max(0, (frei.height() - aussen.height()) / 2));
 }
 
 void THilfefenster::SeiteZeigen(const QUrl& seite)
@@ -175,7 +214,10 @@ void TFensterhilfe::ThemaZeigen(const QString& schluessel)
         fenster_->setParent(modal, Qt::Window);
         fenster_->setGeometry(platz);
     }
-    if (!fenster_) fenster_ = new THilfefenster(modal);
+    if (!fenster_) {
+        fenster_ = new THilfefenster(modal);
+        fenster_->Einpassen();
+    }
     fenster_->SeiteZeigen(seite);
     fenster_->show();
     fenster_->raise();

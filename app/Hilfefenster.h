@@ -25,8 +25,12 @@ public:
     QTreeWidget* Inhalt() const { return inhalt_; }
     // Lists the pages that hold every word of the search field.
     void Suchen();
+    // Size and place within the free part of the screen, centred.
+    void Einpassen();
 
 private:
+    void InhaltMarkieren(const QUrl& seite);
+
     QTextBrowser* browser_ = nullptr;
     QTreeWidget* inhalt_ = nullptr;
     QLineEdit* suche_ = nullptr;

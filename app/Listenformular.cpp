@@ -99,12 +99,35 @@ private:
     std::function<TDokument*()> dokument_;
 };
 
+// The header row: the titles start one pixel from the cell's left edge and
+// two below its top, as in the rows, so "Art" fits its narrow column (the
+// style's own section has margins that cut it).
+class TListenkopf : public QHeaderView {
+public:
+    explicit TListenkopf(QWidget* eltern) : QHeaderView(Qt::Horizontal, eltern) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rechteck, int spalte) const override
+    {
+        p->save();
+        p->fillRect(rechteck, palette().color(QPalette::Button));
+        p->setPen(palette().color(QPalette::Mid));
+        p->drawLine(rechteck.topRight(), rechteck.bottomRight());
+        p->drawLine(rechteck.bottomLeft(), rechteck.bottomRight());
+        p->setPen(palette().color(QPalette::ButtonText));
+        p->drawText(rechteck.adjusted(1, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                    model() ? model()->headerData(spalte, Qt::Horizontal).toString() : QString());
+        p->restore();
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- grid
 
 TListengitter::TListengitter(QWidget* eltern) : QTableView(eltern)
 {
+    setHorizontalHeader(new TListenkopf(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -127,6 +150,9 @@ TListengitter::TListengitter(QWidget* eltern) : QTableView(eltern)
     connect(kopf, &QHeaderView::sectionPressed, this, [this](int spalte) {
         emit ZelleGewaehlt(spalte, 0, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     });
+    // A double click on the header edits the element its press made the
+    // current one, the first.
+    connect(kopf, &QHeaderView::sectionDoubleClicked, this, [this] { emit Doppelklick(); });
     // The release over the header ends a header click like one over a cell.
     kopf->viewport()->installEventFilter(this);
     QPalette farben = palette();
@@ -174,8 +200,10 @@ bool TListengitter::eventFilter(QObject* objekt, QEvent* e)
 // ---------------------------------------------------------------- window
 
 TListenformular::TListenformular(TMainForm& hauptfenster)
-    : QWidget(&hauptfenster, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowMinimizeButtonHint),
+    // A tool window of the frame: it stays above the frame, not above the
+    // program's other windows (the help) or those of other programs.
+    : QWidget(&hauptfenster,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       haupt_(hauptfenster)
 {
     setObjectName(QStringLiteral("Listenformular"));
@@ -255,7 +283,16 @@ TListenformular::TListenformular(TMainForm& hauptfenster)
     connect(&haupt_, &TMainForm::LetztesDokumentGeschlossen, this, &TListenformular::Leeren);
 
     const QScreen* schirm = haupt_.screen() ? haupt_.screen() : QGuiApplication::primaryScreen();
-    setGeometry(Platz(schirm->geometry().size(), style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The place is that of the window with its frame: its title at the
+    // screen's top edge, the client area below it.
+    const QRect platz = Platz(schirm->geometry().size(), titel);
+    move(platz.topLeft());
+    resize(platz.width(), platz.height() - titel);
+    // The name column follows the grid's width (compared by address only:
+    // the filter also sees the grid's last events while it goes).
+    gitterflaeche_ = gitter_->viewport();
+    gitterflaeche_->installEventFilter(this);
     DokumentZeigen(haupt_.AktivesDokument());
 }
 
@@ -404,10 +441,9 @@ void TListenformular::PopupAuswerten()
 
 void TListenformular::SpaltenbreitenSetzen()
 {
-    // The name column takes what the three picture columns leave; room for
-    // a vertical scroll bar is kept, so a long list needs no sideways scrolling.
-    const int frei = gitter_->viewport()->width() - gitter_->verticalScrollBar()->sizeHint().width();
-    const int name = std::max(Zellmass, frei - 3 * Zellmass - 5);
+    // The name column takes what the three picture columns leave, less 5
+    // pixels; it follows the grid's width, also when a scroll bar comes.
+    const int name = std::max(Zellmass, gitter_->viewport()->width() - 3 * Zellmass - 5);
     QHeaderView* kopf = gitter_->horizontalHeader();
     for (int s = 0; s < 4; ++s) kopf->resizeSection(s, s == 1 ? name : Zellmass);
 }
@@ -424,8 +460,11 @@ void TListenformular::showEvent(QShowEvent* e)
 
 void TListenformular::closeEvent(QCloseEvent* e)
 {
-    // The user cannot close the list; it goes with the program.
-    e->ignore();
+    // The user cannot close the list; it goes with the program. Qt closes
+    // every window when the program ends, and a refusal then would stop the
+    // end: only the window system's close (the user's) is refused.
+    if (e->spontaneous()) e->ignore();
+    else e->accept();
 }
 
 void TListenformular::changeEvent(QEvent* e)
@@ -437,6 +476,10 @@ void TListenformular::changeEvent(QEvent* e)
 
 bool TListenformular::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (objekt == gitterflaeche_) {
+        if (e->type() == QEvent::Resize) SpaltenbreitenSetzen();
+        return QWidget::eventFilter(objekt, e);
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(objekt, e);
     const auto* taste = static_cast<QKeyEvent*>(e);
     // F1 goes on to the help; every other key ends here, so the grid never

@@ -94,6 +94,7 @@ private:
     QList<QMetaObject::Connection> verbindungen_;
     QAbstractTableModel* modell_ = nullptr;
     TListengitter* gitter_ = nullptr;
+    QWidget* gitterflaeche_ = nullptr;   // the grid's viewport
     QMenu* popup_ = nullptr;
     QAction* loeschen_ = nullptr;
     QList<QPair<TBefehl, QAction*>> befehle_;

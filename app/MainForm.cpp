@@ -8,6 +8,7 @@
 #include "app/GrafChildForm.h"
 #include "app/Grafikausgabe.h"
 #include "app/Hilfefenster.h"
+#include "app/Listenformular.h"
 #include "app/Programmsymbol.h"
 #include "app/Rueckfrage.h"
 #include "dialogs/AboutDlg.h"
@@ -374,9 +375,12 @@ void TMainForm::Grafik_speichernClick()
 {
     auto* f = AktivesDokument();
     if (!f || !AusgabeoptionenFragen(*f)) return;
-    const QString datei = rueckfrage_.GrafikdateiWaehlen(QStringLiteral("Grafik-Datei speichern unter"), grafikordner_);
+    // The folder of saved graphics is a setting ("Pfade" / "Grafiken"): it
+    // outlives the run.
+    const QString datei =
+        rueckfrage_.GrafikdateiWaehlen(QStringLiteral("Grafik-Datei speichern unter"), einstellungen_.PfadGrafiken);
     if (datei.isEmpty()) return;
-    grafikordner_ = QFileInfo(datei).absolutePath();
+    einstellungen_.PfadGrafiken = QFileInfo(datei).absolutePath();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString fehler = GrafikSchreiben(f->Ansicht(), datei,
                                            Ausgabeauftrag(f->Ansicht(), ausgabeoptionen_, f->GraphBox().Flaechengroesse()));
@@ -479,6 +483,11 @@ void TMainForm::RueckgaengigClick()
     // Each document keeps its own history: undo never touches another one.
     if (auto* f = AktivesDokument()) f->Dokument().Rueckgaengig();
     BearbeitenZustand();
+    // The restored elements are worked on in the list: it takes the keyboard.
+    if (auto* liste = qobject_cast<TListenformular*>(listenfenster_.data()); liste && liste->isVisible()) {
+        liste->activateWindow();
+        liste->Gitter().setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TMainForm::WiederholenClick()
@@ -592,6 +601,9 @@ void TMainForm::closeEvent(QCloseEvent* e)
     for (auto* f : Dokumentfenster()) f->AbfrageErledigt();
     ablage_.Speichern();
     e->accept();
+    // The program ends with its frame, also while the help window is open
+    // (it would keep Qt's end after the last window waiting).
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TMainForm::KinderImClientbereichHalten()
@@ -630,6 +642,7 @@ void TMainForm::KoordinatenClick(int seite)
     // until "OK", so "Abbruch" leaves it as it was.
     CoordinateSystemSettings ks = f->Dokument().Koordinatensystem();
     TKoordDLGForm dialog(ks, einstellungen_.AchsenLaenge, *farbwahl_, hilfe_, seite, this);
+    dialog.MitSphaereSetzen(ausgabeoptionen_.MitSphaere);
     if (dialog.exec() != QDialog::Accepted) return;
     // The document takes the step and tells its window, which sets its view
     // up for the new range and rebuilds.

@@ -187,5 +187,4 @@ private:
     QPointer<tGrafChildForm> zuletztAktiv_;
     QStringList wartendeDateien_;
     QTimer* wartezeit_ = nullptr;
-    QString grafikordner_;
 };

@@ -8,6 +8,10 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
+#include <QTreeView>
+#include <QHeaderView>
+#include <QScreen>
+#include <QGuiApplication>
 
 namespace {
 
@@ -39,7 +43,39 @@ private:
     QPointer<QWidget> fenster_;
 };
 
+// The file dialogs open at the size the user last gave one, at first at
+// one that shows the names and dates uncut, never larger than the screen.
+QSize& GemerkteDateidialoggroesse()
+{
+    static QSize groesse(900, 600);
+    return groesse;
+}
+
+int DateidialogAusfuehren(QFileDialog& dialog)
+{
+    QSize groesse = GemerkteDateidialoggroesse();
+    if (const QScreen* schirm = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(schirm->availableGeometry().size() * 0.9);
+    dialog.resize(groesse);
+    // Size, type and date always in full, the names take the rest (Qt's
+    // widget dialog; a native one sizes its columns itself).
+    if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        for (int spalte = 0; spalte < kopf->count(); ++spalte)
+            kopf->setSectionResizeMode(spalte, spalte == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+    const int ergebnis = dialog.exec();
+    GemerkteDateidialoggroesse() = dialog.size();
+    return ergebnis;
+}
+
 }  // namespace
+
+QSize Dateidialoggroesse()
+{
+    return GemerkteDateidialoggroesse();
+}
 
 TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(const QString& titel, const QString& text)
 {
@@ -109,7 +145,7 @@ QString TDialogRueckfrage::GrafikdateiWaehlen(const QString& titel, const QStrin
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
         dialog.setDefaultSuffix(endungen.value(filter.indexOf(f), endungen.first()));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (DateidialogAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
@@ -123,7 +159,7 @@ QString TDialogRueckfrage::DokumentWaehlen(const QString& titel, const QString& 
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("orx"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (DateidialogAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
@@ -135,6 +171,6 @@ QString TDialogRueckfrage::SpeicherortWaehlen(const QString& titel, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("orx"));
     if (!vorschlag.isEmpty()) dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (DateidialogAusfuehren(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

@@ -2,6 +2,8 @@
 
 #include "document/Rueckfrage.h"
 
+#include <QSize>
+
 class QDialog;
 class QPrinter;
 
@@ -35,3 +37,7 @@ public:
     QString DokumentWaehlen(const QString& titel, const QString& ordner, bool& schreibgeschuetzt) override;
     QString SpeicherortWaehlen(const QString& titel, const QString& ordner, const QString& vorschlag) override;
 };
+
+// The size the next file dialog opens at: the last one the user gave a file
+// dialog in this run, at first one that shows names and dates uncut.
+QSize Dateidialoggroesse();

@@ -1,5 +1,7 @@
 #include "app/SplashForm.h"
 
+#include <QApplication>
+
 #include "app/SplashBild.h"
 
 #include <QEvent>
@@ -57,6 +59,22 @@ TSplashForm::TSplashForm(QWidget* eltern)
     zeitgeber_->setInterval(1000);
     connect(zeitgeber_, &QTimer::timeout, this, &TSplashForm::Tick);
     zeitgeber_->start();
+    // A window the user must answer (a start file's warning) would open
+    // behind the picture, which stays on top, and block its button: the
+    // picture goes first.
+    qApp->installEventFilter(this);
+}
+
+bool TSplashForm::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() == QEvent::Show && objekt != this && objekt->isWidgetType()) {
+        const auto* w = static_cast<QWidget*>(objekt);
+        if (w->isWindow() && w->isModal() && isVisible()) {
+            zeitgeber_->stop();
+            accept();
+        }
+    }
+    return QDialog::eventFilter(objekt, e);
 }
 
 void TSplashForm::Tick()

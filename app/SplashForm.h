@@ -24,6 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // Closes the picture when a modal window of the program shows.
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     QTimer* zeitgeber_ = nullptr;

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 template <class W>
@@ -193,7 +195,7 @@ QWidget* TEinstDLG::EbenenSeite()
 
 QWidget* TEinstDLG::HilfslinienSeite()
 {
-    auto* box = new QGroupBox(QStringLiteral("Vorgaben für die Hilfslininien bei  Abbildungen  "));
+    auto* box = new QGroupBox(QStringLiteral("Vorgaben für die Hilfslinien bei  Abbildungen  "));
     auto* spalte = new QVBoxLayout(box);
     auto* form = new QFormLayout;
     hilfslinienfarbe_ = Farbpanel("PanelStandardHilfslinienFarbe");
@@ -224,7 +226,7 @@ QWidget* TEinstDLG::KoordinatensystemSeite()
     form->addRow(QStringLiteral("Länge der positiven Achsen"), halbseite_);
     form->addRow(QStringLiteral("Transparenz der Koordinatenebenen"), koordtransparenz_);
     spalte->addLayout(form);
-    auto* ebenen = Benannt(new QGroupBox(QStringLiteral("Koordinatenebenen zeichen")), "GroupBoxEbenen");
+    auto* ebenen = Benannt(new QGroupBox(QStringLiteral("Koordinatenebenen zeichnen")), "GroupBoxEbenen");
     auto* zeile = new QHBoxLayout(ebenen);
     exy_ = Benannt(new QCheckBox(QStringLiteral("xy Ebene")), "CheckBoxExy");
     eyz_ = Benannt(new QCheckBox(QStringLiteral("yz Ebene")), "CheckBoxEyz");
@@ -259,6 +261,9 @@ void TEinstDLG::FormShow()
     Waehlen(weisslinie_, w.WeisslinieEintrag);
     ebenenrand_->setValue(w.EbenenRand);
     ebenentransparenz_->setValue(w.EbenenTransparenz);
+    // The spin edit ends at 4; a stored grade above it stays unless the
+    // user chooses another.
+    gespeicherteTransparenz_ = w.EbenenTransparenz;
     PanelZeigen(hilfslinienfarbe_, einstellungen_.HilfslinienFarbe);
     hilfslinienstil_->setCurrentIndex(w.HilfslinienStil);
     Waehlen(hilfslinien_, w.HilfslinienEintrag);
@@ -284,7 +289,9 @@ void TEinstDLG::OkClick()
     w.GeradenDicke = geradendicke_->value();
     w.WeisslinieEintrag = weisslinie_->checkedId();
     w.EbenenRand = ebenenrand_->value();
-    w.EbenenTransparenz = ebenentransparenz_->value();
+    w.EbenenTransparenz = ebenentransparenz_->value() == std::clamp(gespeicherteTransparenz_, 0, 4)
+                              ? gespeicherteTransparenz_
+                              : ebenentransparenz_->value();
     w.HilfslinienStil = hilfslinienstil_->currentIndex();
     w.HilfslinienEintrag = hilfslinien_->checkedId();
     w.Skalierung = skalierung_->checkedId();

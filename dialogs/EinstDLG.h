@@ -63,6 +63,7 @@ private:
     QButtonGroup* weisslinie_ = nullptr;
     QSpinBox* ebenenrand_ = nullptr;
     QSpinBox* ebenentransparenz_ = nullptr;
+    int gespeicherteTransparenz_ = 1;   // the grade the record held when shown
     QLabel* hilfslinienfarbe_ = nullptr;
     QComboBox* hilfslinienstil_ = nullptr;
     QButtonGroup* hilfslinien_ = nullptr;

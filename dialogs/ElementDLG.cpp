@@ -3,9 +3,11 @@
 #include "dialogs/Farbwahl.h"
 #include "dialogs/Hilfe.h"
 #include "document/Dokument.h"
+#include "kernel/Zahlparser.h"
 #include "scene/Farbhilfe.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,7 +87,15 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     entstehung_ = new QLabel;
     entstehung_->setObjectName(QStringLiteral("LabelEntstehung"));
     entstehung_->setWordWrap(true);
+    // The dialog keeps one size whatever the origin says, shown or not:
+    // three lines are kept for the text, which never widens the page.
+    entstehung_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    entstehung_->setFixedHeight(3 * entstehung_->fontMetrics().lineSpacing());
+    entstehung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     (new QVBoxLayout(entstehungBox_))->addWidget(entstehung_);
+    QSizePolicy platzHalten = entstehungBox_->sizePolicy();
+    platzHalten.setRetainSizeWhenHidden(true);
+    entstehungBox_->setSizePolicy(platzHalten);
     entstehungBox_->hide();
     seite->addWidget(entstehungBox_);
     seite->addStretch();
@@ -141,6 +151,7 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
     fett.setBold(true);
     ok->setFont(fett);
     for (QPushButton* b : {hilfe, abbruch, uebernehmen_}) b->setAutoDefault(false);
+    knoepfe_ = {hilfe, abbruch, uebernehmen_, ok};
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(hilfe);
     knoepfe->addStretch();
@@ -169,7 +180,46 @@ TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
 void TElementDLG::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    if (!tabfolgeGesetzt_) TabfolgeSetzen();
     name_->setFocus();
+}
+
+void TElementDLG::TabfolgeSetzen()
+{
+    // The kinds add their controls after the base made its buttons and the
+    // properties page, so Qt's order would go from the name to the buttons.
+    // The order the kind gave its own controls is kept; the base's parts are
+    // put around them: name, the kind's page, the properties, the page tabs,
+    // the buttons.
+    QWidget* bestimmungSeite = seiten_->widget(0);
+    QWidget* eigenschaftenSeite = seiten_->count() > 1 ? seiten_->widget(1) : nullptr;
+    QList<QWidget*> bestimmung, eigenschaften;
+    for (QWidget* w = name_->nextInFocusChain(); w && w != name_; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        if (bestimmungSeite->isAncestorOf(w)) bestimmung.append(w);
+        else if (eigenschaftenSeite && eigenschaftenSeite->isAncestorOf(w)) eigenschaften.append(w);
+    }
+    QList<QWidget*> kette{name_};
+    kette << bestimmung << eigenschaften << seiten_->tabBar();
+    for (QPushButton* b : knoepfe_) kette.append(b);
+    for (qsizetype i = 0; i + 1 < kette.size(); ++i) setTabOrder(kette[i], kette[i + 1]);
+    tabfolgeGesetzt_ = true;
+}
+
+void TElementDLG::NameMarkieren()
+{
+    BestimmungZeigen();
+    name_->setFocus(Qt::OtherFocusReason);
+    name_->selectAll();
+}
+
+void TElementDLG::FeldMarkieren(QWidget* feld)
+{
+    if (!feld) return;
+    BestimmungZeigen();
+    feld->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(feld)) edit->selectAll();
+    else if (auto* box = qobject_cast<QComboBox*>(feld); box && box->lineEdit()) box->lineEdit()->selectAll();
 }
 
 int TElementDLG::Neu(TDokument& dokument)
@@ -290,7 +340,12 @@ void TElementDLG::Bestaetigen(bool uebernehmen)
     }
     if (pruefung.Ausgang == TPruefausgang::Meldung) {
         einmal.reset();
+        // The field the warning speaks of takes the keyboard, its text
+        // selected, so that typing replaces it.
+        QWidget* feld = Fehlerfeld(pruefung.Meldung);
         QMessageBox::warning(this, QStringLiteral("Stereon"), pruefung.Meldung, QMessageBox::Ok);
+        if (feld == name_) NameMarkieren();
+        else FeldMarkieren(feld);
         return;
     }
     const int slot = Elementuebernehmen();
@@ -306,5 +361,26 @@ void TElementDLG::Bestaetigen(bool uebernehmen)
         return;
     }
     FuerNaechstesVorbereiten();
-    if (seiten_->currentIndex() == 0) name_->setFocus();
+    // The next default name is selected: typing replaces it.
+    if (seiten_->currentIndex() == 0) NameMarkieren();
+}
+
+QWidget* TElementDLG::Fehlerfeld(const QString& meldung) const
+{
+    for (TNamenbefund b : {TNamenbefund::Leer, TNamenbefund::Vergeben, TNamenbefund::Unzulaessig})
+        if (meldung == Namenmeldung(b)) return name_;
+    const bool unvollstaendig = meldung.contains(QLatin1String("nicht vollständig ausgefüllt"));
+    const bool koordinaten = meldung.contains(QLatin1String("Koordinaten nicht richtig"));
+    if (!unvollstaendig && !koordinaten) return nullptr;
+    // In the order Tab goes.
+    QWidget* seite = seiten_->widget(0);
+    for (QWidget* w = name_->nextInFocusChain(); w && w != name_; w = w->nextInFocusChain()) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e || !seite->isAncestorOf(e) || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+        const bool namenfeld = qobject_cast<QComboBox*>(e->parentWidget()) != nullptr;
+        if (unvollstaendig && OhneLeerzeichen(e->text()).isEmpty())
+            return namenfeld ? e->parentWidget() : static_cast<QWidget*>(e);
+        if (koordinaten && !namenfeld && LiesZahl(e->text()).Code != 0) return e;
+    }
+    return nullptr;
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <array>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -103,11 +105,20 @@ protected:
     virtual void FarbeGewaehlt(TFarbe) {}
     // The name changed (typed or set).
     virtual void NameGeaendert(const QString&) {}
+    // The name field (on the first page) takes the keyboard, its text selected.
+    void NameMarkieren();
+    // The same for another control of the first page.
+    void FeldMarkieren(QWidget* feld);
 
     void showEvent(QShowEvent* e) override;
 
 private:
     void Bestaetigen(bool uebernehmen);
+    void TabfolgeSetzen();
+    // The control of the first page a warning speaks of: the name, the
+    // first empty field of an incomplete entry, the first coordinate that is
+    // no number; none where the text names no field.
+    QWidget* Fehlerfeld(const QString& meldung) const;
     void DickeKlick(QCheckBox* geklickt, QCheckBox* andere);
     void FarbeKlick();
     void FarbeSetzen(TFarbe farbe);
@@ -122,6 +133,8 @@ private:
     QString eroeffnungsname_;
 
     QTabWidget* seiten_ = nullptr;
+    std::array<QPushButton*, 4> knoepfe_{};   // Hilfe, Abbruch, Übernehmen, OK
+    bool tabfolgeGesetzt_ = false;
     QVBoxLayout* bestimmung_ = nullptr;
     QVBoxLayout* eigenschaften_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -1,5 +1,6 @@
 #include "dialogs/GeradenDLG.h"
 
+#include "dialogs/Namenbox.h"
 #include "dialogs/Schulschrift.h"
 #include "document/Dokument.h"
 
@@ -28,13 +29,7 @@ QGroupBox* Gruppe(const char* name, const QString& titel)
 
 QComboBox* Namenfeld(const char* name)
 {
-    auto* b = new QComboBox;
-    b->setObjectName(QString::fromLatin1(name));
-    b->setEditable(true);
-    b->setInsertPolicy(QComboBox::NoInsert);
-    b->lineEdit()->setMaxLength(12);
-    b->setMinimumContentsLength(8);
-    return b;
+    return NeuesNamenfeld(QString::fromLatin1(name), true);
 }
 
 QString Feldname(const char* praefix, char achse, int nummer)

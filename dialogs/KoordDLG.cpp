@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -41,7 +42,7 @@ TKoordDLGForm::TKoordDLGForm(CoordinateSystemSettings& ks, int achsenLaenge, TFa
     : QDialog(eltern), ks_(ks), achsenLaenge_(achsenLaenge), farbwahl_(farbwahl), hilfe_(hilfe)
 {
     setObjectName(QStringLiteral("KoordDLGForm"));
-    setWindowTitle(QStringLiteral("Festlegen von  Kordinatenachsen und -ebenen"));
+    setWindowTitle(QStringLiteral("Festlegen von  Koordinatenachsen und -ebenen"));
     Warnen = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Stereon"), text); };
 
     seiten_ = Benannt(new QTabWidget, QStringLiteral("KoordDLGSeiten"));
@@ -82,6 +83,8 @@ QWidget* TKoordDLGForm::AchsenSeite()
         }
         if (a > 0) {
             auto* wie = Benannt(new QPushButton(QStringLiteral("wie x-Achse")), n + QStringLiteral("_wie_x_Button"));
+            // Enter in an edit presses "O&K", never this button.
+            wie->setAutoDefault(false);
             zeile->addSpacing(12);
             zeile->addWidget(wie);
             connect(wie, &QPushButton::clicked, this, [this, a] {
@@ -124,6 +127,7 @@ QWidget* TKoordDLGForm::AchsenSeite()
     });
     auto* vorgabe = Benannt(new QPushButton(QStringLiteral("&Defaultwerte für die Achsen")),
                             QStringLiteral("AxDefaultButton"));
+    vorgabe->setAutoDefault(false);
     connect(vorgabe, &QPushButton::clicked, this, [this] {
         AchsenAufVorgabe(ks_, achsenLaenge_);
         for (int a = 0; a < 3; ++a) AchseFuellen(a);
@@ -299,14 +303,20 @@ void TKoordDLGForm::Korrigieren(int a)
     FuellenAlles();
 }
 
-void TKoordDLGForm::BereichVerlassen(int a)
+void TKoordDLGForm::BereichVerlassen(int a, QLineEdit* edit)
 {
-    EditUebernehmen(min_[a], ks_.Achse[a].Unten);
-    EditUebernehmen(max_[a], ks_.Achse[a].Oben);
+    // Only the edit that was left is taken; the other one of the axis keeps
+    // its value until it is left itself.
+    EditUebernehmen(edit, edit == min_[a] ? ks_.Achse[a].Unten : ks_.Achse[a].Oben);
     Korrigieren(a);
     AchseFuellen(a);
     Darstellungsbereichanpassen(ks_);
     VorschauAktualisieren();
+}
+
+void TKoordDLGForm::MitSphaereSetzen(bool mitSphaere)
+{
+    vorschau_->MitSphaereSetzen(mitSphaere);
 }
 
 void TKoordDLGForm::VorschauAktualisieren()
@@ -345,8 +355,14 @@ bool TKoordDLGForm::eventFilter(QObject* objekt, QEvent* ereignis)
                 edit->insert(QString(ZahlTastenfilter(text[0])));
                 return true;
             }
-        } else if (ereignis->type() == QEvent::FocusOut && isVisible() && !fuellt_) {
-            BereichVerlassen(a);
+        } else if (ereignis->type() == QEvent::FocusOut && isVisible() && !fuellt_ && !verlaesst_) {
+            // A warning box takes the focus from the window, not from the
+            // edit: that is no leaving, and would stack a second box.
+            const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) continue;
+            verlaesst_ = true;
+            BereichVerlassen(a, edit);
+            verlaesst_ = false;
         }
     }
     return QDialog::eventFilter(objekt, ereignis);

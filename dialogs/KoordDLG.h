@@ -16,7 +16,7 @@ class TFarbwahl;
 class THilfe;
 class TKoordVorschau;
 
-// "Festlegen von  Kordinatenachsen und -ebenen": edits a coordinate system
+// "Festlegen von  Koordinatenachsen und -ebenen": edits a coordinate system
 // record in place, with a preview of its own. The caller keeps a copy for
 // "Abbruch" and hands the record to the document on "OK". The rules (texts
 // of the ends, corrections, "wie x-Achse", defaults) live in
@@ -34,6 +34,8 @@ public:
 
     // The help topic of the page shown.
     QString Hilfethema() const;
+    // The preview draws the sphere's circle only when the output option asks.
+    void MitSphaereSetzen(bool mitSphaere);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -51,7 +53,9 @@ private:
     // Takes one range edit; a warning when its text is no number.
     void EditUebernehmen(QLineEdit* edit, Real& wert);
     void AlleUebernehmen();
-    void BereichVerlassen(int achse);
+    // Leaving a range edit: that edit taken, the axis corrected with its
+    // warning, both edits of the axis refilled.
+    void BereichVerlassen(int achse, QLineEdit* edit);
     void Korrigieren(int achse);
     void VorschauAktualisieren();
     void SeiteGewechselt();
@@ -62,6 +66,7 @@ private:
     TFarbwahl& farbwahl_;
     THilfe* hilfe_;
     bool fuellt_ = false;
+    bool verlaesst_ = false;   // the warnings of one leaving are on screen
 
     QTabWidget* seiten_ = nullptr;
     QCheckBox* zeichnen_[3] = {};

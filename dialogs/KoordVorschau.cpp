@@ -24,8 +24,14 @@ void TKoordVorschau::Aktualisieren(const CoordinateSystemSettings& ks)
     update();
 }
 
+void TKoordVorschau::MitSphaereSetzen(bool mitSphaere)
+{
+    mitSphaere_ = mitSphaere;
+    update();
+}
+
 void TKoordVorschau::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    ansicht_.Zeichnen(p, rect(), TAusgabemedium::Bildschirm, false, true);
+    ansicht_.Zeichnen(p, rect(), TAusgabemedium::Bildschirm, false, mitSphaere_);
 }

@@ -18,10 +18,15 @@ public:
     // Sets the view up for the record and builds the scene anew.
     void Aktualisieren(const CoordinateSystemSettings& ks);
     const TDokumentansicht& Ansicht() const { return ansicht_; }
+    // The sphere's circle is drawn as in the documents: only with the output
+    // option "Mit Sphäre zeichnen".
+    void MitSphaereSetzen(bool mitSphaere);
+    bool MitSphaere() const { return mitSphaere_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     TDokumentansicht ansicht_;
+    bool mitSphaere_ = true;
 };

@@ -16,6 +16,9 @@ QComboBox* NeuesNamenfeld(const QString& objektname, bool editierbar)
     if (editierbar) {
         b->setInsertPolicy(QComboBox::NoInsert);
         b->lineEdit()->setMaxLength(12);
+        // The field holds exactly what was typed: Qt's completion would turn
+        // a new name "P" into an existing "P1" and lock its coordinates.
+        b->setCompleter(nullptr);
     }
     b->setMinimumContentsLength(8);
     return b;

@@ -54,6 +54,8 @@ TPunktDLG::TPunktDLG(TFarbwahl& farbwahl, QWidget* eltern)
     auto* zeile = new QHBoxLayout(koordinatenBox_);
     echo_ = Zeichenlabel(QString());
     echo_->setObjectName(QStringLiteral("PunktDLGausgabeName"));
+    // Room for the six characters the echo shows, so a name never resizes the dialog.
+    echo_->setFixedWidth(echo_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW ")));
     zeile->addWidget(echo_);
     zeile->addWidget(Zeichenlabel(QStringLiteral("=")));
     zeile->addWidget(Zeichenlabel(QStringLiteral("(")));
@@ -123,11 +125,13 @@ void TPunktDLG::Anzeigen(const TPunktanzeige& a)
 
 void TPunktDLG::Neuvorbereiten()
 {
+    sichtbar_ = true;
     Anzeigen(PunktNeu(Dokument().Liste(), Dokument().Vorgaben()));
 }
 
 void TPunktDLG::Elementzeigen()
 {
+    sichtbar_ = true;
     Anzeigen(PunktZeigen(Dokument().Liste(), Slot()));
 }
 
@@ -179,7 +183,8 @@ TPunkteingabe TPunktDLG::Eingabe() const
 
 TPruefergebnis TPunktDLG::Pruefen()
 {
-    sichtbar_ = true;
+    // The answer to the display-range question holds for the rest of this
+    // opening: after "Nein" every further point of it is made hidden.
     const TPunktpruefung pruefung = PunktPruefen(Dokument().Liste(), Eingabe());
     if (!pruefung.Gueltig()) {
         BestimmungZeigen();
@@ -190,11 +195,13 @@ TPruefergebnis TPunktDLG::Pruefen()
         if (AusserhalbDarstellungsbereich(Dokument().Koordinatensystem(), pruefung.P)) {
             const auto antwort = QMessageBox::warning(this, QStringLiteral("Stereon"), DarstellungsbereichFrage(),
                                                       QMessageBox::Yes | QMessageBox::No);
-            if (antwort == QMessageBox::Yes)
+            if (antwort == QMessageBox::Yes) {
                 Dokument().KoordinatensystemSetzen(
                     DarstellungsbereichErweitert(Dokument().Koordinatensystem(), pruefung.P));
-            else
+                sichtbar_ = true;
+            } else {
                 sichtbar_ = false;
+            }
         }
     }
     return pruefung;

@@ -43,6 +43,8 @@ QComboBox* Eintragsbox(const char* name)
     b->setEditable(true);
     // The list holds the names of the document; what is typed is not added.
     b->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed; Qt's completion would put a name in its place.
+    b->setCompleter(nullptr);
     b->setMinimumContentsLength(12);
     b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return b;

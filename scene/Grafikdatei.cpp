@@ -27,15 +27,8 @@ void Malen(QPainter& p, const TDokumentansicht& ansicht, const QSize& groesse, c
 
 QByteArray Png(const TDokumentansicht& ansicht, const TGrafikauftrag& a)
 {
-    QImage bild(a.pixel, QImage::Format_RGB32);
+    const QImage bild = GrafikBild(ansicht, a);
     if (bild.isNull()) return {};
-    if (a.seiteMm.width() > 0) bild.setDotsPerMeterX(int(std::lround(a.pixel.width() * 1000 / a.seiteMm.width())));
-    if (a.seiteMm.height() > 0)
-        bild.setDotsPerMeterY(int(std::lround(a.pixel.height() * 1000 / a.seiteMm.height())));
-    {
-        QPainter p(&bild);
-        Malen(p, ansicht, a.pixel, a);
-    }
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
@@ -127,6 +120,18 @@ QByteArray Wmf(const TDokumentansicht& ansicht, const TGrafikauftrag& a)
 }
 
 }  // namespace
+
+QImage GrafikBild(const TDokumentansicht& ansicht, const TGrafikauftrag& a)
+{
+    QImage bild(a.pixel, QImage::Format_RGB32);
+    if (bild.isNull()) return {};
+    if (a.seiteMm.width() > 0) bild.setDotsPerMeterX(int(std::lround(a.pixel.width() * 1000 / a.seiteMm.width())));
+    if (a.seiteMm.height() > 0)
+        bild.setDotsPerMeterY(int(std::lround(a.pixel.height() * 1000 / a.seiteMm.height())));
+    QPainter p(&bild);
+    Malen(p, ansicht, a.pixel, a);
+    return bild;
+}
 
 std::optional<TGrafikformat> GrafikformatAusEndung(const QString& dateiname)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -32,6 +33,11 @@ inline constexpr int GrafikDpi = 300;
 
 // A job for an output size in hundredths of a millimetre at GrafikDpi.
 TGrafikauftrag GrafikauftragFuerAusgabe(int breite, int hoehe, bool rahmen, bool mitSphaere);
+
+// The drawing as the PNG holds it: the raster picture of the job's pixels,
+// with the real mask pen of partly transparent planes. Null when the
+// picture could not be made.
+QImage GrafikBild(const TDokumentansicht& ansicht, const TGrafikauftrag& auftrag);
 
 // The file's bytes; empty when the format could not be written.
 QByteArray GrafikErzeugen(const TDokumentansicht& ansicht, TGrafikformat format, const TGrafikauftrag& auftrag);

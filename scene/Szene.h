@@ -149,3 +149,8 @@ private:
     TMatrix4 drehung_ = Einheitsmatrix;
     std::int32_t sichtgroesse_ = 30000;
 };
+
+// The number written at an axis's last tick: the value rounded to one
+// significant digit, in plain notation with the program's decimal separator
+// ("10", "0,5", "300"), never in the scientific form pupils take for an error.
+QString Markenzahl(Real wert);

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,8 +43,11 @@ QPen Stift(const TZeichenlage& z, TFarbe farbe, int breite, int stil)
     const bool vektor = z.mischen != TMischart::Rasteroperation;
     QPen pen(AlsQColor(farbe));
     if (z.mischen == TMischart::Rasteroperation) {
-        pen.setCosmetic(true);  // width in device units, at least one pixel
-        pen.setWidthF(std::max(1.0, breite * z.skala));
+        // Width in device units, at least one pixel of the screen: on a
+        // dense screen as many device pixels as the labels grow.
+        const double dichte = z.p.device() ? z.p.device()->devicePixelRatioF() : 1.0;
+        pen.setCosmetic(true);
+        pen.setWidthF(std::max(dichte, breite * z.skala));
     } else {
         // Vector files get the width in logical units: many viewers ignore
         // strokes that do not scale with the drawing.
@@ -208,12 +212,24 @@ QImage Muster(int grad, TFarbe farbe)
 }
 
 // Text with its top-left corner at a logical point, height in logical units.
+// Pixel size of a text of a height in logical units. Labels scale with the
+// drawing, but stay readable in a small window: at least 9 pixels of a
+// screen of 96 dpi (about 7 points), on every device in its own units.
+int Schriftpixel(const TZeichenlage& z, int hoehe)
+{
+    const QPaintDevice* d = z.p.device();
+    const double dichte = d ? d->devicePixelRatioF() : 1.0;
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
+    const int kleinste = int(std::lround(9.0 * dichte * dpi / 96.0));
+    return std::max({1, kleinste, int(std::lround(hoehe * z.skala))});
+}
+
 void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, int hoehe, TFarbe farbe)
 {
     if (text.isEmpty() || hoehe <= 0) return;
     const QPointF d = z.T.map(QPointF(punkt.x, punkt.y));
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
+    font.setPixelSize(Schriftpixel(z, hoehe));
     z.p.save();
     // d and the font size are in device pixels: on a dense screen the
     // combined transform holds the pixel ratio, which the painter applies
@@ -232,29 +248,10 @@ void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, in
 void Textmass(const TZeichenlage& z, const QString& text, int hoehe, int& breite, int& hoeheText)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, int(std::lround(hoehe * z.skala))));
+    font.setPixelSize(Schriftpixel(z, hoehe));
     const QFontMetricsF fm(font);
     breite = int(std::lround(fm.horizontalAdvance(text) / z.skala));
     hoeheText = int(std::lround(fm.height() / z.skala));
-}
-
-// One significant digit: fixed when the integer part has one digit, else
-// scientific with the shortest exponent ("2E1").
-QString Markenzahl(Real v)
-{
-    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
-    if (v == 0) return QStringLiteral("0");
-    const Real betrag = std::fabs(v);
-    int e = int(std::floor(std::log10(betrag)));
-    Real ziffer = std::round(betrag / std::pow(10.0L, e));
-    if (ziffer >= 10) {
-        ziffer = 1;
-        ++e;
-    }
-    const QString vz = v < 0 ? QStringLiteral("-") : QString();
-    if (e >= 1) return vz + QString::number(int(ziffer)) + QStringLiteral("E") + QString::number(e);
-    if (e == 0) return vz + QString::number(int(ziffer));
-    return vz + QStringLiteral("0") + trenner + QString(-e - 1, QLatin1Char('0')) + QString::number(int(ziffer));
 }
 
 // Pattern brushes made once per grade and colour: the pieces of one plane
@@ -481,4 +478,20 @@ void tGSzene::Draw(QPainter& painter) const
         }
     }
     painter.restore();
+}
+
+QString Markenzahl(Real v)
+{
+    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
+    if (v == 0) return QStringLiteral("0");
+    const Real betrag = std::fabs(v);
+    int e = int(std::floor(std::log10(betrag)));
+    Real ziffer = std::round(betrag / std::pow(10.0L, e));
+    if (ziffer >= 10) {
+        ziffer = 1;
+        ++e;
+    }
+    const QString vz = v < 0 ? QStringLiteral("-") : QString();
+    if (e >= 0) return vz + QString::number(int(ziffer)) + QString(e, QLatin1Char('0'));
+    return vz + QStringLiteral("0") + trenner + QString(-e - 1, QLatin1Char('0')) + QString::number(int(ziffer));
 }

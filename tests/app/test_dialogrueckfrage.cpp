@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,6 +72,37 @@ private slots:
     // A warning about a start file may come while the start picture is the
     // active window; the picture deletes itself when it closes and must not
     // take the waiting box with it.
+    // File dialogs open at a size that shows names and dates uncut (Qt's
+    // own is 624 x 412), within the screen, and at the size the user left
+    // the last one.
+    void dateidialogGroesseWirdGemerkt()
+    {
+        QSize erste, zweite;
+        auto* warten = new QTimer;
+        int runde = 0;
+        QObject::connect(warten, &QTimer::timeout, [&, warten] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (runde++ == 0) {
+                erste = dialog->size();
+                dialog->resize(dialog->width() - 40, dialog->height() - 30);
+            } else {
+                zweite = dialog->size();
+                warten->deleteLater();
+            }
+            dialog->reject();
+        });
+        warten->start(10);
+        TDialogRueckfrage rueckfrage;
+        bool schreibgeschuetzt = false;
+        rueckfrage.DokumentWaehlen(QStringLiteral("Elemente laden"), {}, schreibgeschuetzt);
+        const QSize frei = QApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(erste.width() > 624 && erste.height() > 412, qPrintable(QStringLiteral("%1 x %2").arg(erste.width()).arg(erste.height())));
+        QVERIFY(erste.width() <= frei.width() && erste.height() <= frei.height());
+        rueckfrage.GrafikdateiWaehlen(QStringLiteral("Grafik-Datei speichern unter"), {});
+        QCOMPARE(zweite, erste - QSize(40, 30));
+    }
+
     void startbildWirdNichtElternfenster()
     {
         QPointer<TSplashForm> splash = new TSplashForm;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QGroupBox>
 #include <QtTest>
 
 // The settings dialog on a settings record of its own.
@@ -59,6 +60,31 @@ private slots:
         QCOMPARE(einstellungen.DickgeradenDicke, 100);
         Neu();
         QCOMPARE(Teil<QSpinBox>("SpinEditStandardGeradendicke")->value(), 3);
+    }
+
+    // The spin edit ends at 4: a stored plane transparency above it stays
+    // unless the user chooses another grade.
+    void gespeicherteTransparenzUeberVierBleibt()
+    {
+        einstellungen.EbenenTransparenz = 5;
+        Neu();
+        QCOMPARE(Teil<QSpinBox>("SpinEditStandardEbenenTransparenz")->value(), 4);
+        Teil<QPushButton>("BitBtnOK")->click();
+        QCOMPARE(einstellungen.EbenenTransparenz, 5);
+        Neu();
+        Teil<QSpinBox>("SpinEditStandardEbenenTransparenz")->setValue(2);
+        Teil<QPushButton>("BitBtnOK")->click();
+        QCOMPARE(einstellungen.EbenenTransparenz, 2);
+    }
+
+    // The captions are spelt right.
+    void beschriftungenRichtigGeschrieben()
+    {
+        QStringList titel;
+        for (auto* g : dlg->findChildren<QGroupBox*>()) titel << g->title();
+        QVERIFY(titel.contains(QStringLiteral("Koordinatenebenen zeichnen")));
+        QVERIFY(titel.contains(QStringLiteral("Vorgaben für die Hilfslinien bei  Abbildungen  ")));
+        for (const QString& t : titel) QVERIFY2(!t.contains(QStringLiteral("Hilfslininien")) && !t.endsWith(QStringLiteral(" zeichen")), qPrintable(t));
     }
 
     void alleSeitenUebernehmen()

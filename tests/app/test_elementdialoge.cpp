@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -136,6 +137,36 @@ private slots:
         QVERIFY(std::abs(static_cast<double>(Dok().Koordinatensystem().R) - 50) < 1e-9);
     }
 
+    // "Nein" to the display-range question holds for the rest of the opening;
+    // the next opening asks afresh.
+    void neinZumBereichGiltBisZumSchliessen()
+    {
+        ImModalen([this](QWidget* dlg) {
+            Tippen(dlg, "Editx", QStringLiteral("200"));
+            Tippen(dlg, "Edity", QStringLiteral("0"));
+            Tippen(dlg, "Editz", QStringLiteral("0"));
+            MeldungBeantworten(meldungen, QMessageBox::No);
+            Klick(dlg, "UebernehmenBtn");
+            Tippen(dlg, "Editx", QStringLiteral("1"));
+            Tippen(dlg, "Edity", QStringLiteral("1"));
+            Tippen(dlg, "Editz", QStringLiteral("1"));
+            Klick(dlg, "OKBtn");
+        });
+        QCOMPARE(haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok()), 2);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY(!Dok().Liste().Element(4)->sichtbar);
+        QVERIFY(!Dok().Liste().Element(5)->sichtbar);
+
+        ImModalen([](QWidget* dlg) {
+            Tippen(dlg, "Editx", QStringLiteral("1"));
+            Tippen(dlg, "Edity", QStringLiteral("2"));
+            Tippen(dlg, "Editz", QStringLiteral("1"));
+            Klick(dlg, "OKBtn");
+        });
+        QCOMPARE(haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok()), 1);
+        QVERIFY(Dok().Liste().Element(6)->sichtbar);
+    }
+
     void geradeMitZweiNeuenPunktenInIhrerReihenfolge()
     {
         ImModalen([this](QWidget* dlg) {
@@ -159,6 +190,75 @@ private slots:
         QCOMPARE(l.Element(5)->Name, QStringLiteral("Q"));
         QCOMPARE(l.Element(6)->Name, QStringLiteral("R"));
         QCOMPARE(Als<TGerade>(l.Element(4))->Punkt2, l.Element(6));
+    }
+
+    // A name field holds what the user typed, never the first name of the
+    // list that starts with it; choosing from the list stays possible.
+    void namenfelderHaltenWasGetipptWurde_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Gerade") << int(DGerade);
+        QTest::newRow("Ebene") << int(DEbene);
+        QTest::newRow("Strecke") << int(DStrecke);
+        QTest::newRow("Pfeil") << int(DPfeil);
+        QTest::newRow("Dreieck") << int(DDreieck);
+        QTest::newRow("Pyramide") << int(DPyramide3);
+    }
+    void namenfelderHaltenWasGetipptWurde()
+    {
+        QFETCH(int, art);
+        TAufbau bau(Dok());
+        bau.Punkt(7, 7, 7, "P12");
+        bau.Vektor(1, 0, 0, "v12");
+        int geprueft = 0;
+        ImModalen([&geprueft](QWidget* dlg) {
+            // Qt completes only in an edit that has the keyboard.
+            QApplication::setActiveWindow(dlg);
+            for (auto* box : dlg->findChildren<QComboBox*>()) {
+                if (!box->isEditable() || !box->isEnabled()) continue;
+                QString lang;
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->itemText(i).size() >= 3) lang = box->itemText(i);
+                if (lang.isEmpty()) continue;
+                const QString getippt = lang.left(2);
+                box->lineEdit()->setFocus();
+                box->lineEdit()->clear();
+                QTest::keyClicks(box->lineEdit(), getippt);
+                QVERIFY2(box->currentText() == getippt, qPrintable(box->objectName() + ": " + box->currentText()));
+                box->setCurrentIndex(box->findText(lang));
+                QCOMPARE(box->currentText(), lang);
+                ++geprueft;
+            }
+            Klick(dlg, "AbbruchBtn");
+        });
+        haupt->Elementdialoge().Neueingabe(art, Dok());
+        QVERIFY(geprueft > 0);
+    }
+
+    void neuerPunktnameNebenEinemLaengeren()
+    {
+        TAufbau bau(Dok());
+        bau.Punkt(7, 7, 7, "P1");
+        ImModalen([](QWidget* dlg) {
+            QApplication::setActiveWindow(dlg);
+            Klick(dlg, "GeradenDLGPPButton");
+            auto* name = Teil<QComboBox>(dlg, "GeradenDLGPP1")->lineEdit();
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("P"));
+            Tippen(dlg, "GeradenDLGPPX1", QStringLiteral("5"));
+            Tippen(dlg, "GeradenDLGPPY1", QStringLiteral("5"));
+            Tippen(dlg, "GeradenDLGPPZ1", QStringLiteral("5"));
+            QVERIFY(!Teil<QLineEdit>(dlg, "GeradenDLGPPX1")->isReadOnly());
+            Namenfeld(dlg, "GeradenDLGPP2", QStringLiteral("A"));
+            Klick(dlg, "OKBtn");
+        });
+        QCOMPARE(haupt->Elementdialoge().Neueingabe(DGerade, Dok()), 1);
+        const TListe& l = Dok().Liste();
+        QCOMPARE(l.Anzahl, 6);
+        QCOMPARE(l.Element(6)->Name, QStringLiteral("P"));
+        QCOMPARE(Als<TfrPunkt>(l.Element(6))->Koord, (TKoord3D{5, 5, 5}));
+        QCOMPARE(Als<TGerade>(l.Element(5))->Punkt1, l.Element(6));
     }
 
     void namenfeldSperrtUndEntsperrt()
@@ -215,6 +315,141 @@ private slots:
         const auto* a = Als<TfrPunkt>(Dok().Liste().Element(1));
         QCOMPARE(a->Name, QStringLiteral("A"));
         QCOMPARE(a->Koord.x, Real(1));
+    }
+
+    // The drawing stays as it is under an element dialog and under the
+    // dialog's warning box.
+    void zeichnungBleibtUnterDemDialog()
+    {
+        tAnaGraphBox& box = haupt->AktivesDokument()->GraphBox();
+        haupt->AktivesDokument()->SzeneNeuAufbauen();
+        const QImage vorher = box.widget()->grab().toImage();
+        QVERIFY(vorher.pixelColor(vorher.width() / 2, vorher.height() / 2).isValid());
+        QImage imDialog, unterDerWarnung;
+        ImModalen([&](QWidget* dlg) {
+            imDialog = box.widget()->grab().toImage();
+            QTimer::singleShot(0, [&] {
+                unterDerWarnung = box.widget()->grab().toImage();
+                if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) b->accept();
+            });
+            Teil<QLineEdit>(dlg, "Name")->clear();
+            Klick(dlg, "OKBtn");
+            Klick(dlg, "AbbruchBtn");
+        });
+        QVERIFY(haupt->Elementdialoge().Bearbeiten(Dok(), 1) == false);
+        QVERIFY(!imDialog.isNull() && !unterDerWarnung.isNull());
+        QCOMPARE(imDialog, vorher);
+        QCOMPARE(unterDerWarnung, vorher);
+    }
+
+    // Tab goes from the name through the kind's fields before it reaches a
+    // button.
+    void tabGehtVomNamenDurchDieFelder_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Punkt") << int(DfrPunkt);
+        QTest::newRow("Vektor") << int(DVektor);
+        QTest::newRow("Gerade") << int(DGerade);
+        QTest::newRow("Ebene") << int(DEbene);
+        QTest::newRow("Strecke") << int(DStrecke);
+        QTest::newRow("Pfeil") << int(DPfeil);
+        QTest::newRow("Dreieck") << int(DDreieck);
+        QTest::newRow("Pyramide") << int(DPyramide3);
+    }
+    void tabGehtVomNamenDurchDieFelder()
+    {
+        QFETCH(int, art);
+        QStringList besucht, felder;
+        ImModalen([&](QWidget* dlg) {
+            QApplication::setActiveWindow(dlg);
+            auto* name = Teil<QLineEdit>(dlg, "Name");
+            QCOMPARE(QApplication::focusWidget(), name);
+            for (auto* e : dlg->findChildren<QLineEdit*>())
+                if (e != name && e->isVisible() && e->isEnabled() && !e->isReadOnly())
+                    felder << (qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget()->objectName()
+                                                                           : e->objectName());
+            for (int i = 0; i < 60; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* w = QApplication::focusWidget();
+                if (qobject_cast<QPushButton*>(w)) break;
+                if (qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+                besucht << w->objectName();
+            }
+            Klick(dlg, "AbbruchBtn");
+        });
+        haupt->Elementdialoge().Neueingabe(art, Dok());
+        QVERIFY(!felder.isEmpty());
+        for (const QString& f : felder) QVERIFY2(besucht.contains(f), qPrintable(f + " | " + besucht.join(',')));
+    }
+
+    // After "Übernehmen" and after a warning about a field, that field has
+    // the keyboard with its text selected.
+    void fokusNachUebernehmenUndWarnung()
+    {
+        ImModalen([this](QWidget* dlg) {
+            QApplication::setActiveWindow(dlg);
+            auto* name = Teil<QLineEdit>(dlg, "Name");
+            Tippen(dlg, "Editx", QStringLiteral("1"));
+            Tippen(dlg, "Edity", QStringLiteral("1"));
+            Tippen(dlg, "Editz", QStringLiteral("1"));
+            Klick(dlg, "UebernehmenBtn");
+            QCOMPARE(dlg->focusWidget(), name);
+            QCOMPARE(name->selectedText(), name->text());
+            QTest::keyClicks(name, QStringLiteral("Q"));
+            QCOMPARE(name->text(), QStringLiteral("Q"));
+
+            Tippen(dlg, "Name", QStringLiteral("A"));
+            Tippen(dlg, "Editx", QStringLiteral("2"));
+            Tippen(dlg, "Edity", QStringLiteral("2"));
+            Tippen(dlg, "Editz", QStringLiteral("2"));
+            MeldungBeantworten(meldungen);
+            Klick(dlg, "OKBtn");
+            // The warning box had the keyboard; the dialog gets it back.
+            QCOMPARE(dlg->focusWidget(), name);
+            QCOMPARE(name->selectedText(), QStringLiteral("A"));
+
+            Tippen(dlg, "Name", QStringLiteral("Q"));
+            Tippen(dlg, "Edity", QStringLiteral("zwei"));
+            MeldungBeantworten(meldungen);
+            Klick(dlg, "OKBtn");
+            auto* y = Teil<QLineEdit>(dlg, "Edity");
+            QCOMPARE(dlg->focusWidget(), y);
+            QCOMPARE(y->selectedText(), QStringLiteral("zwei"));
+            Klick(dlg, "AbbruchBtn");
+        });
+        haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok());
+        QCOMPARE(meldungen.size(), 2);
+    }
+
+    // The point dialog keeps one size, whatever its name or origin text.
+    void punktdialogBehaeltSeineGroesse()
+    {
+        TAufbau bau(Dok());
+        TfrPunkt* bild = bau.Punkt(-1, -2, -3, "A'");
+        bild->Entstehung.Entstehungsart = eaPSpiegelung;
+        bild->Entstehung.Originalelement = Dok().Liste().Element(1);
+        bild->Entstehung.Entstehungselemente[0] = Dok().Liste().Element(2);
+        const int slot = Dok().Liste().SlotVon(bild);
+        QList<QSize> groessen;
+        const auto messen = [&groessen](QWidget* dlg) {
+            dlg->layout()->activate();
+            groessen << dlg->size();
+        };
+        ImModalen([&](QWidget* dlg) {
+            messen(dlg);
+            Tippen(dlg, "Name", QStringLiteral("MMMMMMMMMMMM"));
+            messen(dlg);
+            Klick(dlg, "AbbruchBtn");
+        });
+        haupt->Elementdialoge().Neueingabe(DfrPunkt, Dok());
+        ImModalen([&](QWidget* dlg) {
+            messen(dlg);
+            Klick(dlg, "AbbruchBtn");
+        });
+        haupt->Elementdialoge().Bearbeiten(Dok(), slot);
+        QCOMPARE(groessen.size(), 3);
+        QCOMPARE(groessen[1], groessen[0]);
+        QCOMPARE(groessen[2], groessen[0]);
     }
 
     void doppelklickOeffnetDenDialogDesElements()

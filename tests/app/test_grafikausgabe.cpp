@@ -9,10 +9,12 @@
 #include "kernel/Zahlenausgabe.h"
 #include "scene/Ausgabeoptionen.h"
 #include "scene/GraphBox.h"
+#include "tests/testbau/Bildvergleich.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -205,6 +207,50 @@ private slots:
         }
     }
 
+    // The printout shows what the PNG export of the same size shows: the
+    // transparent planes let what lies behind them through on paper too.
+    void druckZeigtWasDieGrafikdateiZeigt_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("beispiel") << QStringLiteral("beispiel.orx");
+        QTest::newRow("schnitt") << QStringLiteral("schnitt.orx");
+    }
+    void druckZeigtWasDieGrafikdateiZeigt()
+    {
+        QFETCH(QString, datei);
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        QVERIFY2(!pdftoppm.isEmpty(), "poppler-utils fehlt (scripts/setup.sh)");
+        QCOMPARE(haupt->DateienOeffnen({QStringLiteral(STEREON_TESTDATEN "/") + datei}), 1);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
+        QPrinter& drucker = haupt->Drucker();
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        drucker.setResolution(600);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        rueckfrage->dialog = [](QDialog& d) { return Ausfuellen(d, "12", "9", true); };
+        haupt->Grafik_DruckenClick();
+        QCOMPARE(rueckfrage->druckdialoge, 1);
+        const QString png = ordner.filePath(QStringLiteral("bild.png"));
+        rueckfrage->dateien = {png};
+        haupt->Grafik_speichernClick();
+        const QImage export_(png);
+        QVERIFY(!export_.isNull());
+
+        // The output rectangle starts at the page's corner; the PNG has 300 dpi.
+        QProcess raster;
+        const QString basis = ordner.filePath(QStringLiteral("seite"));
+        raster.start(pdftoppm, {"-png", "-singlefile", "-r", "300", "-x", "0", "-y", "0", "-W",
+                                QString::number(export_.width()), "-H", QString::number(export_.height()), pdf, basis});
+        QVERIFY(raster.waitForFinished(60000));
+        const QImage druck(basis + ".png");
+        QCOMPARE(druck.size(), export_.size());
+        const double anders = Abweichung(export_, druck);
+        qInfo("%s: %.1f %% der Zeichnung abweichend", qPrintable(datei), 100 * anders);
+        QVERIFY2(anders <= 0.05, qPrintable(QString::number(100 * anders)));
+    }
+
     void speichertUndKopiert()
     {
         QTemporaryDir ordner;
@@ -217,6 +263,9 @@ private slots:
             QVERIFY2(f.size() > 100, name);
         }
         QCOMPARE(rueckfrage->dateidialoge.last().titel, QStringLiteral("Grafik-Datei speichern unter"));
+        // The folder is the setting "Pfade" / "Grafiken", offered next time.
+        QCOMPARE(einstellungen.PfadGrafiken, QFileInfo(ordner.path()).absoluteFilePath());
+        QCOMPARE(rueckfrage->dateidialoge.last().ordner, einstellungen.PfadGrafiken);
         QFile wmf(ordner.filePath(QStringLiteral("bild.wmf")));
         QVERIFY(wmf.open(QIODevice::ReadOnly));
         QVERIFY(wmf.read(4) == QByteArray::fromHex("d7cdc69a"));

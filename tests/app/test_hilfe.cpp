@@ -2,10 +2,15 @@
 #include "Testhilfen.h"
 
 #include "app/Hilfefenster.h"
+#include "dialogs/ElementDLG.h"
+#include "app/Elementdialoge.h"
 #include "app/Hilfeseiten.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/Hilfethemen.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -134,6 +140,67 @@ private slots:
         QTRY_VERIFY(haupt->AktivesDokument()->hasFocus());
         QTest::keyClick(haupt->AktivesDokument(), Qt::Key_F1);
         QCOMPARE(hilfe.themen.last(), QStringLiteral("IDH_Dokumentfenster"));
+    }
+
+    // The help window fits the free part of the screen, its buttons
+    // included, and its contents mark the page shown.
+    void hilfefensterPasstAufDenSchirmUndMarkiertDieSeite()
+    {
+        TFensterhilfe echt;
+        echt.ThemaZeigen(QStringLiteral("IDH_Dialog_Einstellungen_KSystem"));
+        THilfefenster* f = echt.Fenster();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QRect frei = f->screen()->availableGeometry();
+        QVERIFY2(frei.contains(f->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
+                                .arg(f->frameGeometry().width()).arg(f->frameGeometry().height())));
+        QTreeWidgetItem* markiert = f->Inhalt()->currentItem();
+        QVERIFY(markiert);
+        QCOMPARE(markiert->data(0, Qt::UserRole).toString(), QStringLiteral("qrc:/hilfe/dlg_einst_ksystem.html"));
+        echt.ThemaZeigen(QStringLiteral("IDH_Schneiden"));
+        QVERIFY(f->Inhalt()->currentItem());
+        QCOMPARE(f->Inhalt()->currentItem()->data(0, Qt::UserRole).toString(),
+                 QStringLiteral("qrc:/hilfe/konstruieren.html"));
+    }
+
+    // Every item the "Eigenschaften" help page of a dialog names is a control
+    // of that page, and nothing the page does not have is promised.
+    void eigenschaftsseitenNennenWasDerDialogHat_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("Punkt") << int(DfrPunkt) << QStringLiteral("dlg_punkt_eigenschaften.html");
+        QTest::newRow("Gerade") << int(DGerade) << QStringLiteral("dlg_gerade_eigenschaften.html");
+        QTest::newRow("Ebene") << int(DEbene) << QStringLiteral("dlg_ebene_eigenschaften.html");
+        QTest::newRow("Strecke") << int(DStrecke) << QStringLiteral("dlg_strecke_eigenschaften.html");
+        QTest::newRow("Pfeil") << int(DPfeil) << QStringLiteral("dlg_pfeil_eigenschaften.html");
+        QTest::newRow("Dreieck") << int(DDreieck) << QStringLiteral("dlg_dreieck_eigenschaften.html");
+        QTest::newRow("Pyramide") << int(DPyramide3) << QStringLiteral("dlg_pyramide_eigenschaften.html");
+    }
+    void eigenschaftsseitenNennenWasDerDialogHat()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, seite);
+        TElementDLG* dlg = haupt->Elementdialoge().Dialog(art);
+        QVERIFY(dlg);
+        auto* seiten = dlg->findChild<QTabWidget*>(QStringLiteral("Seiten"));
+        QVERIFY(seiten && seiten->count() == 2);
+        QStringList texte;
+        for (auto* g : seiten->widget(1)->findChildren<QGroupBox*>()) texte << g->title();
+        for (auto* b : seiten->widget(1)->findChildren<QAbstractButton*>()) texte << b->text();
+        for (auto* l : seiten->widget(1)->findChildren<QLabel*>()) texte << l->text();
+        QFile f(QStringLiteral(":/hilfe/") + seite);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        static const QRegularExpression punkt(QStringLiteral("<li><b>([^<]+)</b>"));
+        int genannt = 0;
+        for (auto it = punkt.globalMatch(html); it.hasNext(); ++genannt) {
+            const QString name = it.next().captured(1);
+            bool da = false;
+            for (const QString& t : texte) da |= QString(t).remove(QLatin1Char('&')).trimmed().contains(name);
+            QVERIFY2(da, qPrintable(seite + ": " + name + " | " + texte.join(QLatin1Char('|'))));
+        }
+        QVERIFY(genannt >= 2);
     }
 
     void hilfefensterZeigtSeiteMitVerlaufUndSuche()

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -96,7 +97,7 @@ private slots:
     void zeigtDieWerteDesDokuments()
     {
         QVERIFY(Oeffnen(0, [](TKoordDLGForm* dlg) {
-            QCOMPARE(dlg->windowTitle(), QStringLiteral("Festlegen von  Kordinatenachsen und -ebenen"));
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Festlegen von  Koordinatenachsen und -ebenen"));
             QCOMPARE(Teil<QTabWidget>(dlg, "KoordDLGSeiten")->currentIndex(), 0);
             QCOMPARE(Teil<QLineEdit>(dlg, "xAxMinEdit")->text(), QStringLiteral("-2,2"));
             QCOMPARE(Teil<QLineEdit>(dlg, "zAxMaxEdit")->text(), QStringLiteral("11"));
@@ -143,6 +144,65 @@ private slots:
             QCOMPARE(Teil<QLineEdit>(dlg, "yAxMaxEdit")->text(), QStringLiteral("11"));
             dlg->reject();
         }));
+    }
+
+    // Enter in a range edit presses "O&K", also after the focus passed a
+    // "wie x-Achse" button; the y axis keeps what was typed.
+    void enterDruecktOk()
+    {
+        QVERIFY(Oeffnen(0, [](TKoordDLGForm* dlg) {
+            Eintragen(dlg, "xAxMaxEdit", QStringLiteral("9"));
+            Teil<QPushButton>(dlg, "y_wie_x_Button")->setFocus(Qt::TabFocusReason);
+            Eintragen(dlg, "yAxMaxEdit", QStringLiteral("7"));
+            QTest::keyClick(Teil<QLineEdit>(dlg, "yAxMaxEdit"), Qt::Key_Return);
+            QVERIFY(!dlg->isVisible());
+            QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        }));
+        const CoordinateSystemSettings& ks = Dok().Koordinatensystem();
+        QCOMPARE(double(ks.Achse[AchseX].Oben), 9.0);
+        QCOMPARE(double(ks.Achse[AchseY].Oben), 7.0);
+    }
+
+    // Leaving an edit takes that edit only and warns once, although the
+    // warning box takes the focus from the window.
+    void verlassenWarntEinmalUndNimmtNurDasFeld()
+    {
+        QVERIFY(Oeffnen(0, [this](TKoordDLGForm* dlg) {
+            dlg->Warnen = [this, dlg](const QString& text) {
+                warnungen << text;
+                QTimer::singleShot(20, [] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+                });
+                QMessageBox::warning(dlg, QStringLiteral("Stereon"), text);
+            };
+            QApplication::setActiveWindow(dlg);
+            QCOMPARE(QApplication::activeWindow(), dlg);
+            Eintragen(dlg, "xAxMinEdit", QStringLiteral("abc"));
+            Teil<QLineEdit>(dlg, "xAxMaxEdit")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(warnungen, QStringList{QStringLiteral("abc ist keine gültige Dezimalzahl.")});
+            warnungen.clear();
+            // The other edit of the axis holds no number: not its turn.
+            Teil<QLineEdit>(dlg, "xAxMinEdit")->setText(QStringLiteral("abc"));
+            Eintragen(dlg, "xAxMaxEdit", QStringLiteral("8"));
+            Teil<QLineEdit>(dlg, "yAxMinEdit")->setFocus(Qt::TabFocusReason);
+            QVERIFY2(warnungen.isEmpty(), qPrintable(warnungen.join(QLatin1Char('|'))));
+            QCOMPARE(Teil<QLineEdit>(dlg, "xAxMaxEdit")->text(), QStringLiteral("8"));
+            dlg->reject();
+        }));
+    }
+
+    // The preview draws the sphere's circle only with "Mit Sphäre zeichnen".
+    void vorschauFolgtDerSphaerenoption()
+    {
+        for (const bool an : {false, true}) {
+            haupt->Ausgabeoptionen().MitSphaere = an;
+            bool gezeigt = !an;
+            QVERIFY(Oeffnen(0, [&gezeigt](TKoordDLGForm* dlg) {
+                gezeigt = dlg->findChild<TKoordVorschau*>()->MitSphaere();
+                dlg->reject();
+            }));
+            QCOMPARE(gezeigt, an);
+        }
     }
 
     void punktWirdZumKommaUnterDeutscherEinstellung()

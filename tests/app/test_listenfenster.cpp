@@ -112,6 +112,54 @@ private slots:
         QCOMPARE(liste->windowTitle(), QStringLiteral("Objekte"));
     }
 
+    // The list stays above the frame only, not above the help window; its
+    // name column takes the grid's width less the three
+    // picture columns and 5 pixels, so 12-character names fit.
+    void nurUeberDemRahmenUndBreiteNamensspalte()
+    {
+        QVERIFY(!(liste->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(liste->parentWidget(), static_cast<QWidget*>(haupt));
+        QHeaderView* kopf = liste->Gitter().horizontalHeader();
+        const int rest = liste->Gitter().viewport()->width() - 3 * kopf->sectionSize(0) - 5;
+        QCOMPARE(kopf->sectionSize(1), rest);
+        for (int s : {0, 2, 3}) QCOMPARE(kopf->sectionSize(s), 21);
+        QVERIFY2(kopf->sectionSize(1) >= liste->Gitter().fontMetrics().horizontalAdvance(QStringLiteral("Schnittpunkt")) + 1,
+                 qPrintable(QString::number(kopf->sectionSize(1))));
+    }
+
+    // Undo gives the keyboard to the list, where the restored elements are.
+    void rueckgaengigGibtDerListeDieTastatur()
+    {
+        QApplication::setActiveWindow(haupt);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(haupt));
+        {
+            const TDokument::Sammeln einmal(Dok());
+            Dok().SchrittBenennen(QStringLiteral("Test"));
+            TAufbau(Dok()).Punkt(2, 2, 2, "R");
+        }
+        haupt->RueckgaengigClick();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(liste));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&liste->Gitter()));
+    }
+
+    // A double click on the header edits the first element (the header's
+    // press makes it the current one).
+    void doppelklickAufDenKopfBearbeitetDasErste()
+    {
+        QString titel, name;
+        ImModalen([&](QWidget* dlg) {
+            titel = dlg->windowTitle();
+            if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("Name"))) name = e->text();
+        });
+        QHeaderView* kopf = liste->Gitter().horizontalHeader();
+        const QPoint ort(kopf->sectionViewportPosition(1) + 5, kopf->height() / 2);
+        // As the window system sends it: press, release, then the double click.
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, ort);
+        QTest::mouseDClick(kopf->viewport(), Qt::LeftButton, {}, ort);
+        QCOMPARE(titel, QStringLiteral("Festlegen eines Punktes"));
+        QCOMPARE(name, Dok().Liste().Element(1)->Name);
+    }
+
     void zeilenFolgenDemDokument()
     {
         QCOMPARE(liste->Zeilenzahl(), 7);

@@ -1,4 +1,8 @@
+#include "app/Rueckfrage.h"
 #include "app/SplashForm.h"
+
+#include <QApplication>
+#include <QMessageBox>
 
 #include <QPointer>
 #include <QPushButton>
@@ -8,6 +12,24 @@
 class TestSplash : public QObject {
     Q_OBJECT
 private slots:
+    // A message box (a start file's warning) closes the picture before it
+    // shows, so the box is not hidden behind it and "&Weiter" is never blocked.
+    void schliesstVorEinerMeldung()
+    {
+        QPointer<TSplashForm> s = new TSplashForm;
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        bool bildSichtbar = true;
+        QTimer::singleShot(0, [&] {
+            bildSichtbar = s && s->isVisible();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+        TDialogRueckfrage rueckfrage;
+        rueckfrage.Warnung(QStringLiteral("Stereon"), QStringLiteral("Die Datei ist beschädigt."));
+        QVERIFY(!bildSichtbar);
+        QTRY_VERIFY(s.isNull());
+    }
+
     void schliesstNachFuenfzehnTicks()
     {
         QPointer<TSplashForm> s = new TSplashForm;

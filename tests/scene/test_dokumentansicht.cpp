@@ -93,3 +93,29 @@ TEST(Dokumentansicht, RahmenUmrandetDieSeite)
 }
 
 }  // namespace
+
+// The page outline and the sphere's circle of the screen drawing grow with
+// the pixel density as the lines and labels do: at ratio 2 they cover four
+// times the device pixels (twice as long, twice as wide).
+TEST(Dokumentansicht, RahmenUndSphaereWachsenMitDerPixeldichte)
+{
+    AnwendungSicherstellen();
+    TDokument dok;
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(dok.Koordinatensystem());
+    const auto dunkel = [&](qreal dichte) {
+        QImage bild(int(400 * dichte), int(300 * dichte), QImage::Format_RGB32);
+        bild.setDevicePixelRatio(dichte);
+        {
+            QPainter p(&bild);
+            ansicht.Zeichnen(p, QRect(0, 0, 400, 300), TAusgabemedium::Bildschirm, true, true);
+        }
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 128;
+        return n;
+    };
+    const int einfach = dunkel(1), doppelt = dunkel(2);
+    ASSERT_GT(einfach, 100);
+    EXPECT_GE(doppelt, 3.5 * einfach) << einfach << " -> " << doppelt;
+}

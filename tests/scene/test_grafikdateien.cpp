@@ -6,6 +6,7 @@
 #include "document/Dokument.h"
 #include "scene/Dokumentansicht.h"
 #include "scene/Grafikdatei.h"
+#include "testbau/Bildvergleich.h"
 
 #include <QFile>
 #include <QImage>
@@ -91,43 +92,6 @@ bool Schreiben(const QString& datei, const QByteArray& daten)
 {
     QFile f(datei);
     return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
-}
-
-// A quarter of the size, each pixel the mean of a 4 x 4 block.
-QImage Viertel(const QImage& bild)
-{
-    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
-    QImage klein(b.width() / 4, b.height() / 4, QImage::Format_RGB32);
-    for (int y = 0; y < klein.height(); ++y)
-        for (int x = 0; x < klein.width(); ++x) {
-            int r = 0, g = 0, bl = 0;
-            for (int dy = 0; dy < 4; ++dy)
-                for (int dx = 0; dx < 4; ++dx) {
-                    const QRgb p = b.pixel(4 * x + dx, 4 * y + dy);
-                    r += qRed(p), g += qGreen(p), bl += qBlue(p);
-                }
-            klein.setPixel(x, y, qRgb(r / 16, g / 16, bl / 16));
-        }
-    return klein;
-}
-
-// Share of the drawing's pixels (not white in the reference) whose colour
-// differs by more than 8 % in some channel.
-double Abweichung(const QImage& referenz, const QImage& bild)
-{
-    const QImage a = Viertel(referenz), b = Viertel(bild);
-    if (a.size() != b.size()) return 1;
-    int zeichnung = 0, anders = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if ((p & 0xFFFFFF) == 0xFFFFFF) continue;
-            ++zeichnung;
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            if (d > 0.08 * 255) ++anders;
-        }
-    return zeichnung ? double(anders) / zeichnung : 1;
 }
 
 TGrafikauftrag Auftrag(int breite, int hoehe)

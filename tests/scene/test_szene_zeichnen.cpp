@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "kernel/Matrix.h"
+#include "kernel/Zahlenausgabe.h"
 #include "SzenenHilfe.h"
 
 namespace {
@@ -372,3 +373,78 @@ TEST_F(Zeichnen, PickingPointsLinesAndPlanes)
 }
 
 }  // namespace
+
+// The number at an axis's end in plain notation, rounded to one significant
+// digit as before: pupils read "1E1" as an error.
+TEST(Markenzahl, SchlichteSchreibweise)
+{
+    TZahlenausgabe vorher = Zahlenausgabe();
+    Zahlenausgabe().Dezimaltrenner = QLatin1Char(',');
+    const struct {
+        Real wert;
+        const char* text;
+    } faelle[] = {{10, "10"}, {0.5L, "0,5"}, {20, "20"}, {4, "4"}, {100, "100"},   {200, "200"},
+                  {-10, "-10"}, {0.05L, "0,05"}, {0, "0"}, {96, "100"}, {-0.5L, "-0,5"}};
+    for (const auto& f : faelle) EXPECT_EQ(Markenzahl(f.wert), QString::fromLatin1(f.text)) << double(f.wert);
+    Zahlenausgabe() = vorher;
+}
+
+// On a screen of double pixel density (the window's buffer has the ratio
+// 2) every line is twice as many device pixels wide as at ratio 1, as the
+// labels are twice as high.
+TEST_F(Zeichnen, LinienWachsenMitDerPixeldichte)
+{
+    const int g = szene.AddLine(Nullvektor, {0, 1, 0});
+    szene.SetPen(g, Blau, 1, Stiftstil::Voll);
+    const int d = szene.AddLine({0, 0, 2}, {0, 1, 0});
+    szene.SetPen(d, Blau, 400, Stiftstil::Voll);
+    Fertig();
+    // Pixels of the line colour in the column through the middle, near the
+    // line's height.
+    const auto breite = [&](qreal dichte, int linie) {
+        const int b = 400, h = 400;
+        QImage bild(int(b * dichte), int(h * dichte), QImage::Format_RGB32);
+        bild.setDevicePixelRatio(dichte);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            p.setTransform(box.LogischZuGeraet(b, h));
+            szene.Draw(p);
+        }
+        const QPointF mitte = box.LogischZuGeraet(b, h).map(
+            QPointF(Bildpunkt({0, 0, linie == g ? 0.0L : 2.0L}).x, Bildpunkt({0, 0, linie == g ? 0.0L : 2.0L}).y));
+        const int x = int((mitte.x() + 40) * dichte), y0 = int(mitte.y() * dichte);
+        int n = 0;
+        for (int y = std::max(0, y0 - int(20 * dichte)); y < std::min(bild.height(), y0 + int(20 * dichte)); ++y)
+            n += (bild.pixel(x, y) & 0xFFFFFF) == Rgb(Blau);
+        return n;
+    };
+    for (int linie : {g, d}) {
+        const int einfach = breite(1, linie), doppelt = breite(2, linie);
+        EXPECT_GE(einfach, 1) << linie;
+        EXPECT_GE(doppelt, 2 * einfach) << linie << ": " << einfach << " -> " << doppelt;
+        EXPECT_LE(doppelt, 2 * einfach + 1) << linie << ": " << einfach << " -> " << doppelt;
+    }
+}
+
+// In a small window (tiled document windows) the labels keep a readable
+// size instead of shrinking with the drawing.
+TEST_F(Zeichnen, BeschriftungBleibtLesbar)
+{
+    const int p = szene.AddPoint({0, 0, 0});
+    szene.SetPointForm(p, 0, 0);
+    szene.SetLabel(p, QStringLiteral("H"), 3, Blau);
+    szene.ShowLabel(p, true);
+    Fertig();
+    // The height of the letter's pixels in a picture of 120 x 120 pixels.
+    const TBild bild(szene, box, 120, 120);
+    int oben = bild.bild.height(), unten = -1;
+    for (int y = 0; y < bild.bild.height(); ++y)
+        for (int x = 0; x < bild.bild.width(); ++x)
+            if ((bild.bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    ASSERT_GE(unten, oben);
+    EXPECT_GE(unten - oben + 1, 6) << "Buchstabe " << unten - oben + 1 << " Pixel hoch";
+}
