@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-tAnaGraphBox::tAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const TAusgabeoptionen& optionen,
+TAnaGraphBox::TAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const TAusgabeoptionen& optionen,
                            QWidget* eltern)
     : QScrollArea(eltern), dokument_(dokument), ansicht_(ansicht), optionen_(optionen)
 {
@@ -24,33 +24,33 @@ tAnaGraphBox::tAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const
     setWidget(flaeche_);
 }
 
-tAnaGraphBox::~tAnaGraphBox() = default;
+TAnaGraphBox::~TAnaGraphBox() = default;
 
-QSize tAnaGraphBox::Flaechengroesse() const { return flaeche_->size(); }
+QSize TAnaGraphBox::Flaechengroesse() const { return flaeche_->size(); }
 
-QTransform tAnaGraphBox::Transformation() const
+QTransform TAnaGraphBox::Transformation() const
 {
     return ansicht_.Transformation(flaeche_->rect());
 }
 
-TLogPunkt tAnaGraphBox::Logisch(const QPoint& geraet) const
+TLogPunkt TAnaGraphBox::Logisch(const QPoint& geraet) const
 {
     const QPointF l = Transformation().inverted().map(QPointF(geraet));
     return TLogPunkt{static_cast<std::int32_t>(std::lround(l.x())), static_cast<std::int32_t>(std::lround(l.y()))};
 }
 
-QPoint tAnaGraphBox::Geraet(const TLogPunkt& logisch) const
+QPoint TAnaGraphBox::Geraet(const TLogPunkt& logisch) const
 {
     return Transformation().map(QPointF(logisch.x, logisch.y)).toPoint();
 }
 
-bool tAnaGraphBox::PufferPasst() const
+bool TAnaGraphBox::PufferPasst() const
 {
     return puffer_.deviceIndependentSize().toSize() == flaeche_->size() &&
            puffer_.devicePixelRatio() == flaeche_->devicePixelRatioF();
 }
 
-void tAnaGraphBox::PufferZeichnen()
+void TAnaGraphBox::PufferZeichnen()
 {
     const QSize groesse = flaeche_->size();
     if (groesse.isEmpty()) return;
@@ -66,14 +66,14 @@ void tAnaGraphBox::PufferZeichnen()
     allesNeu_ = false;
 }
 
-void tAnaGraphBox::Neuzeichnen()
+void TAnaGraphBox::Neuzeichnen()
 {
     allesNeu_ = true;
     PufferZeichnen();
     flaeche_->update();
 }
 
-void tAnaGraphBox::Druecken(const QPoint& ort, bool doppelklick)
+void TAnaGraphBox::Druecken(const QPoint& ort, bool doppelklick)
 {
     bewegt_ = false;
     if (doppelklick) doppelklick_ = true;
@@ -83,7 +83,7 @@ void tAnaGraphBox::Druecken(const QPoint& ort, bool doppelklick)
     }
 }
 
-void tAnaGraphBox::Bewegen(const QPoint& ort)
+void TAnaGraphBox::Bewegen(const QPoint& ort)
 {
     if (!ziehen_ || flaeche_->size().isEmpty()) return;
     const TLogPunkt jetzt = Logisch(ort);
@@ -95,13 +95,13 @@ void tAnaGraphBox::Bewegen(const QPoint& ort)
     bewegt_ = true;
 }
 
-void tAnaGraphBox::Loslassen(const QPoint& ort)
+void TAnaGraphBox::Loslassen(const QPoint& ort)
 {
     if (!bewegt_) Klicken(Logisch(ort));
     ziehen_ = false;
 }
 
-void tAnaGraphBox::Klicken(const TLogPunkt& punkt)
+void TAnaGraphBox::Klicken(const TLogPunkt& punkt)
 {
     const int gewaehlt = ansicht_.ElementAmPunkt(dokument_.Liste(), punkt);
     if (!gewaehlt) return;

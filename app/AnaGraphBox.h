@@ -13,15 +13,15 @@ class TZeichenflaeche;
 // the document's view through an off-screen image of the visible part, made
 // at the screen's pixel density. Dragging with the left button turns the
 // view; a click marks the element under the mouse.
-class tAnaGraphBox : public QScrollArea {
+class TAnaGraphBox : public QScrollArea {
     Q_OBJECT
 public:
-    tAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const TAusgabeoptionen& optionen,
+    TAnaGraphBox(TDokument& dokument, TDokumentansicht& ansicht, const TAusgabeoptionen& optionen,
                  QWidget* eltern = nullptr);
-    ~tAnaGraphBox() override;
+    ~TAnaGraphBox() override;
 
     TGraphBoxAbbildung& Abbildung() { return ansicht_.Abbildung(); }
-    tGSzene& Szene() { return ansicht_.Szene(); }
+    TGSzene& Szene() { return ansicht_.Szene(); }
     TDrehSphaere& Sphaere() { return ansicht_.Sphaere(); }
     const QImage& Puffer() const { return puffer_; }
     bool Zieht() const { return ziehen_; }

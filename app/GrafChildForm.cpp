@@ -13,14 +13,14 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
+TGrafChildForm::TGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
                                QWidget* eltern)
     : QWidget(eltern), haupt_(hauptfenster), fensternummer_(fensternummer), dokument_(std::move(dokument))
 {
     // The form takes the keys itself so that its controls never act on them.
     setFocusPolicy(Qt::StrongFocus);
     setProperty("Hilfekontext", 1300);
-    box_ = new tAnaGraphBox(*dokument_, ansicht_, haupt_.Ausgabeoptionen(), this);
+    box_ = new TAnaGraphBox(*dokument_, ansicht_, haupt_.Ausgabeoptionen(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box_);
@@ -28,27 +28,27 @@ tGrafChildForm::tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     Ansichtzuruecksetzen();
 
     connect(dokument_.get(), &TDokument::ElementeGeaendert, this, [this] { SzeneNeuAufbauen(); });
-    connect(dokument_.get(), &TDokument::AnsichtGeaendert, this, &tGrafChildForm::AnsichtGeaendert);
-    connect(dokument_.get(), &TDokument::TitelGeaendert, this, &tGrafChildForm::TitelSetzen);
+    connect(dokument_.get(), &TDokument::AnsichtGeaendert, this, &TGrafChildForm::AnsichtGeaendert);
+    connect(dokument_.get(), &TDokument::TitelGeaendert, this, &TGrafChildForm::TitelSetzen);
     connect(dokument_.get(), &TDokument::GeaendertGewechselt, this, &QWidget::setWindowModified);
     connect(dokument_.get(), &TDokument::MeldungenBereit, this, [this] {
         if (zurueckhalten_ == 0) MeldungenZeigen();
     });
 }
 
-tGrafChildForm::~tGrafChildForm()
+TGrafChildForm::~TGrafChildForm()
 {
     // The graph box refers to the document and the view, which go before
     // the children.
     delete box_;
 }
 
-bool tGrafChildForm::Mehrfachwahl() const
+bool TGrafChildForm::Mehrfachwahl() const
 {
     return box_->Mehrfachwahl;
 }
 
-void tGrafChildForm::FormShow()
+void TGrafChildForm::FormShow()
 {
     dokument_->DarstellungsbereichAnpassen();
     Ansichteinrichten();
@@ -56,41 +56,41 @@ void tGrafChildForm::FormShow()
     setWindowModified(dokument_->Geaendert());
 }
 
-void tGrafChildForm::TitelSetzen()
+void TGrafChildForm::TitelSetzen()
 {
     setWindowTitle(dokument_->Titel() + QStringLiteral("[*]"));
 }
 
-void tGrafChildForm::Ansichteinrichten()
+void TGrafChildForm::Ansichteinrichten()
 {
     ansicht_.Einrichten(dokument_->Koordinatensystem());
 }
 
-void tGrafChildForm::AnsichtGeaendert()
+void TGrafChildForm::AnsichtGeaendert()
 {
     Ansichteinrichten();
     SzeneNeuAufbauen();
 }
 
-void tGrafChildForm::Ansichtzuruecksetzen()
+void TGrafChildForm::Ansichtzuruecksetzen()
 {
     ansicht_.Startansicht();
     if (ansicht_.Szene().Projiziert()) Neuzeichnen();
 }
 
-void tGrafChildForm::Neuzeichnen()
+void TGrafChildForm::Neuzeichnen()
 {
     box_->Neuzeichnen();
 }
 
-void tGrafChildForm::SzeneNeuAufbauen(bool startansicht)
+void TGrafChildForm::SzeneNeuAufbauen(bool startansicht)
 {
     const TMatrix4 drehung = startansicht ? Startdrehung() : ansicht_.Szene().GetRotation();
     ansicht_.Neuaufbau(*dokument_, drehung);
     Neuzeichnen();
 }
 
-void tGrafChildForm::MeldungenZeigen()
+void TGrafChildForm::MeldungenZeigen()
 {
     // A box shown here may let more evaluations finish: each text once.
     while (dokument_->MeldungenOffen())
@@ -98,28 +98,28 @@ void tGrafChildForm::MeldungenZeigen()
             haupt_.Rueckfrage().Warnung(QStringLiteral("Stereon"), text);
 }
 
-tGrafChildForm::Zurueckhalten::Zurueckhalten(tGrafChildForm& fenster) : fenster_(fenster)
+TGrafChildForm::Zurueckhalten::Zurueckhalten(TGrafChildForm& fenster) : fenster_(fenster)
 {
     ++fenster_.zurueckhalten_;
 }
 
-tGrafChildForm::Zurueckhalten::~Zurueckhalten()
+TGrafChildForm::Zurueckhalten::~Zurueckhalten()
 {
     --fenster_.zurueckhalten_;
 }
 
-bool tGrafChildForm::FormCloseQuery()
+bool TGrafChildForm::FormCloseQuery()
 {
     return haupt_.Dateibefehle().SchliessenErlaubt(*dokument_);
 }
 
-bool tGrafChildForm::Schliessen()
+bool TGrafChildForm::Schliessen()
 {
     if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget())) return rahmen->close();
     return close();
 }
 
-void tGrafChildForm::closeEvent(QCloseEvent* e)
+void TGrafChildForm::closeEvent(QCloseEvent* e)
 {
     if (geschlossen_) return e->accept();
     if (!abfrageErledigt_ && !FormCloseQuery()) return e->ignore();
@@ -128,27 +128,27 @@ void tGrafChildForm::closeEvent(QCloseEvent* e)
     emit Geschlossen(this);
 }
 
-void tGrafChildForm::keyPressEvent(QKeyEvent* e)
+void TGrafChildForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Control) box_->Mehrfachwahl = true;
     if (e->key() == Qt::Key_F1) return e->ignore();
     e->accept();
 }
 
-void tGrafChildForm::keyReleaseEvent(QKeyEvent* e)
+void TGrafChildForm::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Control) box_->Mehrfachwahl = false;
     if (e->key() == Qt::Key_F1) return e->ignore();
     e->accept();
 }
 
-void tGrafChildForm::MarkierungAuswerten()
+void TGrafChildForm::MarkierungAuswerten()
 {
     ::MarkierungAuswerten(dokument_->Liste(), angebot_);
     AngebotZeigen(angebot_, haupt_.Menue(), popup_);
 }
 
-void tGrafChildForm::contextMenuEvent(QContextMenuEvent* e)
+void TGrafChildForm::contextMenuEvent(QContextMenuEvent* e)
 {
     MarkierungAuswerten();
     popup_.Menue->popup(e->globalPos());

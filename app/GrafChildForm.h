@@ -10,26 +10,26 @@
 
 class TDokument;
 class TMainForm;
-class tAnaGraphBox;
+class TAnaGraphBox;
 
 // The window of one open document, a child of the frame's document area. It
 // owns the document and its view and shows them: it listens to the
 // document's signals and rebuilds, redraws and retitles itself; it changes
 // nothing in the document but through the document's own operations.
-class tGrafChildForm : public QWidget {
+class TGrafChildForm : public QWidget {
     Q_OBJECT
 public:
     // The document must be given; the window owns it from now on.
-    tGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
+    TGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
                    QWidget* eltern = nullptr);
-    ~tGrafChildForm() override;
+    ~TGrafChildForm() override;
 
     int Fensternummer() const { return fensternummer_; }
     bool Mehrfachwahl() const;
     TDokument& Dokument() { return *dokument_; }
     const TDokument& Dokument() const { return *dokument_; }
     TDokumentansicht& Ansicht() { return ansicht_; }
-    tAnaGraphBox& GraphBox() { return *box_; }
+    TAnaGraphBox& GraphBox() { return *box_; }
     const TGrafchildPopup& Popup() const { return popup_; }
 
     // Sets up the view of the new document and names the window.
@@ -51,13 +51,13 @@ public:
     void MeldungenZeigen();
     class Zurueckhalten {
     public:
-        explicit Zurueckhalten(tGrafChildForm& fenster);
+        explicit Zurueckhalten(TGrafChildForm& fenster);
         ~Zurueckhalten();
         Zurueckhalten(const Zurueckhalten&) = delete;
         Zurueckhalten& operator=(const Zurueckhalten&) = delete;
 
     private:
-        tGrafChildForm& fenster_;
+        TGrafChildForm& fenster_;
     };
 
     // Evaluates the marks of the document and shows their offer on the main
@@ -74,7 +74,7 @@ public:
     bool Schliessen();
 
 signals:
-    void Geschlossen(tGrafChildForm* fenster);
+    void Geschlossen(TGrafChildForm* fenster);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -90,7 +90,7 @@ private:
     int fensternummer_;
     std::unique_ptr<TDokument> dokument_;
     TDokumentansicht ansicht_;
-    tAnaGraphBox* box_ = nullptr;
+    TAnaGraphBox* box_ = nullptr;
     TGrafchildPopup popup_;
     TBefehlsangebot angebot_;
     bool abfrageErledigt_ = false;

@@ -336,7 +336,7 @@ int TListenformular::Zeilenzahl() const
     return modell_->rowCount() + 1;
 }
 
-void TListenformular::DokumentZeigen(tGrafChildForm* fenster)
+void TListenformular::DokumentZeigen(TGrafChildForm* fenster)
 {
     AnzeigeBeenden();
     for (const auto& v : verbindungen_) disconnect(v);
@@ -351,7 +351,7 @@ void TListenformular::DokumentZeigen(tGrafChildForm* fenster)
             connect(d, &TDokument::ReihenfolgeGeaendert, this, auffrischen),
             connect(d, &TDokument::RueckgaengigGewechselt, this, auffrischen),
             // Flags held for a rebuild take effect before the document goes.
-            connect(fenster, &tGrafChildForm::Geschlossen, this, [this] { AnzeigeBeenden(); }),
+            connect(fenster, &TGrafChildForm::Geschlossen, this, [this] { AnzeigeBeenden(); }),
         };
         setWindowTitle(QStringLiteral("Objekte"));
     }

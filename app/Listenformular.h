@@ -15,7 +15,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class TMainForm;
-class tGrafChildForm;
+class TGrafChildForm;
 
 // The grid of the list window. It reports the user's clicks and nothing
 // else: it has no selection and no keyboard navigation of its own, so rows
@@ -78,7 +78,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
-    void DokumentZeigen(tGrafChildForm* fenster);
+    void DokumentZeigen(TGrafChildForm* fenster);
     void Leeren();
     void Auffrischen();
     void PopupAuswerten();
@@ -90,7 +90,7 @@ private:
     TDokument* Dokument() const;
 
     TMainForm& haupt_;
-    QPointer<tGrafChildForm> fenster_;
+    QPointer<TGrafChildForm> fenster_;
     QList<QMetaObject::Connection> verbindungen_;
     QAbstractTableModel* modell_ = nullptr;
     TListengitter* gitter_ = nullptr;

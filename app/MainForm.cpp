@@ -167,29 +167,29 @@ void TMainForm::HilfeSetzen(THilfe* hilfe)
     elementdialoge_->HilfeSetzen(hilfe_);
 }
 
-QList<tGrafChildForm*> TMainForm::Dokumentfenster() const
+QList<TGrafChildForm*> TMainForm::Dokumentfenster() const
 {
-    QList<tGrafChildForm*> liste;
+    QList<TGrafChildForm*> liste;
     for (const auto& f : offen_)
         if (f) liste.append(f.data());
     return liste;
 }
 
-tGrafChildForm* TMainForm::AktivesDokument() const
+TGrafChildForm* TMainForm::AktivesDokument() const
 {
     auto* rahmen = flaeche_->currentSubWindow();
     if (!rahmen) return nullptr;
-    auto* fenster = qobject_cast<tGrafChildForm*>(rahmen->widget());
+    auto* fenster = qobject_cast<TGrafChildForm*>(rahmen->widget());
     return Dokumentfenster().contains(fenster) ? fenster : nullptr;
 }
 
-QList<tGrafChildForm*> TMainForm::FensterInStapelfolge() const
+QList<TGrafChildForm*> TMainForm::FensterInStapelfolge() const
 {
-    QList<tGrafChildForm*> liste;
+    QList<TGrafChildForm*> liste;
     const auto offen = Dokumentfenster();
     const auto rahmen = flaeche_->subWindowList(QMdiArea::StackingOrder);
     for (auto it = rahmen.crbegin(); it != rahmen.crend(); ++it) {
-        auto* f = qobject_cast<tGrafChildForm*>((*it)->widget());
+        auto* f = qobject_cast<TGrafChildForm*>((*it)->widget());
         if (f && offen.contains(f)) liste.append(f);
     }
     return liste;
@@ -219,17 +219,17 @@ void TMainForm::UpdateMenuItems()
     m.ZoomIn->setShortcut(QKeySequence(Qt::Key_PageDown));
 }
 
-tGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument)
+TGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument)
 {
     ++dokumentzaehler_;
     if (!dokument) dokument = dateibefehle_.Neu(dokumentzaehler_);
-    auto* fenster = new tGrafChildForm(*this, dokumentzaehler_, std::move(dokument));
+    auto* fenster = new TGrafChildForm(*this, dokumentzaehler_, std::move(dokument));
     auto* rahmen = flaeche_->addSubWindow(fenster);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setMinimumSize(150, 100);
     offen_.append(fenster);
-    connect(fenster, &tGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
-    connect(&fenster->GraphBox(), &tAnaGraphBox::ElementDoppelklick, this, &TMainForm::ElementBearbeiten);
+    connect(fenster, &TGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
+    connect(&fenster->GraphBox(), &TAnaGraphBox::ElementDoppelklick, this, &TMainForm::ElementBearbeiten);
     // Read-only documents may not be saved under their name: the menu follows.
     connect(&fenster->Dokument(), &TDokument::TitelGeaendert, this, &TMainForm::UpdateMenuItems);
     // The Delete key acts when something is marked; undo follows the snapshot.
@@ -253,7 +253,7 @@ void TMainForm::NeuClick()
 void TMainForm::OeffnenClick(bool einfuegen)
 {
     if (einfuegen) {
-        tGrafChildForm* ziel = AktivesDokument();
+        TGrafChildForm* ziel = AktivesDokument();
         if (!ziel || !dateibefehle_.Einfuegen(ziel->Dokument())) return;
         // The document has told its window about the new elements.
         ziel->Ansichtzuruecksetzen();
@@ -266,7 +266,7 @@ void TMainForm::OeffnenClick(bool einfuegen)
 void TMainForm::GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument)
 {
     if (!dokument) return;
-    tGrafChildForm* ziel = DokumentfensterErzeugen(std::move(dokument));
+    TGrafChildForm* ziel = DokumentfensterErzeugen(std::move(dokument));
     UpdateMenuItems();
     ziel->SzeneNeuAufbauen(true);
     // What the evaluation of the file found, over the drawing.
@@ -286,7 +286,7 @@ int TMainForm::DateienOeffnen(const QStringList& pfade)
 
 bool TMainForm::OffenesDokumentZeigen(const QString& pfad)
 {
-    for (tGrafChildForm* fenster : Dokumentfenster()) {
+    for (TGrafChildForm* fenster : Dokumentfenster()) {
         // A new document's name ("neu1.orx") names no file yet.
         const QString name = fenster->Dokument().Dateiname();
         if (!QFileInfo(name).isAbsolute() || !GleicheDatei(name, pfad)) continue;
@@ -331,7 +331,7 @@ void TMainForm::FensterAktiviert(QMdiSubWindow*)
     zuletztAktiv_ = aktiv;
 }
 
-void TMainForm::DokumentGeschlossen(tGrafChildForm* fenster)
+void TMainForm::DokumentGeschlossen(TGrafChildForm* fenster)
 {
     offen_.removeAll(fenster);
     --dokumentzaehler_;
@@ -359,7 +359,7 @@ void TMainForm::DruckereinstellungenClick()
     rueckfrage_.Druckereinstellungen(*drucker_);
 }
 
-bool TMainForm::AusgabeoptionenFragen(tGrafChildForm& fenster)
+bool TMainForm::AusgabeoptionenFragen(TGrafChildForm& fenster)
 {
     TGraphBoxAbbildung& box = fenster.Ansicht().Abbildung();
     box.PixellaengeX = box.PixellaengeY = Pixellaenge(fenster.GraphBox());
@@ -501,7 +501,7 @@ void TMainForm::LoeschenClick()
     auto* f = AktivesDokument();
     if (!f) return;
     {
-        const tGrafChildForm::Zurueckhalten erst(*f);
+        const TGrafChildForm::Zurueckhalten erst(*f);
         MarkierteLoeschen(f->Dokument(), rueckfrage_);
     }
     f->MeldungenZeigen();
@@ -526,7 +526,7 @@ void TMainForm::BefehlClick(TBefehl befehl)
     {
         // The command's own boxes come first, then what the evaluation of
         // its change has to say.
-        const tGrafChildForm::Zurueckhalten erst(*f);
+        const TGrafChildForm::Zurueckhalten erst(*f);
         const TBefehlsergebnis ergebnis = BefehlAusfuehren(f->Dokument(), befehl);
         for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
             if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
@@ -569,7 +569,7 @@ void TMainForm::FensterlisteAufbauen()
     const auto fenster = Dokumentfenster();
     const auto* aktiv = AktivesDokument();
     for (int i = 0; i < fenster.size(); ++i) {
-        tGrafChildForm* f = fenster[i];
+        TGrafChildForm* f = fenster[i];
         auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->Dokument().Titel()), menue_.Fenster);
         a->setCheckable(true);
         a->setChecked(f == aktiv);

@@ -25,7 +25,7 @@ class THilfe;
 class TFensterRueckfrage;
 class TFensterhilfe;
 class THilfe;
-class tGrafChildForm;
+class TGrafChildForm;
 struct TEinstellungen;
 
 // The frame of the program: a multi-document area with one child window per
@@ -67,9 +67,9 @@ public:
     // documents (+1 on creation, -1 when one closes).
     int Dokumentzaehler() const { return dokumentzaehler_; }
     // The open document windows, oldest first.
-    QList<tGrafChildForm*> Dokumentfenster() const;
+    QList<TGrafChildForm*> Dokumentfenster() const;
     // The active child window, or none.
-    tGrafChildForm* AktivesDokument() const;
+    TGrafChildForm* AktivesDokument() const;
 
     // Height of caption plus border of a document window, for placements.
     int Beschriftungshoehe() const;
@@ -80,7 +80,7 @@ public:
 
 signals:
     // A document window became the active one: the list window shows it.
-    void AktivesDokumentGewechselt(tGrafChildForm* fenster);
+    void AktivesDokumentGewechselt(TGrafChildForm* fenster);
     // The last document window closed: the list window empties itself.
     void LetztesDokumentGeschlossen();
 
@@ -149,8 +149,8 @@ protected:
 private:
     void MenueVerbinden();
     // The output options dialog for the active document; true on OK.
-    bool AusgabeoptionenFragen(tGrafChildForm& fenster);
-    tGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
+    bool AusgabeoptionenFragen(TGrafChildForm& fenster);
+    TGrafChildForm* DokumentfensterErzeugen(std::unique_ptr<TDokument> dokument);
     void GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument);
     void WartendeDateienOeffnen();
     // Activates the window of the document that holds the file; false when
@@ -159,11 +159,11 @@ private:
     void FensterlisteAufbauen();
     void PopupZeigen(const QPoint& ort);
     void Anordnen(bool nebeneinander);
-    void DokumentGeschlossen(tGrafChildForm* fenster);
+    void DokumentGeschlossen(TGrafChildForm* fenster);
     void FensterAktiviert(QMdiSubWindow* rahmen);
     void KinderImClientbereichHalten();
     // Child windows in the order of the platform's window list, topmost first.
-    QList<tGrafChildForm*> FensterInStapelfolge() const;
+    QList<TGrafChildForm*> FensterInStapelfolge() const;
 
     TFensterRueckfrage& rueckfrage_;
     TEinstellungsablage& ablage_;
@@ -180,11 +180,11 @@ private:
     QMenu* popup_ = nullptr;
     QList<QAction*> fensterliste_;
     std::unique_ptr<QPrinter> drucker_;
-    QList<QPointer<tGrafChildForm>> offen_;
+    QList<QPointer<TGrafChildForm>> offen_;
     QPointer<QWidget> listenfenster_;
     int dokumentzaehler_ = 0;
     int arbeitshoehe_ = 0;
-    QPointer<tGrafChildForm> zuletztAktiv_;
+    QPointer<TGrafChildForm> zuletztAktiv_;
     QStringList wartendeDateien_;
     QTimer* wartezeit_ = nullptr;
 };

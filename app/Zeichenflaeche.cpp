@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TZeichenflaeche::TZeichenflaeche(tAnaGraphBox& box, QWidget* eltern) : QWidget(eltern), box_(box)
+TZeichenflaeche::TZeichenflaeche(TAnaGraphBox& box, QWidget* eltern) : QWidget(eltern), box_(box)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);

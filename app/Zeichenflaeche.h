@@ -2,14 +2,14 @@
 
 #include <QWidget>
 
-class tAnaGraphBox;
+class TAnaGraphBox;
 
 // The paint area inside the graph box: shows the off-screen image and hands
 // the mouse to the box.
 class TZeichenflaeche : public QWidget {
     Q_OBJECT
 public:
-    TZeichenflaeche(tAnaGraphBox& box, QWidget* eltern);
+    TZeichenflaeche(TAnaGraphBox& box, QWidget* eltern);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -20,5 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    tAnaGraphBox& box_;
+    TAnaGraphBox& box_;
 };

@@ -14,7 +14,7 @@ TKoordVorschau::TKoordVorschau(QWidget* eltern) : QWidget(eltern)
 void TKoordVorschau::Aktualisieren(const CoordinateSystemSettings& ks)
 {
     ansicht_.Einrichten(ks);
-    tGSzene& szene = ansicht_.Szene();
+    TGSzene& szene = ansicht_.Szene();
     szene.Clear();
     KoordinatensystemHinzufuegen(szene, ks, false);
     szene.ResetRotation();

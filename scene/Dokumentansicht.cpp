@@ -156,7 +156,7 @@ TMatrix4 Startdrehung()
     return m;
 }
 
-void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, tGSzene& szene)
+void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, TGSzene& szene)
 {
     for (int i = 1; i <= liste.Anzahl; ++i) {
         const TDreiDBasisElement* e = liste.Element(i);

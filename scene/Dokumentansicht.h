@@ -38,8 +38,8 @@ public:
 
     TGraphBoxAbbildung& Abbildung() { return abbildung_; }
     const TGraphBoxAbbildung& Abbildung() const { return abbildung_; }
-    tGSzene& Szene() { return szene_; }
-    const tGSzene& Szene() const { return szene_; }
+    TGSzene& Szene() { return szene_; }
+    const TGSzene& Szene() const { return szene_; }
     TDrehSphaere& Sphaere() { return sphaere_; }
     const TDrehSphaere& Sphaere() const { return sphaere_; }
 
@@ -74,7 +74,7 @@ public:
 
 private:
     TGraphBoxAbbildung abbildung_;
-    tGSzene szene_;
+    TGSzene szene_;
     TDrehSphaere sphaere_;
     TSzenenzuordnung zuordnung_;
 };
@@ -92,4 +92,4 @@ TWeltRechteck Dokumentweltfenster(Real R);
 TMatrix4 Startdrehung();
 
 // Name labels of the visible elements on the first scene object of each.
-void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, tGSzene& szene);
+void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, TGSzene& szene);

@@ -60,19 +60,23 @@ void SpitzeImBildBreitHalten(TKoord2D bild[3], Real halbbreite)
     bild[2] = {fuss.x - d.x, fuss.y - d.y};
 }
 
-bool IstLinienart(char art) { return art == 'G' || art == 'R' || art == 'S' || art == 'A'; }
-bool IstEbenenart(char art) { return art == 'E' || art == 'K'; }
+bool IstLinienart(char art)
+{
+    using namespace Objektart;
+    return art == Gerade || art == Rand || art == Strecke || art == Achse;
+}
+bool IstEbenenart(char art) { return art == Objektart::Ebene || art == Objektart::Koordinatenebene; }
 
 }  // namespace
 
-tGSzene::tGSzene(const TGraphBoxAbbildung* besitzer) : besitzer_(besitzer)
+TGSzene::TGSzene(const TGraphBoxAbbildung* besitzer) : besitzer_(besitzer)
 {
     objekte_.reserve(MaxObjekte);
     stuecke_.reserve(MaxStuecke);
     for (int k = 0; k < MaxStuecke; ++k) folge_[k] = k + 1;
 }
 
-void tGSzene::Clear()
+void TGSzene::Clear()
 {
     objekte_.clear();
     stuecke_.clear();
@@ -81,7 +85,7 @@ void tGSzene::Clear()
     projiziert_ = false;
 }
 
-void tGSzene::SetRange(const TKoord3D& C, Real R)
+void TGSzene::SetRange(const TKoord3D& C, Real R)
 {
     Clear();
     C_ = C;
@@ -90,7 +94,7 @@ void tGSzene::SetRange(const TKoord3D& C, Real R)
 
 // --- building blocks ---------------------------------------------------------
 
-int tGSzene::NeuesObjekt(char art)
+int TGSzene::NeuesObjekt(char art)
 {
     objekte_.emplace_back();
     objekte_.back().Art = art;
@@ -99,7 +103,7 @@ int tGSzene::NeuesObjekt(char art)
     return index;
 }
 
-void tGSzene::LetztesObjektVerwerfen()
+void TGSzene::LetztesObjektVerwerfen()
 {
     const int index = Objektzahl();
     std::erase_if(stuecke_, [index](const TSzenenStueck& s) { return s.Objekt == index; });
@@ -107,7 +111,7 @@ void tGSzene::LetztesObjektVerwerfen()
     objekte_.pop_back();
 }
 
-int tGSzene::NeuesStueck(int objekt, TStueckart art)
+int TGSzene::NeuesStueck(int objekt, TStueckart art)
 {
     if (Stueckzahl() >= MaxStuecke) return 0;
     stuecke_.emplace_back();
@@ -122,7 +126,7 @@ int tGSzene::NeuesStueck(int objekt, TStueckart art)
     return Stueckzahl();
 }
 
-void tGSzene::LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const
+void TGSzene::LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const
 {
     const TSzenenObjekt& o = objekte_[s.Objekt - 1];
     s.t1 = t1;
@@ -133,7 +137,7 @@ void tGSzene::LinienstueckSetzen(TSzenenStueck& s, Real t1, Real t2) const
     BezugSetzen(s);
 }
 
-void tGSzene::BezugSetzen(TSzenenStueck& s)
+void TGSzene::BezugSetzen(TSzenenStueck& s)
 {
     switch (s.Art) {
     case TStueckart::Flaeche:
@@ -145,20 +149,20 @@ void tGSzene::BezugSetzen(TSzenenStueck& s)
     }
 }
 
-bool tGSzene::AufKugelKappen(const TKoord3D& B, const TKoord3D& v, Real& t1, Real& t2) const
+bool TGSzene::AufKugelKappen(const TKoord3D& B, const TKoord3D& v, Real& t1, Real& t2) const
 {
     return Bereich().AufKugelKappen(B, v, t1, t2);
 }
 
-void tGSzene::BeschriftungsankerSetzen(int index)
+void TGSzene::BeschriftungsankerSetzen(int index)
 {
     TSzenenObjekt& o = Obj(index);
     switch (o.Art) {
-    case 'P': o.Beschriftungsanker = o.B; break;
-    case 'G':
-    case 'R': o.Beschriftungsanker = o.B + o.tmax * o.v; break;
-    case 'S': o.Beschriftungsanker = o.B + ((o.tmin + o.tmax) / 2) * o.v; break;
-    case 'A': {
+    case Objektart::Punkt: o.Beschriftungsanker = o.B; break;
+    case Objektart::Gerade:
+    case Objektart::Rand: o.Beschriftungsanker = o.B + o.tmax * o.v; break;
+    case Objektart::Strecke: o.Beschriftungsanker = o.B + ((o.tmin + o.tmax) / 2) * o.v; break;
+    case Objektart::Achse: {
         TKoord3D a = o.tmax * o.v;
         if (o.v.y != 0) a.x += 0.3L;  // y-axis: label moved in +x
         else a.y += 0.3L;             // x- and z-axis: in +y
@@ -169,10 +173,10 @@ void tGSzene::BeschriftungsankerSetzen(int index)
     }
 }
 
-void tGSzene::PfeilspitzeSetzen(int index)
+void TGSzene::PfeilspitzeSetzen(int index)
 {
     TSzenenObjekt& o = Obj(index);
-    if (o.Art == 'A') {
+    if (o.Art == Objektart::Achse) {
         const TKoord3D basis = (o.tmax - 0.3L) * o.v;
         o.Pfeil[0] = o.tmax * o.v;
         o.Pfeil[1] = basis;
@@ -184,7 +188,7 @@ void tGSzene::PfeilspitzeSetzen(int index)
             o.Pfeil[1].y = -AchsspitzeHalbbreite;
             o.Pfeil[2].y = AchsspitzeHalbbreite;
         }
-    } else if (o.Art == 'S') {
+    } else if (o.Art == Objektart::Strecke) {
         const TKoord3D basis = o.B + (o.tmax - 0.3L) * o.v;
         o.Pfeil[0] = o.B + o.tmax * o.v;
         o.Pfeil[1] = basis;
@@ -201,7 +205,7 @@ void tGSzene::PfeilspitzeSetzen(int index)
     }
 }
 
-int tGSzene::EbenenFarbe() const
+int TGSzene::EbenenFarbe() const
 {
     int zahl = 0;
     for (const TSzenenObjekt& o : objekte_)
@@ -211,11 +215,11 @@ int tGSzene::EbenenFarbe() const
 
 // --- adding objects --------------------------------------------------------------
 
-int tGSzene::AddPoint(const TKoord3D& P)
+int TGSzene::AddPoint(const TKoord3D& P)
 {
     if (Objektzahl() > MaxObjekteVorLinie) return -1;
     if (!Bereich().PunktInnen(P)) return 0;
-    const int index = NeuesObjekt('P');
+    const int index = NeuesObjekt(Objektart::Punkt);
     Obj(index).B = P;
     Obj(index).Beschriftungsanker = P;
     if (const int s = NeuesStueck(index, TStueckart::Punkt)) {
@@ -226,7 +230,7 @@ int tGSzene::AddPoint(const TKoord3D& P)
     return index;
 }
 
-int tGSzene::Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real tmin, Real tmax)
+int TGSzene::Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real tmin, Real tmax)
 {
     const int index = NeuesObjekt(art);
     TSzenenObjekt& o = Obj(index);
@@ -241,36 +245,36 @@ int tGSzene::Linienobjekt(char art, const TKoord3D& B, const TKoord3D& v, Real t
     return index;
 }
 
-int tGSzene::AddLine(const TKoord3D& P, const TKoord3D& v)
+int TGSzene::AddLine(const TKoord3D& P, const TKoord3D& v)
 {
     if (Objektzahl() > MaxObjekteVorLinie) return -1;
     Real t1, t2;
     if (!AufKugelKappen(P, v, t1, t2)) return 0;
-    const int index = Linienobjekt('G', P, v, t1, t2);
+    const int index = Linienobjekt(Objektart::Gerade, P, v, t1, t2);
     BeschriftungsankerSetzen(index);
     return index;
 }
 
-int tGSzene::AddSegment(const TKoord3D& P, const TKoord3D& v, Real tmax, Real tmin)
+int TGSzene::AddSegment(const TKoord3D& P, const TKoord3D& v, Real tmax, Real tmin)
 {
     if (Objektzahl() > MaxObjekteVorLinie) return -1;
     Real a, b;
     if (!Bereich().StreckeKappen(P, v, tmin, tmax, a, b)) return 0;
-    const int index = Linienobjekt('S', P, v, a, b);
+    const int index = Linienobjekt(Objektart::Strecke, P, v, a, b);
     PfeilspitzeSetzen(index);
     BeschriftungsankerSetzen(index);
     return index;
 }
 
-int tGSzene::AddBoundedLine(const TKoord3D& P, const TKoord3D& Q, char art)
+int TGSzene::AddBoundedLine(const TKoord3D& P, const TKoord3D& Q, char art)
 {
-    if (Objektzahl() >= MaxObjekte || (art != 'G' && art != 'R')) return 0;
+    if (Objektzahl() >= MaxObjekte || (art != Objektart::Gerade && art != Objektart::Rand)) return 0;
     const int index = Linienobjekt(art, P, Q - P, 0, 1);
     Obj(index).Pickbar = false;
     return index;
 }
 
-void tGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecken)
+void TGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecken)
 {
     const int erstes = NeuesStueck(index, TStueckart::Flaeche);
     if (erstes) {
@@ -289,14 +293,14 @@ void tGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecke
     // The four edges; the first carries the plane's label, the third's end
     // point is the opposite corner the label is placed toward.
     for (int k = 0; k < 4; ++k) {
-        const int kante = AddBoundedLine(ecken[k], ecken[(k + 1) % 4], 'R');
+        const int kante = AddBoundedLine(ecken[k], ecken[(k + 1) % 4], Objektart::Rand);
         if (kante == 0) continue;
         Obj(kante).Besitzer = index;
         if (k == 0 || k == 2) Obj(kante).Beschriftungsanker = ecken[(k + 1) % 4];
     }
 }
 
-int tGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
+int TGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
 {
     if (Objektzahl() > MaxObjekteVorEbene) return -1;
     TKoord3D n = Vektorprodukt(u, w);
@@ -328,7 +332,7 @@ int tGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
     const TKoord3D F = (abstand / betrag) * n;
 
     const int farbe = EbenenFarbe() % 10;
-    const int index = NeuesObjekt('E');
+    const int index = NeuesObjekt(Objektart::Ebene);
     TSzenenObjekt& o = Obj(index);
     o.B = P;
     o.u = u;
@@ -340,11 +344,11 @@ int tGSzene::AddPlane(const TKoord3D& P, const TKoord3D& u, const TKoord3D& w)
     return index;
 }
 
-int tGSzene::AddAxis(char buchstabe, Real max, Real min)
+int TGSzene::AddAxis(char buchstabe, Real max, Real min)
 {
     const TKoord3D v = Achsrichtung(buchstabe);
     if (Objektzahl() >= MaxObjekte || max <= min || IstExaktNullvektor(v)) return -1;
-    const int index = Linienobjekt('A', Nullvektor, v, min, max);
+    const int index = Linienobjekt(Objektart::Achse, Nullvektor, v, min, max);
     TSzenenObjekt& o = Obj(index);
     o.Stiftfarbe = FarbeAusRGB(255, 0, 0);
     o.Beschriftungsfarbe = FarbeAusRGB(255, 0, 0);
@@ -356,7 +360,7 @@ int tGSzene::AddAxis(char buchstabe, Real max, Real min)
     return index;
 }
 
-int tGSzene::AddCoordinatePlane(char buchstabe, Real a, Real b, Real d, Real e)
+int TGSzene::AddCoordinatePlane(char buchstabe, Real a, Real b, Real d, Real e)
 {
     if (Objektzahl() >= 96 || d <= e || a <= b) return -1;
     TKoord3D u, w;
@@ -377,7 +381,7 @@ int tGSzene::AddCoordinatePlane(char buchstabe, Real a, Real b, Real d, Real e)
         break;
     default: return -1;
     }
-    const int index = NeuesObjekt('K');
+    const int index = NeuesObjekt(Objektart::Koordinatenebene);
     TSzenenObjekt& o = Obj(index);
     o.B = Nullvektor;
     o.Stiftstil = Stiftstil::Keiner;
@@ -397,38 +401,38 @@ int tGSzene::AddCoordinatePlane(char buchstabe, Real a, Real b, Real d, Real e)
 
 // --- appearance ----------------------------------------------------------------------
 
-void tGSzene::SetPen(int index, TFarbe farbe, int breite, int stil)
+void TGSzene::SetPen(int index, TFarbe farbe, int breite, int stil)
 {
     if (index < 1 || index > Objektzahl()) return;
     TSzenenObjekt& o = Obj(index);
     o.Stiftfarbe = farbe;
     o.Stiftbreite = breite;
     o.Stiftstil = stil;
-    if (o.Art == 'P') {
+    if (o.Art == Objektart::Punkt) {
         KoordinatenlinienFaerben(index);
     } else if (IstEbenenart(o.Art)) {
         for (int k = index + 1; k <= std::min(index + 4, Objektzahl()); ++k) {
-            if (Obj(k).Art != 'R' || Obj(k).Besitzer != index) continue;
+            if (Obj(k).Art != Objektart::Rand || Obj(k).Besitzer != index) continue;
             Obj(k).Stiftfarbe = farbe;
             Obj(k).Stiftbreite = breite;
         }
     }
 }
 
-void tGSzene::SetFill(int index, TFarbe farbe, int schraffur)
+void TGSzene::SetFill(int index, TFarbe farbe, int schraffur)
 {
     if (index < 1 || index > Objektzahl() || !IstEbenenart(Obj(index).Art)) return;
     Obj(index).Fuellfarbe = farbe;
     Obj(index).Schraffur = schraffur;
 }
 
-void tGSzene::SetTransparency(int index, int grad)
+void TGSzene::SetTransparency(int index, int grad)
 {
     if (index < 1 || index > Objektzahl() || !IstEbenenart(Obj(index).Art)) return;
     Obj(index).Transparenz = std::clamp(grad, 0, 5);
 }
 
-void tGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe farbe)
+void TGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe farbe)
 {
     if (index < 1 || index > Objektzahl()) return;
     static constexpr Real Groessen[4] = {0.02L, 0.025L, 0.03L, 0.035L};
@@ -437,49 +441,49 @@ void tGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe 
     int ziel = index;
     if (IstEbenenart(art)) {
         ziel = index + 1;
-        if (ziel > Objektzahl() || Obj(ziel).Art != 'R') return;
-    } else if (art == 'R') {
+        if (ziel > Objektzahl() || Obj(ziel).Art != Objektart::Rand) return;
+    } else if (art == Objektart::Rand) {
         return;
     }
     TSzenenObjekt& o = Obj(ziel);
     // The whole name: element names have up to 12 characters, and a shorter
     // cut could show the name of another element.
-    if (art != 'A') o.Beschriftung = text.left(12);
+    if (art != Objektart::Achse) o.Beschriftung = text.left(12);
     o.Beschriftungsfarbe = farbe;
     o.Beschriftungsgroesse = groesse;
 }
 
-void tGSzene::ShowLabel(int index, bool sichtbar)
+void TGSzene::ShowLabel(int index, bool sichtbar)
 {
     if (index < 1 || index > Objektzahl()) return;
     const char art = Obj(index).Art;
     if (IstEbenenart(art)) {
-        if (index + 1 <= Objektzahl() && Obj(index + 1).Art == 'R') Obj(index + 1).BeschriftungSichtbar = sichtbar;
-    } else if (art != 'R') {
+        if (index + 1 <= Objektzahl() && Obj(index + 1).Art == Objektart::Rand) Obj(index + 1).BeschriftungSichtbar = sichtbar;
+    } else if (art != Objektart::Rand) {
         Obj(index).BeschriftungSichtbar = sichtbar;
     }
 }
 
-TLogPunkt tGSzene::GetLabelPoint(int index) const
+TLogPunkt TGSzene::GetLabelPoint(int index) const
 {
     if (index < 1 || index > Objektzahl()) return {};
     const char art = Objekt(index).Art;
     if (IstEbenenart(art)) {
-        if (index + 1 <= Objektzahl() && Objekt(index + 1).Art == 'R') return Objekt(index + 1).Beschriftungspunkt;
+        if (index + 1 <= Objektzahl() && Objekt(index + 1).Art == Objektart::Rand) return Objekt(index + 1).Beschriftungspunkt;
         return {};
     }
-    return art == 'R' ? TLogPunkt{} : Objekt(index).Beschriftungspunkt;
+    return art == Objektart::Rand ? TLogPunkt{} : Objekt(index).Beschriftungspunkt;
 }
 
-void tGSzene::ShowArrowhead(int index, bool an)
+void TGSzene::ShowArrowhead(int index, bool an)
 {
     if (index < 1 || index > Objektzahl()) return;
-    if (Obj(index).Art == 'A' || Obj(index).Art == 'S') Obj(index).Pfeilspitze = an;
+    if (Obj(index).Art == Objektart::Achse || Obj(index).Art == Objektart::Strecke) Obj(index).Pfeilspitze = an;
 }
 
-void tGSzene::SetAxisScale(int index, int code)
+void TGSzene::SetAxisScale(int index, int code)
 {
-    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'A' || code < 0 || code > 5) return;
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Achse || code < 0 || code > 5) return;
     TSzenenObjekt& o = Obj(index);
     o.Marken.clear();
     o.MarkenProj.clear();
@@ -517,19 +521,19 @@ void tGSzene::SetAxisScale(int index, int code)
     o.MarkenProj.assign(o.Marken.size(), TLogPunkt{});
 }
 
-void tGSzene::ShowAxisNumbers(int index, bool an)
+void TGSzene::ShowAxisNumbers(int index, bool an)
 {
-    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'A') return;
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Achse) return;
     Obj(index).SkalaZahlen = an;
 }
 
-void tGSzene::SetWhiteBorder(int index, bool an)
+void TGSzene::SetWhiteBorder(int index, bool an)
 {
-    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'G') return;
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Gerade) return;
     Obj(index).WeisserRand = an;
 }
 
-void tGSzene::KoordinatenlinienFaerben(int index)
+void TGSzene::KoordinatenlinienFaerben(int index)
 {
     const TSzenenObjekt& p = Obj(index);
     const TFarbe hell = Aufhellen(p.Stiftfarbe, 0.5L);
@@ -540,15 +544,15 @@ void tGSzene::KoordinatenlinienFaerben(int index)
         for (int k = 0; k < 3; ++k) Obj(p.ErsteWegLinie + k).Stiftfarbe = hell;
 }
 
-void tGSzene::KoordinatenlinienZeigen(int erste, int anzahl, bool sichtbar)
+void TGSzene::KoordinatenlinienZeigen(int erste, int anzahl, bool sichtbar)
 {
     if (erste <= 0) return;
     for (int k = erste; k < erste + anzahl; ++k) sichtbar_[k - 1] = sichtbar;
 }
 
-void tGSzene::SetPointForm(int index, int form, int groesse)
+void TGSzene::SetPointForm(int index, int form, int groesse)
 {
-    if (index < 1 || index > Objektzahl() || Obj(index).Art != 'P' || groesse <= 0 || form < 0 || form > 4) return;
+    if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Punkt || groesse <= 0 || form < 0 || form > 4) return;
     Obj(index).Punktform = form;
     Obj(index).Punktgroesse = groesse;
     const TKoord3D P = Obj(index).B;
@@ -559,14 +563,14 @@ void tGSzene::SetPointForm(int index, int form, int groesse)
                                        {{0, y, z}, {0, 0, z}}, {{0, y, z}, {0, y, 0}}, {{x, 0, z}, {x, 0, 0}},
                                        {{x, 0, z}, {0, 0, z}}, {{x, y, 0}, {0, y, 0}}, {{x, y, 0}, {x, 0, 0}}};
         const int erste = Objektzahl() + 1;
-        for (const auto& l : linien) AddBoundedLine(l[0], l[1], 'G');
+        for (const auto& l : linien) AddBoundedLine(l[0], l[1], Objektart::Gerade);
         Obj(index).ErsteBoxLinie = erste;
         KoordinatenlinienZeigen(erste, 9, false);
     }
     if (form == 4 && Obj(index).ErsteWegLinie == 0 && Objektzahl() <= 96) {
         const TKoord3D linien[3][2] = {{{x, y, z}, {x, y, 0}}, {{x, y, 0}, {x, 0, 0}}, {{x, 0, 0}, {0, 0, 0}}};
         const int erste = Objektzahl() + 1;
-        for (const auto& l : linien) AddBoundedLine(l[0], l[1], 'G');
+        for (const auto& l : linien) AddBoundedLine(l[0], l[1], Objektart::Gerade);
         Obj(index).ErsteWegLinie = erste;
         KoordinatenlinienZeigen(erste, 3, false);
     }
@@ -581,19 +585,19 @@ void tGSzene::SetPointForm(int index, int form, int groesse)
     if (form == 4) KoordinatenlinienZeigen(weg, 3, true);
 }
 
-void tGSzene::HideObject(int index)
+void TGSzene::HideObject(int index)
 {
     if (index >= 1 && index <= MaxObjekte) sichtbar_[index - 1] = false;
 }
 
-void tGSzene::ShowObject(int index)
+void TGSzene::ShowObject(int index)
 {
     if (index >= 1 && index <= Objektzahl()) sichtbar_[index - 1] = true;
 }
 
 // --- view ------------------------------------------------------------------------------------
 
-void tGSzene::Rotate(const TMatrix4& M)
+void TGSzene::Rotate(const TMatrix4& M)
 {
     drehung_ = MatMult(M, drehung_);
     for (TSzenenStueck& s : stuecke_) {
@@ -604,9 +608,9 @@ void tGSzene::Rotate(const TMatrix4& M)
         o.B = MatPunkt(M, o.B);
         o.Beschriftungsanker = MatPunkt(M, o.Beschriftungsanker);
         if (IstLinienart(o.Art)) o.v = BildVektor(M, o.v);
-        if (o.Art == 'A' || o.Art == 'S')
+        if (o.Art == Objektart::Achse || o.Art == Objektart::Strecke)
             for (TKoord3D& p : o.Pfeil) p = MatPunkt(M, p);
-        if (o.Art == 'A')
+        if (o.Art == Objektart::Achse)
             for (TKoord3D& p : o.Marken) p = MatPunkt(M, p);
         if (IstEbenenart(o.Art)) {
             o.u = BildVektor(M, o.u);
@@ -621,9 +625,9 @@ void tGSzene::Rotate(const TMatrix4& M)
     }
 }
 
-void tGSzene::ResetRotation() { drehung_ = Einheitsmatrix; }
+void TGSzene::ResetRotation() { drehung_ = Einheitsmatrix; }
 
-void tGSzene::Project(const TGraphBoxAbbildung& box, int code)
+void TGSzene::Project(const TGraphBoxAbbildung& box, int code)
 {
     projektionscode_ = code;
     besitzer_ = &box;
@@ -635,13 +639,13 @@ void tGSzene::Project(const TGraphBoxAbbildung& box, int code)
     }
     for (TSzenenObjekt& o : objekte_) {
         o.Beschriftungspunkt = abbild(o.Beschriftungsanker);
-        if (o.Art == 'A' || o.Art == 'S') {
+        if (o.Art == Objektart::Achse || o.Art == Objektart::Strecke) {
             TKoord2D spitze[3];
             for (int k = 0; k < 3; ++k) spitze[k] = Schraegbild(o.Pfeil[k]);
-            SpitzeImBildBreitHalten(spitze, o.Art == 'A' ? AchsspitzeHalbbreite : PfeilspitzeHalbbreite);
+            SpitzeImBildBreitHalten(spitze, o.Art == Objektart::Achse ? AchsspitzeHalbbreite : PfeilspitzeHalbbreite);
             for (int k = 0; k < 3; ++k) o.PfeilProj[k] = box.WorldToLogical(spitze[k]);
         }
-        if (o.Art == 'A') {
+        if (o.Art == Objektart::Achse) {
             o.MarkenProj.resize(o.Marken.size());
             for (std::size_t k = 0; k < o.Marken.size(); ++k) o.MarkenProj[k] = abbild(o.Marken[k]);
         }

@@ -26,9 +26,9 @@ class TGraphBoxAbbildung;
 // ResetRotation -> Rotate(saved) -> Project -> Order -> Draw. After a drag
 // step: Rotate(step) -> Project -> Order -> Draw. Objects are always added in
 // unrotated world coordinates; Rotate changes the stored geometry.
-class tGSzene {
+class TGSzene {
 public:
-    explicit tGSzene(const TGraphBoxAbbildung* besitzer = nullptr);
+    explicit TGSzene(const TGraphBoxAbbildung* besitzer = nullptr);
 
     // --- creation and range
     void Clear();  // keeps rotation, centre, range and draw order

@@ -116,24 +116,24 @@ bool KurzeKante(const TSzenenStueck& s)
 }
 
 }  // namespace
-void tGSzene::KantenansichtBestimmen()
+void TGSzene::KantenansichtBestimmen()
 {
     const TKoord3D D = Blickrichtung();
     const Real bD = Betrag(D);
     for (TSzenenObjekt& o : objekte_) {
         o.Kantenansicht = false;
-        if (o.Art != 'E' && o.Art != 'K') continue;
+        if (o.Art != Objektart::Ebene && o.Art != Objektart::Koordinatenebene) continue;
         const Real bn = Betrag(o.n);
         o.Kantenansicht = bn > 0 && std::fabs(Skalarprodukt(o.n, D)) / (bn * bD) < 0.02L;
     }
 }
 
-int tGSzene::Compare(int a, int b) const { return Vergleich(a, b, false); }
+int TGSzene::Compare(int a, int b) const { return Vergleich(a, b, false); }
 
 // With abkuerzen (Order), the projected edges come from the tables set up
 // once per ordering, and two regular polygons that an edge line separates are
 // found unrelated without the full overlap test; the result is the same.
-int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
+int TGSzene::Vergleich(int a, int b, bool abkuerzen) const
 {
     const TSzenenStueck* q = &Stueck(a);
     const TSzenenStueck* p = &Stueck(b);
@@ -151,7 +151,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     const TSzenenObjekt& op = Objekt(p->Objekt);
     if (q->Art == TStueckart::Linie && p->Art == TStueckart::Linie) {
         const TKoord3D D = Sicht();
-        if (oq.Art == 'R' || op.Art == 'R') return 0;
+        if (oq.Art == Objektart::Rand || op.Art == Objektart::Rand) return 0;
         if (!SegmenteKreuzenEcht(q->Proj[0], q->Proj[1], p->Proj[0], p->Proj[1])) return 0;
         const TKoord3D n = Vektorprodukt(op.v, oq.v);
         if (IstExaktNullvektor(n)) return 0;
@@ -162,7 +162,7 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     const TLogPunkt* pe = p->Proj.data();
     const int pm = p->Eckenzahl;
 
-    if (oq.Art == 'R') {
+    if (oq.Art == Objektart::Rand) {
         if (oq.Besitzer != p->Objekt) return 0;
         for (int i = 0; i < pm; ++i) {
             const TLogPunkt& A = pe[i];
@@ -224,11 +224,11 @@ int tGSzene::Vergleich(int a, int b, bool abkuerzen) const
     return r * Vorz(t);
 }
 
-void tGSzene::Order() { Schachteln(false); }
+void TGSzene::Order() { Schachteln(false); }
 
-void tGSzene::OrderVollstaendig() { Schachteln(true); }
+void TGSzene::OrderVollstaendig() { Schachteln(true); }
 
-void tGSzene::Schachteln(bool vollstaendig)
+void TGSzene::Schachteln(bool vollstaendig)
 {
     KantenansichtBestimmen();
     const int n = Stueckzahl();
@@ -304,7 +304,7 @@ void tGSzene::Schachteln(bool vollstaendig)
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
         if (s.Art == TStueckart::Flaeche) polygone[np++] = i;
-        if (s.Art == TStueckart::Linie && Objekt(s.Objekt).Art == 'R') kanten[nk++] = i;
+        if (s.Art == TStueckart::Linie && Objekt(s.Objekt).Art == Objektart::Rand) kanten[nk++] = i;
         else sonstige[ns++] = i;
     }
     for (int a = 0; a < ns; ++a) {
@@ -327,7 +327,7 @@ void tGSzene::Schachteln(bool vollstaendig)
     Runden();
 }
 
-void tGSzene::Runden()
+void TGSzene::Runden()
 {
     const int n = Stueckzahl();
     // wartend[k]: the pieces i with relation(i, k), found from the few set

@@ -34,7 +34,7 @@ bool ImViereck(const TEcke (&e)[4], const TLogPunkt& p)
 
 }  // namespace
 
-int tGSzene::HitTest(const TLogPunkt& punkt, int kapazitaet, int* liste) const
+int TGSzene::HitTest(const TLogPunkt& punkt, int kapazitaet, int* liste) const
 {
     int zahl = 0;
     if (!projiziert_ || kapazitaet <= 0 || liste == nullptr) return 0;

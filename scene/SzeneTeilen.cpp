@@ -27,7 +27,7 @@ struct TEckenliste {
 
 }  // namespace
 
-bool tGSzene::LinienstueckTeilen(int stueck, int ebenenObjekt)
+bool TGSzene::LinienstueckTeilen(int stueck, int ebenenObjekt)
 {
     const TSzenenObjekt& ebene = Obj(ebenenObjekt);
     const int linie = Stk(stueck).Objekt;
@@ -45,7 +45,7 @@ bool tGSzene::LinienstueckTeilen(int stueck, int ebenenObjekt)
     return true;
 }
 
-void tGSzene::LinieTeilen(int linienObjekt, int ebenenObjekt, int abStueck)
+void TGSzene::LinieTeilen(int linienObjekt, int ebenenObjekt, int abStueck)
 {
     for (int k = abStueck; k <= Stueckzahl(); ++k) {
         if (Stk(k).Objekt != linienObjekt || Stk(k).Art != TStueckart::Linie) continue;
@@ -53,15 +53,15 @@ void tGSzene::LinieTeilen(int linienObjekt, int ebenenObjekt, int abStueck)
     }
 }
 
-void tGSzene::LinieAnAllenEbenenTeilen(int linienObjekt, int abStueck)
+void TGSzene::LinieAnAllenEbenenTeilen(int linienObjekt, int abStueck)
 {
     for (int e = 1; e <= Objektzahl(); ++e) {
         const char art = Obj(e).Art;
-        if (e != linienObjekt && (art == 'E' || art == 'K')) LinieTeilen(linienObjekt, e, abStueck);
+        if (e != linienObjekt && (art == Objektart::Ebene || art == Objektart::Koordinatenebene)) LinieTeilen(linienObjekt, e, abStueck);
     }
 }
 
-void tGSzene::PolygonTeilen(int stueck, int ebenenObjekt)
+void TGSzene::PolygonTeilen(int stueck, int ebenenObjekt)
 {
     const TSzenenObjekt& ebene = Obj(ebenenObjekt);
     const TKoord3D& n = ebene.n;
@@ -120,7 +120,7 @@ void tGSzene::PolygonTeilen(int stueck, int ebenenObjekt)
     BezugSetzen(teil);
 }
 
-void tGSzene::FruehereStueckeTeilen(int ebenenObjekt, int ersteNeues)
+void TGSzene::FruehereStueckeTeilen(int ebenenObjekt, int ersteNeues)
 {
     for (int k = 1; k < ersteNeues; ++k) {
         if (Stk(k).Art == TStueckart::Flaeche) PolygonTeilen(k, ebenenObjekt);

@@ -344,7 +344,7 @@ void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
     }
     painter.setPen(stift);
     painter.drawLine(Ort(z, s.Proj[0]), Ort(z, s.Proj[1]));
-    if (o.Pfeilspitze && Endstueck(s, o) && (o.Art == 'A' || o.Art == 'S')) {
+    if (o.Pfeilspitze && Endstueck(s, o) && (o.Art == Objektart::Achse || o.Art == Objektart::Strecke)) {
         painter.setBrush(AlsQColor(o.Stiftfarbe));
         const QPointF spitze[3] = {Ort(z, o.PfeilProj[0]), Ort(z, o.PfeilProj[1]), Ort(z, o.PfeilProj[2])};
         painter.drawPolygon(spitze, 3);
@@ -356,7 +356,7 @@ void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
 // number of the last tick, beyond its outer end, on the piece that holds it.
 void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o, const QPen& stift)
 {
-    if (o.Art != 'A' || !o.Skala || o.Markenzahl <= 0 || o.ErsteMarke > s.t2) return;
+    if (o.Art != Objektart::Achse || !o.Skala || o.Markenzahl <= 0 || o.ErsteMarke > s.t2) return;
     QPainter& painter = z.p;
     painter.setPen(stift);
     auto marke = [&](int nr) {  // 1-based tick number
@@ -385,13 +385,13 @@ void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const T
 // its first edge, anchored at that edge's end corner; it moves 1.5 text
 // heights from there toward the opposite corner (the end of the third edge),
 // so that it lies on the plane.
-void BeschriftungZeichnen(const TZeichenlage& z, const tGSzene& szene, int objekt)
+void BeschriftungZeichnen(const TZeichenlage& z, const TGSzene& szene, int objekt)
 {
     const TSzenenObjekt& o = szene.Objekt(objekt);
     const int h = Runde(o.Beschriftungsgroesse * z.sicht);
     TLogPunkt ort = o.Beschriftungspunkt;
     const int gegen = objekt + 2;
-    if (o.Art == 'R' && gegen <= szene.Objektzahl()) {
+    if (o.Art == Objektart::Rand && gegen <= szene.Objektzahl()) {
         const Real dx = Real(szene.Objekt(gegen).Beschriftungspunkt.x) - ort.x;
         const Real dy = Real(szene.Objekt(gegen).Beschriftungspunkt.y) - ort.y;
         const int L = Runde(1.5L * h);
@@ -432,7 +432,7 @@ void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
 
 }  // namespace
 
-void tGSzene::Draw(QPainter& painter) const
+void TGSzene::Draw(QPainter& painter) const
 {
     if (!projiziert_) return;
     // T maps logical units to device pixels (it includes the pixel density);

@@ -26,6 +26,18 @@ inline constexpr int MaxObjekte = MaxSzenenobjekte;
 inline constexpr int MaxStuecke = 250;
 inline constexpr int MaxEcken = 10;
 
+// Kinds of scene objects (TSzenenObjekt::Art), by the letters the records
+// have always used.
+namespace Objektart {
+inline constexpr char Punkt = 'P';
+inline constexpr char Gerade = 'G';             // a line or a coordinate line
+inline constexpr char Strecke = 'S';            // a segment or an arrow
+inline constexpr char Achse = 'A';
+inline constexpr char Ebene = 'E';
+inline constexpr char Koordinatenebene = 'K';
+inline constexpr char Rand = 'R';               // an edge of a plane rectangle
+}  // namespace Objektart
+
 // Pen styles and the "no hatch" value as the drawing code understands them.
 namespace Stiftstil {
 inline constexpr int Voll = 0;
@@ -53,7 +65,7 @@ struct TSzenenObjekt {
     TLogPunkt Beschriftungspunkt;  // projected anchor
     bool BeschriftungSichtbar = false;
     bool Pickbar = true;
-    char Art = 'P';
+    char Art = Objektart::Punkt;
 
     // 'P'
     int Punktform = 0;

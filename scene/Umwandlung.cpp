@@ -38,7 +38,7 @@ int TSzenenzuordnung::ElementVon(int objekt) const
 }
 
 TSzenenzuordnung SzeneAufbauen(const TListe& liste, const CoordinateSystemSettings& ks,
-                               const TEinstellungen& vorgaben, tGSzene& szene, const TGraphBoxAbbildung& box,
+                               const TEinstellungen& vorgaben, TGSzene& szene, const TGraphBoxAbbildung& box,
                                const TMatrix4& drehung)
 {
     // A copy: the rotation handed in may be the scene's own, which Clear resets.

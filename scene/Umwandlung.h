@@ -7,7 +7,7 @@
 class TDreiDBasisElement;
 class TGraphBoxAbbildung;
 class TListe;
-class tGSzene;
+class TGSzene;
 struct CoordinateSystemSettings;
 struct TEinstellungen;
 
@@ -39,15 +39,15 @@ private:
 // scene is brought to the given rotation, projected through the box and
 // ordered.
 TSzenenzuordnung SzeneAufbauen(const TListe& liste, const CoordinateSystemSettings& ks,
-                               const TEinstellungen& vorgaben, tGSzene& szene, const TGraphBoxAbbildung& box,
+                               const TEinstellungen& vorgaben, TGSzene& szene, const TGraphBoxAbbildung& box,
                                const TMatrix4& drehung);
 
 // The drawn axes (x, y, z) and coordinate planes (xy, yz, zx) of a
 // coordinate system; without labels the axes carry neither their letters
 // nor their numbers (the preview of the coordinate system dialog).
-void KoordinatensystemHinzufuegen(tGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet = true);
+void KoordinatensystemHinzufuegen(TGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet = true);
 
 // The scene objects of one visible element (none for a vector or a hidden
 // element). Auxiliary segments of a mapped point are added with the pen of
 // the settings and are not the point's.
-std::vector<int> ElementUmwandeln(const TDreiDBasisElement& e, tGSzene& szene, const TEinstellungen& vorgaben);
+std::vector<int> ElementUmwandeln(const TDreiDBasisElement& e, TGSzene& szene, const TEinstellungen& vorgaben);

@@ -17,7 +17,7 @@ using TKanten = std::vector<std::pair<TKoord3D, TKoord3D>>;
 
 // A segment or arrow from A along v with the element's pen.
 std::vector<int> StreckeHinzufuegen(const TDreiDBasisElement& e, const TKoord3D& A, const TKoord3D& v,
-                                    bool pfeilspitze, tGSzene& szene)
+                                    bool pfeilspitze, TGSzene& szene)
 {
     const int i = szene.AddSegment(A, v, 1, 0);
     if (i < 1) return {};
@@ -28,7 +28,7 @@ std::vector<int> StreckeHinzufuegen(const TDreiDBasisElement& e, const TKoord3D&
 
 // The segments start -> end in order, all or none: the ones made before a
 // refusal are hidden again.
-std::vector<int> KantenHinzufuegen(const TDreiDBasisElement& e, const TKanten& kanten, tGSzene& szene)
+std::vector<int> KantenHinzufuegen(const TDreiDBasisElement& e, const TKanten& kanten, TGSzene& szene)
 {
     std::vector<int> gemacht;
     for (const auto& [anfang, ende] : kanten) {
@@ -54,7 +54,7 @@ bool Ecken(const std::array<const TDreiDBasisElement*, 3>& punkte, std::array<TK
     return true;
 }
 
-std::vector<int> Punkt(const TfrPunkt& p, tGSzene& szene, const TEinstellungen& vorgaben)
+std::vector<int> Punkt(const TfrPunkt& p, TGSzene& szene, const TEinstellungen& vorgaben)
 {
     const TAufgeloest w = Punktwert(p);
     if (w.Code) return {};
@@ -71,7 +71,7 @@ std::vector<int> Punkt(const TfrPunkt& p, tGSzene& szene, const TEinstellungen& 
     return {i};
 }
 
-std::vector<int> Gerade(const TGerade& g, tGSzene& szene)
+std::vector<int> Gerade(const TGerade& g, TGSzene& szene)
 {
     const TAufgeloest w = Geradenwert(g);
     if (w.Code == rcUnaufloesbar) return {};
@@ -82,7 +82,7 @@ std::vector<int> Gerade(const TGerade& g, tGSzene& szene)
     return {i};
 }
 
-std::vector<int> Dreieck(const TDreieck& d, tGSzene& szene)
+std::vector<int> Dreieck(const TDreieck& d, TGSzene& szene)
 {
     std::array<TKoord3D, 3> p;
     if (!Ecken({d.Punkt1, d.Punkt2, d.Punkt3}, p)) return {};
@@ -90,7 +90,7 @@ std::vector<int> Dreieck(const TDreieck& d, tGSzene& szene)
     return KantenHinzufuegen(d, {{A, B}, {A, C}, {B, C}}, szene);
 }
 
-std::vector<int> Pyramide(const TPyramide3& py, tGSzene& szene)
+std::vector<int> Pyramide(const TPyramide3& py, TGSzene& szene)
 {
     const auto* grund = Als<TDreieck>(py.Grundflaeche);
     std::array<TKoord3D, 3> p;
@@ -101,7 +101,7 @@ std::vector<int> Pyramide(const TPyramide3& py, tGSzene& szene)
     return KantenHinzufuegen(py, {{A, B}, {A, C}, {B, C}, {A, S}, {B, S}, {C, S}}, szene);
 }
 
-std::vector<int> Ebene(const TEbene& e, tGSzene& szene)
+std::vector<int> Ebene(const TEbene& e, TGSzene& szene)
 {
     const TAufgeloest w = Ebenenwert(e);
     const int i = szene.AddPlane(w.Wert.A, w.Wert.d1, w.Wert.d2);
@@ -114,7 +114,7 @@ std::vector<int> Ebene(const TEbene& e, tGSzene& szene)
 
 }  // namespace
 
-std::vector<int> ElementUmwandeln(const TDreiDBasisElement& e, tGSzene& szene, const TEinstellungen& vorgaben)
+std::vector<int> ElementUmwandeln(const TDreiDBasisElement& e, TGSzene& szene, const TEinstellungen& vorgaben)
 {
     if (!e.sichtbar) return {};
     switch (e.Elementart) {

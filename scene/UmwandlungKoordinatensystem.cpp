@@ -4,7 +4,7 @@
 #include "kernel/Farben.h"
 #include "scene/Szene.h"
 
-void KoordinatensystemHinzufuegen(tGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet)
+void KoordinatensystemHinzufuegen(TGSzene& szene, const CoordinateSystemSettings& ks, bool beschriftet)
 {
     static constexpr char buchstabe[3] = {'X', 'Y', 'Z'};
     for (int a = 0; a < 3; ++a) {

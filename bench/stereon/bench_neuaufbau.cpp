@@ -20,7 +20,7 @@ constexpr Real R = 4;
 
 struct TBeispiel {
     TDokument dok;
-    tGSzene szene;
+    TGSzene szene;
     TGraphBoxAbbildung box;
 
     TBeispiel()

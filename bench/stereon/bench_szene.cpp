@@ -21,7 +21,7 @@ constexpr Real R = 5;
 
 struct TVolleSzene {
     TGraphBoxAbbildung box;
-    tGSzene szene{&box};
+    TGSzene szene{&box};
     TDrehSphaere sphaere;
 
     TVolleSzene()

@@ -19,7 +19,7 @@ class TestBefehlsmenues : public TRahmentest {
     Q_OBJECT
 
 
-    tGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
+    TGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
     TDokument& Dok() const { return Aktiv()->Dokument(); }
     void Markieren(const QStringList& namen)
     {

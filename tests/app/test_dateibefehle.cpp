@@ -45,7 +45,7 @@ class TestDateibefehle : public TRahmentest {
         return pfad;
     }
 
-    tGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
+    TGrafChildForm* Aktiv() const { return haupt->AktivesDokument(); }
 
 private slots:
     void init()

@@ -23,9 +23,9 @@
 class TestDokumentfenster : public TRahmentest {
     Q_OBJECT
 
-    tGrafChildForm* fenster = nullptr;
+    TGrafChildForm* fenster = nullptr;
 
-    tAnaGraphBox& Box() { return fenster->GraphBox(); }
+    TAnaGraphBox& Box() { return fenster->GraphBox(); }
     // The elements come through the document, whose window rebuilds its
     // scene when told.
     const TListe& Liste() { return fenster->Dokument().Liste(); }
@@ -54,7 +54,7 @@ class TestDokumentfenster : public TRahmentest {
     QPoint Ort(const TDreiDBasisElement* e)
     {
         const int objekt = Objekt(e);
-        const tGSzene& s = Box().Szene();
+        const TGSzene& s = Box().Szene();
         for (int k = 1; k <= s.Stueckzahl(); ++k)
             if (s.Stueck(k).Objekt == objekt) return Box().Geraet(s.Stueck(k).Proj[0]);
         return {};
@@ -292,7 +292,7 @@ private slots:
         auto* hilfe = Punkt(QStringLiteral("H"), {0, 1, 2});
         hilfe->sichtbar = false;
         Zeigen();
-        QSignalSpy spy(&Box(), &tAnaGraphBox::ElementDoppelklick);
+        QSignalSpy spy(&Box(), &TAnaGraphBox::ElementDoppelklick);
         QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::ControlModifier, Ort(Liste().Element(2)));
         QCOMPARE(Markiert(), QStringList{"A"});
         const QPoint aufG = Ort(hilfe);

@@ -321,7 +321,7 @@ private slots:
     // dialog's warning box.
     void zeichnungBleibtUnterDemDialog()
     {
-        tAnaGraphBox& box = haupt->AktivesDokument()->GraphBox();
+        TAnaGraphBox& box = haupt->AktivesDokument()->GraphBox();
         haupt->AktivesDokument()->SzeneNeuAufbauen();
         const QImage vorher = box.widget()->grab().toImage();
         QVERIFY(vorher.pixelColor(vorher.width() / 2, vorher.height() / 2).isValid());

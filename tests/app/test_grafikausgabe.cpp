@@ -194,7 +194,7 @@ private slots:
             }
             // The frame: at the printable area's corner, 8 cm wide or 6 cm high, with the
             // drawing area's proportions.
-            tAnaGraphBox& box = haupt->AktivesDokument()->GraphBox();
+            TAnaGraphBox& box = haupt->AktivesDokument()->GraphBox();
             const QSize flaeche = box.Flaechengroesse();
             const double l = Pixellaenge(box) * 0.1;
             int b = 0, h = 0;

@@ -25,7 +25,7 @@ class TestHauptfenster : public TRahmentest {
         for (auto* f : haupt->Dokumentfenster()) t << f->Dokument().Titel();
         return t;
     }
-    QMdiSubWindow* Rahmen(tGrafChildForm* f) const { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
+    QMdiSubWindow* Rahmen(TGrafChildForm* f) const { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
 
 private slots:
     void initTestCase() { DeutscheQtTexteLaden(); }
@@ -101,10 +101,10 @@ private slots:
         haupt->NeuClick();
         haupt->NeuClick();
         QCOMPARE(gewechselt.count(), 2);
-        QCOMPARE(gewechselt.last().first().value<tGrafChildForm*>(), haupt->AktivesDokument());
+        QCOMPARE(gewechselt.last().first().value<TGrafChildForm*>(), haupt->AktivesDokument());
         haupt->SchliessenClick();
         QCOMPARE(gewechselt.count(), 3);
-        QCOMPARE(gewechselt.last().first().value<tGrafChildForm*>(), haupt->Dokumentfenster().first());
+        QCOMPARE(gewechselt.last().first().value<TGrafChildForm*>(), haupt->Dokumentfenster().first());
         QCOMPARE(leer.count(), 0);
         haupt->SchliessenClick();
         QCOMPARE(leer.count(), 1);

@@ -384,7 +384,7 @@ private slots:
 
     void wechselDerDokumente()
     {
-        tGrafChildForm* erstes = haupt->AktivesDokument();
+        TGrafChildForm* erstes = haupt->AktivesDokument();
         haupt->NeuClick();
         QCOMPARE(liste->Zeilenzahl(), 1);
         TAufbau(Dok()).Punkt(1, 1, 1, "X");

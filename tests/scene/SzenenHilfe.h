@@ -29,7 +29,7 @@ struct TBild {
     QImage bild;
     QTransform T;
 
-    TBild(const tGSzene& szene, const TGraphBoxAbbildung& box, int b = 400, int h = 400)
+    TBild(const TGSzene& szene, const TGraphBoxAbbildung& box, int b = 400, int h = 400)
         : bild(b, h, QImage::Format_RGB32), T(box.LogischZuGeraet(b, h))
     {
         bild.fill(Qt::white);

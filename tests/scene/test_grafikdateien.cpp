@@ -36,7 +36,7 @@ void FixturAufbauen(TDokumentansicht& ansicht, const TEbenenfall (&ebenen)[3])
 {
     TDokument dok;
     ansicht.Einrichten(dok.Koordinatensystem());
-    tGSzene& s = ansicht.Szene();
+    TGSzene& s = ansicht.Szene();
     for (char achse : {'X', 'Y', 'Z'}) {
         const int a = s.AddAxis(achse, 4, -4);
         s.SetPen(a, Rot, 1, Stiftstil::Voll);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Real R = 4;
 
-int PieceCount(const tGSzene& s, int objekt, std::optional<TStueckart> art = std::nullopt)
+int PieceCount(const TGSzene& s, int objekt, std::optional<TStueckart> art = std::nullopt)
 {
     int n = 0;
     for (int k = 1; k <= s.Stueckzahl(); ++k)
@@ -23,7 +23,7 @@ int PieceCount(const tGSzene& s, int objekt, std::optional<TStueckart> art = std
 
 class Szene : public ::testing::Test {
 protected:
-    tGSzene szene;
+    TGSzene szene;
     void SetUp() override { szene.SetRange(Nullvektor, R); }
 };
 
@@ -230,12 +230,12 @@ TEST_F(Szene, AxisTicksStayBoundedOnAbsurdAxes)
     // From a range of ±1e7 the ticks would fill gigabytes; beyond ±1e12 the
     // count no longer fits an int.
     for (const Real ende : {Real(1e7), Real(1e12), Real(1e30)}) {
-        tGSzene s;
+        TGSzene s;
         const int x = s.AddAxis('X', ende, -ende);
         ASSERT_GT(x, 0);
         s.SetAxisScale(x, 2);
-        EXPECT_EQ(s.Objekt(x).Markenzahl, tGSzene::MaxAchsenmarken);
-        EXPECT_EQ(s.Objekt(x).Marken.size(), 2u * tGSzene::MaxAchsenmarken);
+        EXPECT_EQ(s.Objekt(x).Markenzahl, TGSzene::MaxAchsenmarken);
+        EXPECT_EQ(s.Objekt(x).Marken.size(), 2u * TGSzene::MaxAchsenmarken);
     }
 }
 

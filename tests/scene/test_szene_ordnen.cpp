@@ -14,7 +14,7 @@ constexpr Real R = 4;
 
 class Ordnen : public ::testing::Test {
 protected:
-    tGSzene szene;
+    TGSzene szene;
     TGraphBoxAbbildung box;
     void SetUp() override
     {
@@ -187,7 +187,7 @@ TEST_F(Ordnen, EdgeOnPlaneIsOrderedByItsSegment)
 }
 
 // A full scene of planes, lines, segments and points in a random view.
-void ZufallsSzene(tGSzene& s, std::mt19937& z, int minEbenen = 2, int maxEbenen = 7)
+void ZufallsSzene(TGSzene& s, std::mt19937& z, int minEbenen = 2, int maxEbenen = 7)
 {
     std::uniform_real_distribution<double> w(-1, 1);
     auto v = [&] { return TKoord3D{w(z), w(z), w(z)}; };
@@ -215,7 +215,7 @@ TEST_F(Ordnen, PrunedOrderEqualsTheFullPairwiseComparison)
     const TFall faelle[] = {{12345, 150, 2, 7}, {777, 40, 10, 16}};
     for (const TFall& f : faelle) {
         std::mt19937 zufall(f.saat);
-        tGSzene voll;
+        TGSzene voll;
         for (int n = 0; n < f.szenen; ++n) {
             const auto start = zufall;
             ZufallsSzene(szene, zufall, f.minEbenen, f.maxEbenen);

@@ -16,7 +16,7 @@ const TFarbe Blau = FarbeAusRGB(0, 0, 255);
 
 class Zeichnen : public ::testing::Test {
 protected:
-    tGSzene szene;
+    TGSzene szene;
     TGraphBoxAbbildung box;
     void SetUp() override
     {

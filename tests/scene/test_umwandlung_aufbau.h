@@ -23,7 +23,7 @@ class Umwandlungstest : public ::testing::Test, public TUmwandlungsdokument, pub
 public:
     static constexpr Real R = 4;
 
-    tGSzene szene;
+    TGSzene szene;
     TGraphBoxAbbildung box;
 
     Umwandlungstest() : TAufbau(dok)
