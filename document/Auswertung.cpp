@@ -175,23 +175,10 @@ private:
         if (const int i = Linie(w.Wert.A, w.Wert.u); i < 1) Verweigert(g, i);
     }
 
-    // Values of three point references; false when one cannot be followed
-    // (only a damaged definition).
-    static bool Ecken(const std::array<const TDreiDBasisElement*, 3>& punkte, std::array<TKoord3D, 3>& werte)
-    {
-        TAufloeser aufl;
-        for (int k = 0; k < 3; ++k) {
-            const TAufgeloest w = aufl.Punkt(punkte[k]);
-            if (w.Code) return false;
-            werte[k] = w.Wert.A;
-        }
-        return true;
-    }
-
     void Dreieck(TDreieck& d)
     {
         std::array<TKoord3D, 3> p;
-        if (!Ecken({d.Punkt1, d.Punkt2, d.Punkt3}, p)) {
+        if (!EckenAufloesen({d.Punkt1, d.Punkt2, d.Punkt3}, p)) {
             d.sichtbar = false;
             return;
         }
@@ -208,7 +195,7 @@ private:
         const auto* grund = Als<TDreieck>(py.Grundflaeche);
         std::array<TKoord3D, 3> p;
         const TAufgeloest spitze = TAufloeser().Punkt(py.Spitze);
-        if (!grund || spitze.Code || !Ecken({grund->Punkt1, grund->Punkt2, grund->Punkt3}, p)) {
+        if (!grund || spitze.Code || !EckenAufloesen({grund->Punkt1, grund->Punkt2, grund->Punkt3}, p)) {
             py.sichtbar = false;
             return;
         }
@@ -353,6 +340,17 @@ std::optional<std::pair<TKoord3D, TKoord3D>> Hilfsstrecke(const TfrPunkt& p, con
     }
     if (IstExaktNullvektor(B - A)) return std::nullopt;
     return std::make_pair(A, B);
+}
+
+bool EckenAufloesen(const std::array<const TDreiDBasisElement*, 3>& punkte, std::array<TKoord3D, 3>& werte)
+{
+    TAufloeser aufl;
+    for (int k = 0; k < 3; ++k) {
+        const TAufgeloest w = aufl.Punkt(punkte[k]);
+        if (w.Code) return false;
+        werte[k] = w.Wert.A;
+    }
+    return true;
 }
 
 QString Unsichtbarkeitstext(int code, const QString& name)

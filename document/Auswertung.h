@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -53,6 +54,10 @@ int KoordinatensystemObjekte(const CoordinateSystemSettings& ks);
 // none when the point shows no auxiliary lines, its mapping has none (a
 // line reflection), a point of it has no value or both ends are equal.
 std::optional<std::pair<TKoord3D, TKoord3D>> Hilfsstrecke(const TfrPunkt& punkt, const TKoord3D& bild);
+
+// The values of three point references (a triangle's corners); false when
+// one cannot be followed (only a damaged definition).
+bool EckenAufloesen(const std::array<const TDreiDBasisElement*, 3>& punkte, std::array<TKoord3D, 3>& werte);
 
 // The text for an element the scene cannot take: code -1 when it is full,
 // 0 outside the display range; empty for other codes.

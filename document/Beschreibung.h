@@ -16,3 +16,7 @@ QString Entstehungstext(const TDreiDBasisElement& e);
 // How the element is defined, e.g. "g1 = Gerade( P1 , P2 )" or
 // "P1 = (1/2  ;  2  ;  -1)".
 QString Festlegungstext(const TDreiDBasisElement& e);
+
+// The kind's name as the menus say it ("Punkt" … "Ebene"); the code for a
+// kind without a class.
+QString Artname(int art);

@@ -1,5 +1,7 @@
 #include "document/Elementeingabe.h"
 
+#include "document/Beschreibung.h"
+
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
 #include "elements/Liste.h"
@@ -150,25 +152,6 @@ bool EingabePasst(const TListe& liste, int slot, const std::vector<THilfselement
     return liste.Anzahl + neu <= TListe::MaxElemente;
 }
 
-namespace {
-
-// The kind as the menu item "durch Neueingabe" names it: the step's name.
-QString Artname(int art)
-{
-    switch (art) {
-    case DfrPunkt: return QStringLiteral("Punkt");
-    case DVektor: return QStringLiteral("Vektor");
-    case DPfeil: return QStringLiteral("Pfeil");
-    case DStrecke: return QStringLiteral("Strecke");
-    case DGerade: return QStringLiteral("Gerade");
-    case DDreieck: return QStringLiteral("Dreieck");
-    case DPyramide3: return QStringLiteral("Pyramide");
-    case DEbene: return QStringLiteral("Ebene");
-    default: return {};
-    }
-}
-
-}  // namespace
 
 int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<THilfselement>& hilfselemente,
                      const std::function<void(TDreiDBasisElement&, TListe&)>& schreiben)
@@ -179,6 +162,7 @@ int EingabeSchreiben(TDokument& dokument, int slot, int art, const std::vector<T
     const std::vector<const THilfselement*> fehlende = FehlendeHilfselemente(liste, hilfselemente);
 
     TDokument::Sammeln sammeln(dokument);
+    // The step is named as the menu item "durch Neueingabe" names the kind.
     dokument.SchrittBenennen(Artname(art));
     if (slot == 0) {
         dokument.Anhaengen(art);

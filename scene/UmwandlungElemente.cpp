@@ -43,17 +43,6 @@ std::vector<int> KantenHinzufuegen(const TDreiDBasisElement& e, const TKanten& k
     return gemacht;
 }
 
-bool Ecken(const std::array<const TDreiDBasisElement*, 3>& punkte, std::array<TKoord3D, 3>& werte)
-{
-    TAufloeser aufl;
-    for (int k = 0; k < 3; ++k) {
-        const TAufgeloest w = aufl.Punkt(punkte[k]);
-        if (w.Code) return false;
-        werte[k] = w.Wert.A;
-    }
-    return true;
-}
-
 std::vector<int> Punkt(const TfrPunkt& p, TGSzene& szene, const TEinstellungen& vorgaben)
 {
     const TAufgeloest w = Punktwert(p);
@@ -85,7 +74,7 @@ std::vector<int> Gerade(const TGerade& g, TGSzene& szene)
 std::vector<int> Dreieck(const TDreieck& d, TGSzene& szene)
 {
     std::array<TKoord3D, 3> p;
-    if (!Ecken({d.Punkt1, d.Punkt2, d.Punkt3}, p)) return {};
+    if (!EckenAufloesen({d.Punkt1, d.Punkt2, d.Punkt3}, p)) return {};
     const auto& [A, B, C] = p;
     return KantenHinzufuegen(d, {{A, B}, {A, C}, {B, C}}, szene);
 }
@@ -95,7 +84,7 @@ std::vector<int> Pyramide(const TPyramide3& py, TGSzene& szene)
     const auto* grund = Als<TDreieck>(py.Grundflaeche);
     std::array<TKoord3D, 3> p;
     const TAufgeloest spitze = TAufloeser().Punkt(py.Spitze);
-    if (!grund || spitze.Code || !Ecken({grund->Punkt1, grund->Punkt2, grund->Punkt3}, p)) return {};
+    if (!grund || spitze.Code || !EckenAufloesen({grund->Punkt1, grund->Punkt2, grund->Punkt3}, p)) return {};
     const auto& [A, B, C] = p;
     const TKoord3D S = spitze.Wert.A;
     return KantenHinzufuegen(py, {{A, B}, {A, C}, {B, C}, {A, S}, {B, S}, {C, S}}, szene);

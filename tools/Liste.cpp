@@ -124,21 +124,6 @@ QString Beschreibungstext(const TDreiDBasisElement& e)
     return Festlegungstext(e);
 }
 
-QString Artname(int art)
-{
-    switch (art) {
-    case DfrPunkt: return QStringLiteral("Punkt");
-    case DVektor: return QStringLiteral("Vektor");
-    case DPfeil: return QStringLiteral("Pfeil");
-    case DStrecke: return QStringLiteral("Strecke");
-    case DGerade: return QStringLiteral("Gerade");
-    case DDreieck: return QStringLiteral("Dreieck");
-    case DPyramide3: return QStringLiteral("Pyramide");
-    case DEbene: return QStringLiteral("Ebene");
-    default: return QString::number(art);
-    }
-}
-
 }  // namespace
 
 QString ListeAlsText(const TDokument& dokument, const QStringList& meldungen)
