@@ -440,6 +440,17 @@ void ReihenfolgeSetzen(TDokument& dok, int slot, const std::vector<TDreiDBasisEl
     });
 }
 
+// The cross product took its factors in list order; typed in the other
+// order it is the opposite vector. The evaluation at the end of the change
+// computes it again from the factors.
+void FaktorenOrdnen(TDokument& dok, int slot, const std::vector<int>& benannte)
+{
+    if (benannte.size() != 2 || benannte[0] < benannte[1]) return;
+    dok.ElementAendern(slot, [](TDreiDBasisElement& e) {
+        std::swap(e.Entstehung.Entstehungselemente[0], e.Entstehung.Entstehungselemente[1]);
+    });
+}
+
 TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
 {
     const TAufrufwort& aufruf = *AufrufNamens(z.Aufruf.Text);
@@ -490,6 +501,7 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
             for (int slot : benannte) getippt.push_back(liste.Element(slot));
             ReihenfolgeSetzen(dok, r.Neu.front(), getippt);
         }
+        if (aufruf.Befehl == TBefehl::MVProdukt && !r.Neu.empty()) FaktorenOrdnen(dok, r.Neu.front(), benannte);
         if (!name.isEmpty() && !r.Neu.empty())
             dok.ElementAendern(r.Neu.front(), [&](TDreiDBasisElement& e) { e.Name = name; });
     }

@@ -20,7 +20,9 @@ TGeometrie Wert(const TDreiDBasisElement& e)
     case DVektor: return Vektorwert(e).Wert;
     case DGerade: return Geradenwert(e).Wert;
     case DStrecke: return Streckenwert(e).Wert;
-    default: return Punktwert(e).Wert;
+    case DfrPunkt: return Punktwert(e).Wert;
+    case DPfeil: return Pfeilwert(e).Wert;
+    default: return {};
     }
 }
 
@@ -120,7 +122,7 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
 
 // --- running -------------------------------------------------------------------
 
-// A(4|0|0), B(0|4|0), C(0|0|4), S(4|4|4), u(1|0|0), the line h through the
+// A(4|0|0), B(0|4|0), C(0|0|4), S(4|4|4), u(1|0|0), k(0|1|0), the line h through the
 // origin along z, the triangle D and the plane F: z = 0.
 class Eingabezeile : public ::testing::Test {
 protected:
@@ -138,6 +140,7 @@ protected:
     TfrPunkt* C = bau.Punkt(0, 0, 4, "C");
     TfrPunkt* S = bau.Punkt(4, 4, 4, "S");
     TVektor* u = bau.Vektor(1, 0, 0, "u");
+    TVektor* k = bau.Vektor(0, 1, 0, "k");
     TGerade* h = bau.Gerade({0, 0, 0}, {0, 0, 1}, "h");
     TDreieck* D = bau.Dreieck(A, B, C, "D");
     TEbene* F = bau.Ebene({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "F");
@@ -165,6 +168,14 @@ TEST_F(Eingabezeile, ElementeMitWertenNamenUndEinemSchritt)
         {"S1 = Strecke(A, B)", DStrecke, "S1", Streckengeometrie({4, 0, 0}, {-4, 4, 0}), "Strecke"},
         {"Schnitt(h, F)", DfrPunkt, "P1", Punktgeometrie({0, 0, 0}), "Schnittpunkt bilden"},
         {"M = Mitte(A, B)", DfrPunkt, "M", Punktgeometrie({2, 2, 0}), "Mittelpunkt bilden"},
+        {"Kreuzprodukt(u, k)", DVektor, "V1", Vektorgeometrie({0, 0, 1}), ""},
+        {"Kreuzprodukt(k, u)", DVektor, "V1", Vektorgeometrie({0, 0, -1}), ""},
+        {"Gegenvektor(u)", DVektor, "V1", Vektorgeometrie({-1, 0, 0}), ""},
+        {"Summe(k, u)", DVektor, "V1", Vektorgeometrie({1, 1, 0}), ""},
+        {"Pf = Pfeil(A, u)", DPfeil, "Pf", Geradengeometrie({4, 0, 0}, {1, 0, 0}), "Pfeil"},
+        {"Lot(S, F)", DGerade, "g1", Geradengeometrie({4, 4, 4}, {0, 0, 1}), ""},
+        {"Dr = Dreieck(C, B, S)", DDreieck, "Dr", Punktgeometrie({}), "Dreieck"},
+        {"Py = Pyramide(D, S)", DPyramide3, "Py", Punktgeometrie({}), "Pyramide"},
         {"Schwerpunkt(A, B, C)", DfrPunkt, "P1", Punktgeometrie({4.0L / 3, 4.0L / 3, 4.0L / 3}), ""},
     };
     for (const auto& f : faelle) {
@@ -182,7 +193,7 @@ TEST_F(Eingabezeile, ElementeMitWertenNamenUndEinemSchritt)
         EXPECT_EQ(dok.Schrittzahl(), schritte + 1);
         if (*f.schritt) EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: ") + U(f.schritt));
         ASSERT_TRUE(dok.Rueckgaengig());
-        EXPECT_EQ(dok.Liste().Anzahl, 8);
+        EXPECT_EQ(dok.Liste().Anzahl, 9);
     }
 }
 
