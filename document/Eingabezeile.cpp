@@ -73,21 +73,23 @@ public:
             while (i_ < z_.size() && Namenszeichen(z_[i_])) ++i_;
         return {z_.mid(anfang, i_ - anfang), anfang, i_ - anfang};
     }
-    // A number as far as the dialogs' entry parser takes it: every
-    // character up to the next separator; the dialog's check reads it.
+    // A number as far as the dialogs' entry parser takes it: a sign, then
+    // every character up to the next blank or separator; the dialog's check
+    // reads it.
     QString Zahl()
     {
         Leerzeichen();
         const int anfang = i_;
-        while (i_ < z_.size() && z_[i_] != QLatin1Char('|') && z_[i_] != QLatin1Char(')') &&
+        if (i_ < z_.size() && (z_[i_] == QLatin1Char('-') || z_[i_] == QLatin1Char('+'))) {
+            ++i_;
+            Leerzeichen();
+        }
+        const int ziffern = i_;
+        while (i_ < z_.size() && !z_[i_].isSpace() && z_[i_] != QLatin1Char('|') && z_[i_] != QLatin1Char(')') &&
                z_[i_] != QLatin1Char('('))
             ++i_;
-        const QString text = z_.mid(anfang, i_ - anfang).trimmed();
-        if (text.isEmpty()) {
-            i_ = anfang;
-            throw Fehlt(QStringLiteral("eine Zahl"));
-        }
-        return text;
+        if (i_ == ziffern) throw Fehlt(QStringLiteral("eine Zahl"));
+        return OhneBlanks(z_.mid(anfang, i_ - anfang));
     }
     // "(x|y|z)": the three texts.
     void Koordinaten(std::vector<QString>& werte)

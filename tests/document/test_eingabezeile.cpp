@@ -12,6 +12,15 @@ namespace {
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+}  // namespace
+
+inline void PrintTo(const TEingabefehler& f, std::ostream* os)
+{
+    *os << '"' << f.Text.toStdString() << "\" @" << f.Anfang << '+' << f.Laenge;
+}
+
+namespace {
+
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 TGeometrie Wert(const TDreiDBasisElement& e)
@@ -39,7 +48,7 @@ TEST(EingabezeileLesen, GuteZeilen)
         std::vector<const char*> argumente;
     } faelle[] = {
         {"A(4|0|0)", TZeilenart::Punkt, "A", {"4", "0", "0"}, "", {}},
-        {" A = ( 4 | -3/4 |2,5 ) ", TZeilenart::Punkt, "A", {"4", "-3/4", "2,5"}, "", {}},
+        {" A = ( 4 | - 3/4 |2,5 ) ", TZeilenart::Punkt, "A", {"4", "-3/4", "2,5"}, "", {}},
         {"(1|2|3)", TZeilenart::Punkt, "", {"1", "2", "3"}, "", {}},
         {"v = (1|2|3)", TZeilenart::Vektor, "v", {"1", "2", "3"}, "", {}},
         {"g: X = (0|0|0) + t·(1|2|3)", TZeilenart::GeradeParameter, "g", {"0", "0", "0", "1", "2", "3"}, "", {}},
@@ -97,6 +106,8 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
         {"Ebene(A, )", "Eingabe nicht verstanden: nach „Ebene(A,“ fehlt ein Name.", 9, 1},
         {"A(4|0)", "Eingabe nicht verstanden: nach „A(4|0“ fehlt „|“.", 5, 1},
         {"A(4||0)", "Eingabe nicht verstanden: nach „A(4|“ fehlt eine Zahl.", 4, 1},
+        {"A(4|0 0)", "Eingabe nicht verstanden: nach „A(4|0“ fehlt „|“.", 6, 1},
+        {"A(4|-|0)", "Eingabe nicht verstanden: nach „A(4|-“ fehlt eine Zahl.", 5, 1},
         {"A(4|0|0", "Eingabe nicht verstanden: nach „A(4|0|0“ fehlt „)“.", 7, 0},
         {"A(4|0|0) x", "Eingabe nicht verstanden: nach „A(4|0|0)“ darf nichts mehr folgen.", 9, 1},
         {"", "Eingabe nicht verstanden: am Anfang fehlt ein Name oder „(“.", 0, 0},
