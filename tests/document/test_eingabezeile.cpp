@@ -134,7 +134,8 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
 // --- running -------------------------------------------------------------------
 
 // A(4|0|0), B(0|4|0), C(0|0|4), S(4|4|4), u(1|0|0), k(0|1|0), the line h through the
-// origin along z, the triangle D and the plane F: z = 0.
+// origin along z and its parallel l through (1|0|0), the triangle D and the
+// plane F: z = 0.
 class Eingabezeile : public ::testing::Test {
 protected:
     TEingabeergebnis Ausfuehren(const char* zeile) { return EingabezeileAusfuehren(dok, U(zeile)); }
@@ -153,6 +154,7 @@ protected:
     TVektor* u = bau.Vektor(1, 0, 0, "u");
     TVektor* k = bau.Vektor(0, 1, 0, "k");
     TGerade* h = bau.Gerade({0, 0, 0}, {0, 0, 1}, "h");
+    TGerade* l = bau.Gerade({1, 0, 0}, {0, 0, 1}, "l");
     TDreieck* D = bau.Dreieck(A, B, C, "D");
     TEbene* F = bau.Ebene({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "F");
     int schritte = (bau.Fertig(), dok.Schrittzahl());
@@ -183,6 +185,8 @@ TEST_F(Eingabezeile, ElementeMitWertenNamenUndEinemSchritt)
         {"Kreuzprodukt(k, u)", DVektor, "V1", Vektorgeometrie({0, 0, -1}), ""},
         {"Gegenvektor(u)", DVektor, "V1", Vektorgeometrie({-1, 0, 0}), ""},
         {"Summe(k, u)", DVektor, "V1", Vektorgeometrie({1, 1, 0}), ""},
+        {"Pfeil(B, A)", DPfeil, "Pf1", Geradengeometrie({0, 4, 0}, {4, -4, 0}), "Pfeil"},
+        {"Q = Punkt(A, k)", DfrPunkt, "Q", Punktgeometrie({4, 1, 0}), "Punkt"},
         {"Pf = Pfeil(A, u)", DPfeil, "Pf", Geradengeometrie({4, 0, 0}, {1, 0, 0}), "Pfeil"},
         {"Lot(S, F)", DGerade, "g1", Geradengeometrie({4, 4, 4}, {0, 0, 1}), ""},
         {"Dr = Dreieck(C, B, S)", DDreieck, "Dr", Punktgeometrie({}), "Dreieck"},
@@ -204,7 +208,7 @@ TEST_F(Eingabezeile, ElementeMitWertenNamenUndEinemSchritt)
         EXPECT_EQ(dok.Schrittzahl(), schritte + 1);
         if (*f.schritt) EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: ") + U(f.schritt));
         ASSERT_TRUE(dok.Rueckgaengig());
-        EXPECT_EQ(dok.Liste().Anzahl, 9);
+        EXPECT_EQ(dok.Liste().Anzahl, 10);
     }
 }
 
@@ -221,6 +225,9 @@ TEST_F(Eingabezeile, EbenenInAllenFormen)
         {"E: x = 0", {{0, 0, 0}, {0, 5, 0}, {0, 0, -2}}},
         {"E = Ebene(A, B, C)", {{4, 0, 0}, {0, 4, 0}, {0, 0, 4}}},
         {"E = Ebene(h, A)", {{0, 0, 0}, {4, 0, 7}}},
+        {"E = Ebene(A, u, k)", {{4, 0, 0}, {0, 0, 0}, {1, 7, 0}}},
+        {"E = Ebene(h, u)", {{0, 0, 0}, {5, 0, 3}}},
+        {"E = Ebene(h, l)", {{0, 0, 0}, {5, 0, 3}}},
         {"E = Normalenebene(S, u)", {{4, 0, 0}, {4, 9, -3}}},
     };
     for (const auto& f : faelle) {
@@ -292,6 +299,26 @@ TEST_F(Eingabezeile, MessungenGebenIhreMeldungOhneSchritt)
     EXPECT_EQ(abstand.Meldungen[0].Art, TMeldungsart::Information);
     EXPECT_TRUE(abstand.Meldungen[0].Text.contains(QStringLiteral("4 LE"))) << abstand.Meldungen[0].Text.toStdString();
     EXPECT_EQ(dok.Schrittzahl(), schritte);
+
+    const struct {
+        const char* zeile;
+        const char* enthalten;
+    } faelle[] = {
+        {"Länge(A, B)", "66 LE"},
+        {"Winkel(h, F)", "90"},
+        {"Fläche(D)", "86 FE"},
+        {"Volumen(Py)", "33 VE"},
+    };
+    Ausfuehren("Py = Pyramide(D, S)");
+    const int nachPyramide = dok.Schrittzahl();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const TEingabeergebnis r = Ausfuehren(f.zeile);
+        ASSERT_EQ(r.Meldungen.size(), 1u);
+        EXPECT_EQ(r.Meldungen[0].Art, TMeldungsart::Information);
+        EXPECT_TRUE(r.Meldungen[0].Text.contains(U(f.enthalten))) << r.Meldungen[0].Text.toStdString();
+        EXPECT_EQ(dok.Schrittzahl(), nachPyramide);
+    }
 
     const TEingabeergebnis benannt = Ausfuehren("d = Abstand(S, F)");
     ASSERT_TRUE(benannt.Fehler);
