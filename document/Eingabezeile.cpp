@@ -168,7 +168,7 @@ struct TAufrufwort {
 // The calls and the command each runs on its named elements, as if they
 // were marked; which selections a word admits beyond the command's own
 // offer is decided in Zulaessig.
-const std::array<TAufrufwort, 21> Aufrufe = {{
+const std::array<TAufrufwort, 23> Aufrufe = {{
     {"Punkt", TBefehl::ErzPunkt},
     {"Vektor", TBefehl::ErzVektor},
     {"Gerade", TBefehl::ErzGerade},
@@ -190,6 +190,9 @@ const std::array<TAufrufwort, 21> Aufrufe = {{
     {"Winkel", TBefehl::MessWinkel},
     {"Fläche", TBefehl::MessFlaeche},
     {"Volumen", TBefehl::MessVolumen},
+    // Mappings: the last names are the carrier, set as by "… festlegen".
+    {"Spiegle", TBefehl::Spiegelung},
+    {"Projiziere", TBefehl::Projektion},
 }};
 
 const TAufrufwort* AufrufNamens(const QString& wort)
@@ -201,6 +204,7 @@ const TAufrufwort* AufrufNamens(const QString& wort)
 
 bool Erzeugend(TBefehl b) { return static_cast<int>(b) <= static_cast<int>(TBefehl::ErzPyramide); }
 bool Messend(TBefehl b) { return static_cast<int>(b) >= static_cast<int>(TBefehl::MessWinkel); }
+bool Abbildend(TBefehl b) { return b == TBefehl::Spiegelung || b == TBefehl::Projektion; }
 
 // "Name = Art(a, b)" or "Art(a, b)" after the "(".
 void ArgumenteLesen(TLeser& l, TEingabezeile& z)
@@ -453,6 +457,59 @@ void FaktorenOrdnen(TDokument& dok, int slot, const std::vector<int>& benannte)
     });
 }
 
+void NurMarkieren(TDokument& dok, const std::vector<int>& benannte)
+{
+    dok.AlleDemarkieren();
+    for (int slot : benannte) dok.Markieren(slot, true);
+}
+
+// "Spiegle(S, …, T)", "Projiziere(S, …, E)", "Projiziere(S, …, E, v)": the
+// carrier T (E, or E with the direction v) gets its role as by "…
+// festlegen", then the mapping at it is applied to the elements before it.
+// The role stays when the mapping is not offered for those elements, as it
+// would after the menu item.
+void AbbildungAusfuehren(TDokument& dok, TBefehl festlegen, const std::vector<int>& benannte,
+                         TEingabeergebnis& r, const QString& wort)
+{
+    const TListe& liste = dok.Liste();
+    const auto art = [&](std::size_t i) { return liste.Element(benannte[i])->Elementart; };
+    const std::size_t n = benannte.size();
+    std::size_t traeger = n - 1;
+    if (festlegen == TBefehl::Projektion && n >= 3 && art(n - 1) == DVektor && art(n - 2) == DEbene) traeger = n - 2;
+    const std::vector<int> bild(benannte.begin(), benannte.begin() + static_cast<long>(traeger));
+    const std::vector<int> rolle(benannte.begin() + static_cast<long>(traeger), benannte.end());
+    const auto nichtMoeglich = [&] {
+        r.Meldungen.push_back({TMeldungsart::Warnung, wort + QStringLiteral(" ist für diese Objekte nicht möglich.")});
+    };
+    NurMarkieren(dok, rolle);
+    TBefehlsangebot angebot;
+    MarkierungAuswerten(liste, angebot);
+    if (bild.empty() || !Waehlbar(angebot, festlegen)) {
+        dok.KeinSchritt();
+        nichtMoeglich();
+        return;
+    }
+    const TBefehlsergebnis b1 = BefehlAusfuehren(dok, festlegen);
+    r.Meldungen = b1.Meldungen;
+    if (!r.Meldungen.empty()) return;   // the role was refused
+    TBefehl anwenden = TBefehl::Oprojezieren;
+    if (festlegen == TBefehl::Spiegelung) {
+        const int t = art(traeger);
+        anwenden = t == DGerade ? TBefehl::Gspiegeln : t == DEbene ? TBefehl::Espiegeln : TBefehl::Pspiegeln;
+    } else if (rolle.size() == 2) {
+        anwenden = TBefehl::Pprojezieren;
+    }
+    NurMarkieren(dok, bild);
+    MarkierungAuswerten(liste, angebot);
+    if (!Waehlbar(angebot, anwenden)) {
+        nichtMoeglich();
+        return;
+    }
+    const TBefehlsergebnis b2 = BefehlAusfuehren(dok, anwenden);
+    r.Meldungen.insert(r.Meldungen.end(), b2.Meldungen.begin(), b2.Meldungen.end());
+    r.Neu = b2.Neu;
+}
+
 TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
 {
     const TAufrufwort& aufruf = *AufrufNamens(z.Aufruf.Text);
@@ -468,10 +525,10 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
         }
         benannte.push_back(slot);
     }
-    if (!z.Name.Text.isEmpty() && Messend(aufruf.Befehl)) {
+    if (!z.Name.Text.isEmpty() && (Messend(aufruf.Befehl) || Abbildend(aufruf.Befehl))) {
         TEingabeergebnis r;
         r.Fehler = TEingabefehler{Unverstanden + QStringLiteral("„") + z.Aufruf.Text +
-                                      QStringLiteral("“ misst nur und gibt kein Objekt mit einem Namen."),
+                                      QStringLiteral("“ gibt kein Objekt mit einem Namen."),
                                   z.Name.Anfang, z.Name.Laenge};
         return r;
     }
@@ -484,13 +541,14 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
     for (int i = 1; i <= liste.Anzahl; ++i)
         if (liste.Element(i)->markiert) vorher.push_back(i);
     const TDokument::Sammeln einmal(dok);
-    dok.AlleDemarkieren();
-    for (int slot : benannte) dok.Markieren(slot, true);
+    NurMarkieren(dok, benannte);
     TBefehlsangebot angebot;
     MarkierungAuswerten(liste, angebot);
     TEingabeergebnis r;
     const bool doppelt = std::set<int>(benannte.begin(), benannte.end()).size() != benannte.size();
-    if (doppelt || !Waehlbar(angebot, aufruf.Befehl) || !Zulaessig(z.Aufruf.Text, angebot.Signatur6)) {
+    if (Abbildend(aufruf.Befehl) && !doppelt) {
+        AbbildungAusfuehren(dok, aufruf.Befehl, benannte, r, z.Aufruf.Text);
+    } else if (doppelt || !Waehlbar(angebot, aufruf.Befehl) || !Zulaessig(z.Aufruf.Text, angebot.Signatur6)) {
         dok.KeinSchritt();
         r.Meldungen.push_back(
             {TMeldungsart::Warnung, z.Aufruf.Text + QStringLiteral(" ist für diese Objekte nicht möglich.")});

@@ -284,6 +284,52 @@ TEST_F(Eingabezeile, DieMeldungenDerDialogeUndBefehle)
     }
 }
 
+TEST_F(Eingabezeile, AbbildungenAnDemGenanntenTraeger)
+{
+    const struct {
+        const char* zeile;
+        TKoord3D bild;
+    } faelle[] = {
+        {"Spiegle(S, A)", {4, -4, -4}},
+        {"Spiegle(S, h)", {-4, -4, 4}},
+        {"Spiegle(S, F)", {4, 4, -4}},
+        {"Projiziere(S, F)", {4, 4, 0}},
+        {"Projiziere(S, F, w)", {2, 4, 0}},
+    };
+    Ausfuehren("w = (1|0|2)");
+    const int schritteVorher = dok.Schrittzahl();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const TEingabeergebnis r = Ausfuehren(f.zeile);
+        EXPECT_TRUE(r.Meldungen.empty());
+        const TDreiDBasisElement* e = Neues(r);
+        ASSERT_NE(e, nullptr);
+        const TKoord3D p = Punktwert(*e).Wert.A;
+        EXPECT_NEAR(static_cast<double>(p.x), static_cast<double>(f.bild.x), 1e-12);
+        EXPECT_NEAR(static_cast<double>(p.y), static_cast<double>(f.bild.y), 1e-12);
+        EXPECT_NEAR(static_cast<double>(p.z), static_cast<double>(f.bild.z), 1e-12);
+        EXPECT_EQ(dok.Schrittzahl(), schritteVorher + 1);
+        ASSERT_TRUE(dok.Rueckgaengig());
+        EXPECT_FALSE(S->markiert);
+    }
+
+    const struct {
+        const char* zeile;
+        QString meldung;
+    } abgelehnt[] = {
+        {"Spiegle(S, D)", QStringLiteral("Spiegle ist für diese Objekte nicht möglich.")},
+        {"Spiegle(F)", QStringLiteral("Spiegle ist für diese Objekte nicht möglich.")},
+        {"Projiziere(S, F, u)",
+         QStringLiteral("Der Vektor u ist parallel zur Ebene, die\r\nAbbildung kann nicht festgelegt werden!")},
+    };
+    for (const auto& f : abgelehnt) {
+        SCOPED_TRACE(f.zeile);
+        const int vorher = dok.Liste().Anzahl;
+        EXPECT_EQ(Ausfuehren(f.zeile).Meldungen, Warnung(f.meldung));
+        EXPECT_EQ(dok.Liste().Anzahl, vorher);
+    }
+}
+
 TEST_F(Eingabezeile, UnbekannterNameWirdMarkiert)
 {
     const TEingabeergebnis r = Ausfuehren("Strecke(A, Xy)");
