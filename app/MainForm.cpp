@@ -556,7 +556,7 @@ void TMainForm::EingabeAusfuehren(const QString& zeile)
     bool gewarnt = false;
     {
         const tGrafChildForm::Zurueckhalten erst(*f);
-        ergebnis = EingabezeileAusfuehren(f->Dokument(), zeile);
+        ergebnis = EingabezeileAusfuehren(f->Dokument(), zeile, &rueckfrage_);
         if (ergebnis.Fehler) rueckfrage_.Warnung(QStringLiteral("Stereon"), ergebnis.Fehler->Text);
         for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
             if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);

@@ -6,6 +6,7 @@
 #include "document/Elementeingabe.h"
 #include "document/Geradeneingabe.h"
 #include "document/Punkteingabe.h"
+#include "document/Rueckfrage.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
 
@@ -362,7 +363,7 @@ QString Name(const TEingabezeile& z, const QString& vorgabe)
     return z.Name.Text.isEmpty() ? vorgabe : NameBereinigt(z.Name.Text);
 }
 
-TEingabeergebnis PunktAusfuehren(TDokument& dok, const TEingabezeile& z)
+TEingabeergebnis PunktAusfuehren(TDokument& dok, const TEingabezeile& z, TRueckfrage* rueckfrage)
 {
     const TPunktanzeige neu = PunktNeu(dok.Liste(), dok.Vorgaben());
     TPunkteingabe e;
@@ -372,7 +373,17 @@ TEingabeergebnis PunktAusfuehren(TDokument& dok, const TEingabezeile& z)
     e.Z = z.Werte[2];
     const TPunktpruefung p = PunktPruefen(dok.Liste(), e);
     if (!p.Gueltig()) return Pruefergebnis(p);
-    return Geschrieben(PunktSchreiben(dok, 0, e, neu.Eigenschaften, true));
+    bool sichtbar = true;
+    std::vector<TBefehlsmeldung> frage;
+    if (AusserhalbDarstellungsbereich(dok.Koordinatensystem(), p.P)) {
+        frage.push_back({TMeldungsart::Frage, DarstellungsbereichFrage()});
+        sichtbar = rueckfrage &&
+                   rueckfrage->JaNein(QStringLiteral("Stereon"), DarstellungsbereichFrage()) == TRueckfrage::Antwort::Ja;
+        if (sichtbar) dok.KoordinatensystemSetzen(DarstellungsbereichErweitert(dok.Koordinatensystem(), p.P));
+    }
+    TEingabeergebnis r = Geschrieben(PunktSchreiben(dok, 0, e, neu.Eigenschaften, sichtbar));
+    r.Meldungen.insert(r.Meldungen.begin(), frage.begin(), frage.end());
+    return r;
 }
 
 TEingabeergebnis VektorAusfuehren(TDokument& dok, const TEingabezeile& z)
@@ -592,7 +603,7 @@ QStringList Eingabezeilenaufrufe()
     return woerter;
 }
 
-TEingabeergebnis EingabezeileAusfuehren(TDokument& dokument, const QString& zeile)
+TEingabeergebnis EingabezeileAusfuehren(TDokument& dokument, const QString& zeile, TRueckfrage* rueckfrage)
 {
     const auto gelesen = EingabezeileLesen(zeile);
     if (const auto* fehler = std::get_if<TEingabefehler>(&gelesen)) {
@@ -604,7 +615,7 @@ TEingabeergebnis EingabezeileAusfuehren(TDokument& dokument, const QString& zeil
     // One line is one change: the writers' and commands' own batches nest in it.
     const TDokument::Sammeln einmal(dokument);
     switch (z.Art) {
-    case TZeilenart::Punkt: return PunktAusfuehren(dokument, z);
+    case TZeilenart::Punkt: return PunktAusfuehren(dokument, z, rueckfrage);
     case TZeilenart::Vektor: return VektorAusfuehren(dokument, z);
     case TZeilenart::GeradeParameter: return GeradeAusfuehren(dokument, z);
     case TZeilenart::EbeneParameter:

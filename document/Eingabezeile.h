@@ -9,6 +9,7 @@
 #include <vector>
 
 class TDokument;
+class TRueckfrage;
 
 // The input line: a figure typed in school notation, one line at a time.
 // A line is read into what a dialog or a command would do (EingabezeileLesen)
@@ -71,5 +72,8 @@ struct TEingabeergebnis {
 
 // Reads and runs one line on the document as one change (one undo step,
 // named as the dialog or command names its step). The marks of the document
-// are the same afterwards.
-TEingabeergebnis EingabezeileAusfuehren(TDokument& dokument, const QString& zeile);
+// are the same afterwards. A typed point outside the display range asks the
+// point dialog's question (also returned as a message of kind Frage): "Ja"
+// widens the range, "Nein" (or no rueckfrage) adds the point hidden.
+TEingabeergebnis EingabezeileAusfuehren(TDokument& dokument, const QString& zeile,
+                                        TRueckfrage* rueckfrage = nullptr);

@@ -176,7 +176,8 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
             continue;
         }
         if (schritt.Eingabezeile) {
-            const TEingabeergebnis ergebnis = EingabezeileAusfuehren(dokument, schritt.Eingabe);
+            TJaRueckfrage ja;
+            const TEingabeergebnis ergebnis = EingabezeileAusfuehren(dokument, schritt.Eingabe, &ja);
             if (ergebnis.Fehler) {
                 lauf.Abbruch = ergebnis.Fehler->Text;
                 break;

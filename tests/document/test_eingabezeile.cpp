@@ -2,8 +2,10 @@
 #include "document/Dokument.h"
 #include "document/Eingabezeile.h"
 #include "document/Punkteingabe.h"
+#include "document/Rueckfrage.h"
 #include "elements/Liste.h"
 #include "kernel/Vektor.h"
+#include "tests/persistence/SkriptRueckfrage.h"
 #include "tests/testbau/Aufbau.h"
 
 #include <gtest/gtest.h>
@@ -327,6 +329,27 @@ TEST_F(Eingabezeile, AbbildungenAnDemGenanntenTraeger)
         const int vorher = dok.Liste().Anzahl;
         EXPECT_EQ(Ausfuehren(f.zeile).Meldungen, Warnung(f.meldung));
         EXPECT_EQ(dok.Liste().Anzahl, vorher);
+    }
+}
+
+// The point dialog's question for a point outside the display range.
+TEST_F(Eingabezeile, PunktAusserhalbFragtWieDerDialog)
+{
+    for (const bool ja : {true, false}) {
+        SCOPED_TRACE(ja);
+        TSkriptRueckfrageAuf<TRueckfrage> rueckfrage;
+        if (ja) rueckfrage.antworten = {TRueckfrage::Antwort::Ja};
+        const TEingabeergebnis r = EingabezeileAusfuehren(dok, QStringLiteral("Fern(200|0|0)"), &rueckfrage);
+        ASSERT_EQ(rueckfrage.gefragt.size(), 1);
+        EXPECT_EQ(rueckfrage.gefragt[0].text, DarstellungsbereichFrage());
+        EXPECT_EQ(r.Meldungen, (std::vector<TBefehlsmeldung>{{TMeldungsart::Frage, DarstellungsbereichFrage()}}));
+        const TDreiDBasisElement* e = Neues(r);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->sichtbar, ja);
+        EXPECT_EQ(AusserhalbDarstellungsbereich(dok.Koordinatensystem(), {200, 0, 0}), !ja);
+        EXPECT_EQ(dok.Schrittzahl(), schritte + 1);
+        ASSERT_TRUE(dok.Rueckgaengig());
+        EXPECT_TRUE(AusserhalbDarstellungsbereich(dok.Koordinatensystem(), {200, 0, 0}));
     }
 }
 
