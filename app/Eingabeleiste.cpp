@@ -43,6 +43,7 @@ TEingabeleiste::TEingabeleiste(QWidget* eltern) : QToolBar(QStringLiteral("Einga
     feld_->setObjectName(QStringLiteral("Eingabezeile"));
     feld_->setProperty("Hilfethema", QStringLiteral("IDH_Eingabezeile"));
     feld_->setClearButtonEnabled(true);
+    feld_->setMinimumWidth(feld_->fontMetrics().horizontalAdvance(QStringLiteral("E: X = (4|0|0) + r·(-4|4|0) + s·(-4|0|4)")));
     beschriftung->setBuddy(feld_);
     addWidget(beschriftung);
     addWidget(feld_);

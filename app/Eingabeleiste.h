@@ -25,7 +25,7 @@ private:
     QString entwurf_;     // what was typed before walking into the history
 };
 
-// The bar under the main menu: the label "Eingabe:" and the edit.
+// The bar in the main menu's row: the label "Eingabe:" and the edit.
 class TEingabeleiste : public QToolBar {
     Q_OBJECT
 public:

@@ -64,7 +64,9 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
 
     menue_.Aufbauen(menuBar());
     eingabeleiste_ = new TEingabeleiste(this);
-    addToolBar(Qt::TopToolBarArea, eingabeleiste_);
+    // In the menu bar's row: the document area keeps its height, so the
+    // document windows keep their places and sizes.
+    menuBar()->setCornerWidget(eingabeleiste_, Qt::TopRightCorner);
     connect(eingabeleiste_, &TEingabeleiste::Ausfuehren, this, &TMainForm::EingabeAusfuehren);
     // Ctrl+E stays with "Einstellungen..." of the menu.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {

@@ -61,7 +61,7 @@ public:
     // Program-wide options of every drawing.
     const TAusgabeoptionen& Ausgabeoptionen() const { return ausgabeoptionen_; }
     TAusgabeoptionen& Ausgabeoptionen() { return ausgabeoptionen_; }
-    // The input line under the menu; F6 puts the focus into it.
+    // The input line in the menu bar's row; F6 puts the focus into it.
     TEingabeleiste& Eingabeleiste() const { return *eingabeleiste_; }
 
     // The element dialogs, made once with the frame.

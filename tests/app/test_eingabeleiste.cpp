@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QtTest>
 
 // The input line of the frame: typed lines run on the active document
@@ -33,13 +34,13 @@ private slots:
     }
     void cleanup() { RahmenSchliessen(); }
 
-    void stehtUnterDemMenueMitBeschriftung()
+    void stehtInDerMenuezeileMitBeschriftung()
     {
         auto* beschriftung = haupt->Eingabeleiste().findChild<QLabel*>();
         QVERIFY(beschriftung);
         QCOMPARE(beschriftung->text(), QStringLiteral("Eingabe:"));
         QCOMPARE(beschriftung->buddy(), &Feld());
-        QCOMPARE(haupt->toolBarArea(&haupt->Eingabeleiste()), Qt::TopToolBarArea);
+        QCOMPARE(haupt->menuBar()->cornerWidget(Qt::TopRightCorner), &haupt->Eingabeleiste());
         QVERIFY(Feld().isVisible());
     }
 
