@@ -7,6 +7,7 @@
 #include "document/Geradeneingabe.h"
 #include "document/Punkteingabe.h"
 #include "document/Rueckfrage.h"
+#include "document/Streckung.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
 
@@ -92,6 +93,19 @@ public:
         if (i_ == ziffern) throw Fehlt(QStringLiteral("eine Zahl"));
         return OhneBlanks(z_.mid(anfang, i_ - anfang));
     }
+    // The dilation's factor: every character up to the ")".
+    QString Faktor()
+    {
+        Leerzeichen();
+        const int anfang = i_;
+        while (i_ < z_.size() && z_[i_] != QLatin1Char(')')) ++i_;
+        const QString text = OhneBlanks(z_.mid(anfang, i_ - anfang));
+        if (text.isEmpty()) {
+            i_ = anfang;
+            throw Fehlt(QStringLiteral("ein Faktor"));
+        }
+        return text;
+    }
     // "(x|y|z)": the three texts.
     void Koordinaten(std::vector<QString>& werte)
     {
@@ -169,7 +183,7 @@ struct TAufrufwort {
 // The calls and the command each runs on its named elements, as if they
 // were marked; which selections a word admits beyond the command's own
 // offer is decided in Zulaessig.
-const std::array<TAufrufwort, 23> Aufrufe = {{
+const std::array<TAufrufwort, 24> Aufrufe = {{
     {"Punkt", TBefehl::ErzPunkt},
     {"Vektor", TBefehl::ErzVektor},
     {"Gerade", TBefehl::ErzGerade},
@@ -194,6 +208,8 @@ const std::array<TAufrufwort, 23> Aufrufe = {{
     // Mappings: the last names are the carrier, set as by "… festlegen".
     {"Spiegle", TBefehl::Spiegelung},
     {"Projiziere", TBefehl::Projektion},
+    // "Streckung(S, …, Z, k)": the factor k as the dilation dialog reads it.
+    {"Streckung", TBefehl::MStreckung},
 }};
 
 const TAufrufwort* AufrufNamens(const QString& wort)
@@ -205,16 +221,27 @@ const TAufrufwort* AufrufNamens(const QString& wort)
 
 bool Erzeugend(TBefehl b) { return static_cast<int>(b) <= static_cast<int>(TBefehl::ErzPyramide); }
 bool Messend(TBefehl b) { return static_cast<int>(b) >= static_cast<int>(TBefehl::MessWinkel); }
-bool Abbildend(TBefehl b) { return b == TBefehl::Spiegelung || b == TBefehl::Projektion; }
+bool Abbildend(TBefehl b)
+{
+    return b == TBefehl::Spiegelung || b == TBefehl::Projektion || b == TBefehl::MStreckung;
+}
 
-// "Name = Art(a, b)" or "Art(a, b)" after the "(".
+// "Name = Art(a, b)" or "Art(a, b)" after the "(". The dilation ends with
+// its factor, which may hold a decimal comma: everything up to the ")".
 void ArgumenteLesen(TLeser& l, TEingabezeile& z)
 {
+    const bool mitFaktor = z.Aufruf.Text == QLatin1String("Streckung");
     for (;;) {
+        if (mitFaktor && z.Argumente.size() >= 2 && !l.Naechstes().isLetter()) {
+            z.Werte.push_back(l.Faktor());
+            l.Muss(QLatin1Char(')'));
+            return;
+        }
         const TZeilenteil w = l.Wort();
         if (w.Text.isEmpty()) throw l.Fehlt(QStringLiteral("ein Name"));
         z.Argumente.push_back(w);
-        if (l.Zeichen(QLatin1Char(')'))) return;
+        if (!mitFaktor && l.Zeichen(QLatin1Char(')'))) return;
+        if (mitFaktor && l.Naechstes() == QLatin1Char(')')) throw l.Fehlt(QStringLiteral("„,“ und ein Faktor"));
         if (!l.Zeichen(QLatin1Char(',')))
             throw l.Fehlt(l.Ende() ? QStringLiteral("„)“") : QStringLiteral("„,“ oder „)“"));
     }
@@ -521,6 +548,41 @@ void AbbildungAusfuehren(TDokument& dok, TBefehl festlegen, const std::vector<in
     r.Neu = b2.Neu;
 }
 
+// "Streckung(S, …, Z, k)": the dilation dialog answered with Z as the new
+// centre and the number k, then "Strecken" on the elements before Z.
+void StreckungAusfuehren(TDokument& dok, const std::vector<int>& benannte, const QString& faktortext,
+                         TEingabeergebnis& r, const QString& wort)
+{
+    const TListe& liste = dok.Liste();
+    const int zentrum = benannte.back();
+    const std::vector<int> bild(benannte.begin(), benannte.end() - 1);
+    const auto nichtMoeglich = [&] {
+        dok.KeinSchritt();
+        r.Meldungen.push_back({TMeldungsart::Warnung, wort + QStringLiteral(" ist für diese Objekte nicht möglich.")});
+    };
+    NurMarkieren(dok, {zentrum});
+    TBefehlsangebot angebot;
+    MarkierungAuswerten(liste, angebot);
+    if (bild.empty() || !Waehlbar(angebot, TBefehl::MStreckung)) return nichtMoeglich();
+    const TStreckungsvorgabe vorgabe = StreckungVorbereiten(liste);
+    const TStreckungsfaktor faktor = StreckungsfaktorPruefen(TStreckungsmodus::Zahl, faktortext, vorgabe.Faktor);
+    if (!faktor.Warnung.isEmpty()) {
+        dok.KeinSchritt();
+        r.Meldungen.push_back({TMeldungsart::Warnung, faktor.Warnung});
+        return;
+    }
+    StreckungFestlegen(dok, vorgabe.Zentrum, vorgabe.Punkt, faktor.Wert);
+    NurMarkieren(dok, bild);
+    MarkierungAuswerten(liste, angebot);
+    if (!Waehlbar(angebot, TBefehl::Strecken)) {
+        r.Meldungen.push_back({TMeldungsart::Warnung, wort + QStringLiteral(" ist für diese Objekte nicht möglich.")});
+        return;
+    }
+    const TBefehlsergebnis b = BefehlAusfuehren(dok, TBefehl::Strecken);
+    r.Meldungen = b.Meldungen;
+    r.Neu = b.Neu;
+}
+
 TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
 {
     const TAufrufwort& aufruf = *AufrufNamens(z.Aufruf.Text);
@@ -557,7 +619,9 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
     MarkierungAuswerten(liste, angebot);
     TEingabeergebnis r;
     const bool doppelt = std::set<int>(benannte.begin(), benannte.end()).size() != benannte.size();
-    if (Abbildend(aufruf.Befehl) && !doppelt) {
+    if (aufruf.Befehl == TBefehl::MStreckung && !doppelt) {
+        StreckungAusfuehren(dok, benannte, z.Werte.at(0), r, z.Aufruf.Text);
+    } else if (Abbildend(aufruf.Befehl) && !doppelt) {
         AbbildungAusfuehren(dok, aufruf.Befehl, benannte, r, z.Aufruf.Text);
     } else if (doppelt || !Waehlbar(angebot, aufruf.Befehl) || !Zulaessig(z.Aufruf.Text, angebot.Signatur6)) {
         dok.KeinSchritt();

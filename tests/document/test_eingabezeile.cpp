@@ -65,6 +65,7 @@ TEST(EingabezeileLesen, GuteZeilen)
         {"v = Vektor(A, B)", TZeilenart::Aufruf, "v", {}, "Vektor", {"A", "B"}},
         {"Ebene(A,B , C)", TZeilenart::Aufruf, "", {}, "Ebene", {"A", "B", "C"}},
         {"Fläche(D1)", TZeilenart::Aufruf, "", {}, "Fläche", {"D1"}},
+        {"Streckung(S, T, Z, -2,5)", TZeilenart::Aufruf, "", {"-2,5"}, "Streckung", {"S", "T", "Z"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -122,6 +123,8 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
         {"g: X = (0|0|0) + (1|0|0)", "Eingabe nicht verstanden: nach „g: X = (0|0|0) +“ fehlt ein Parameter wie „t“.", 17, 1},
         {"E: 2x + 3w = 1", "Eingabe nicht verstanden: nach „E: 2x + 3“ fehlt „x“, „y“ oder „z“.", 9, 1},
         {"E: x + x = 1", "Eingabe nicht verstanden: „x“ kommt zweimal vor.", 7, 1},
+        {"Streckung(S, Z)", "Eingabe nicht verstanden: nach „Streckung(S, Z“ fehlt „,“ und ein Faktor.", 14, 1},
+        {"Streckung(S, Z, )", "Eingabe nicht verstanden: nach „Streckung(S, Z,“ fehlt ein Faktor.", 16, 1},
         {"E: x + y", "Eingabe nicht verstanden: nach „E: x + y“ fehlt „=“.", 8, 0},
         {"E: x + y = ", "Eingabe nicht verstanden: nach „E: x + y =“ fehlt eine Zahl.", 11, 0},
     };
@@ -297,6 +300,9 @@ TEST_F(Eingabezeile, AbbildungenAnDemGenanntenTraeger)
         {"Spiegle(S, F)", {4, 4, -4}},
         {"Projiziere(S, F)", {4, 4, 0}},
         {"Projiziere(S, F, w)", {2, 4, 0}},
+        {"Streckung(S, A, 2)", {4, 8, 8}},
+        {"Streckung(S, A, 1/2)", {4, 2, 2}},
+        {"Streckung(S, A, -0,5)", {4, -2, -2}},
     };
     Ausfuehren("w = (1|0|2)");
     const int schritteVorher = dok.Schrittzahl();
@@ -321,6 +327,8 @@ TEST_F(Eingabezeile, AbbildungenAnDemGenanntenTraeger)
     } abgelehnt[] = {
         {"Spiegle(S, D)", QStringLiteral("Spiegle ist für diese Objekte nicht möglich.")},
         {"Spiegle(F)", QStringLiteral("Spiegle ist für diese Objekte nicht möglich.")},
+        {"Streckung(S, A, 0)", QStringLiteral("Streckungsfaktor ist 0!")},
+        {"Streckung(S, h, 2)", QStringLiteral("Streckung ist für diese Objekte nicht möglich.")},
         {"Projiziere(S, F, u)",
          QStringLiteral("Der Vektor u ist parallel zur Ebene, die\r\nAbbildung kann nicht festgelegt werden!")},
     };
