@@ -3,6 +3,7 @@
 #include "app/AnaGraphBox.h"
 #include "app/Befehlsmenues.h"
 #include "app/Einstellungsablage.h"
+#include "app/Eingabeleiste.h"
 #include "app/Elementdialoge.h"
 #include "app/Fensterplatz.h"
 #include "app/GrafChildForm.h"
@@ -19,6 +20,7 @@
 #include "dialogs/StreckungsDLG.h"
 #include "document/Befehle.h"
 #include "document/Dokument.h"
+#include "document/Eingabezeile.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
 #include "persistence/Dateistand.h"
@@ -38,6 +40,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -60,6 +63,16 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
     setCentralWidget(flaeche_);
 
     menue_.Aufbauen(menuBar());
+    eingabeleiste_ = new TEingabeleiste(this);
+    // In the menu bar's row: the document area keeps its height, so the
+    // document windows keep their places and sizes.
+    menuBar()->setCornerWidget(eingabeleiste_, Qt::TopRightCorner);
+    connect(eingabeleiste_, &TEingabeleiste::Ausfuehren, this, &TMainForm::EingabeAusfuehren);
+    // Ctrl+E stays with "Einstellungen..." of the menu.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
+        eingabeleiste_->Feld().setFocus(Qt::ShortcutFocusReason);
+        eingabeleiste_->Feld().selectAll();
+    });
     elementdialoge_ = std::make_unique<TElementdialoge>(*farbwahl_, hilfe_, this);
     popup_ = new QMenu(this);
     auto* puNeu = popup_->addAction(QStringLiteral("Neu"));
@@ -535,6 +548,37 @@ void TMainForm::BefehlClick(TBefehl befehl)
     }
     f->MeldungenZeigen();
     BearbeitenZustand();
+}
+
+void TMainForm::EingabeAusfuehren(const QString& zeile)
+{
+    auto* f = AktivesDokument();
+    if (!f) return;
+    TEingabeergebnis ergebnis;
+    bool gewarnt = false;
+    {
+        const TGrafChildForm::Zurueckhalten erst(*f);
+        ergebnis = EingabezeileAusfuehren(f->Dokument(), zeile, &rueckfrage_);
+        if (ergebnis.Fehler) rueckfrage_.Warnung(QStringLiteral("Stereon"), ergebnis.Fehler->Text);
+        for (const TBefehlsmeldung& m : ergebnis.Meldungen) {
+            if (m.Art == TMeldungsart::Information) rueckfrage_.Information(QStringLiteral("Stereon"), m.Text);
+            else if (m.Art == TMeldungsart::Warnung) {
+                rueckfrage_.Warnung(QStringLiteral("Stereon"), m.Text);
+                gewarnt = true;
+            }
+        }
+    }
+    f->MeldungenZeigen();
+    BearbeitenZustand();
+    TEingabefeld& feld = eingabeleiste_->Feld();
+    if (ergebnis.Fehler) {
+        eingabeleiste_->FehlerZeigen(ergebnis.Fehler->Anfang, ergebnis.Fehler->Laenge);
+        return;
+    }
+    // A refused line stays for mending, as a dialog stays open after its warning.
+    feld.Merken(zeile);
+    if (!gewarnt) feld.clear();
+    feld.setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::MStreckungClick()

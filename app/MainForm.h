@@ -20,6 +20,7 @@ class QPrinter;
 class QTimer;
 class TDokument;
 class TElementdialoge;
+class TEingabeleiste;
 class TEinstellungsablage;
 class THilfe;
 class TFensterRueckfrage;
@@ -60,6 +61,9 @@ public:
     // Program-wide options of every drawing.
     const TAusgabeoptionen& Ausgabeoptionen() const { return ausgabeoptionen_; }
     TAusgabeoptionen& Ausgabeoptionen() { return ausgabeoptionen_; }
+    // The input line in the menu bar's row; F6 puts the focus into it.
+    TEingabeleiste& Eingabeleiste() const { return *eingabeleiste_; }
+
     // The element dialogs, made once with the frame.
     TElementdialoge& Elementdialoge() const { return *elementdialoge_; }
 
@@ -115,6 +119,10 @@ public slots:
     void AusgangszustandClick();
     // Runs a command on the marks of the active document and shows its messages.
     void BefehlClick(TBefehl befehl);
+    // Runs a typed line on the active document (document/Eingabezeile.h)
+    // and shows its messages; a line that is not understood is shown with
+    // its faulty part selected.
+    void EingabeAusfuehren(const QString& zeile);
     // Opens the dilation dialog for the marked point of the active document.
     void MStreckungClick();
     // "durch &Neueingabe": the dialog of the kind for new elements of the
@@ -176,6 +184,7 @@ private:
     TFarbwahl* farbwahl_ = nullptr;
     std::unique_ptr<TElementdialoge> elementdialoge_;
     QMdiArea* flaeche_ = nullptr;
+    TEingabeleiste* eingabeleiste_ = nullptr;
     THauptmenue menue_;
     QMenu* popup_ = nullptr;
     QList<QAction*> fensterliste_;

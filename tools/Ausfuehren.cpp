@@ -2,6 +2,7 @@
 
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
+#include "document/Eingabezeile.h"
 #include "document/Rueckfrage.h"
 #include "document/Streckung.h"
 #include "tools/Liste.h"
@@ -14,6 +15,7 @@ namespace {
 
 const QString Markiere = QStringLiteral("markiere=");
 const QString Streckung = QStringLiteral("MStreckung=");
+const QString Eingabe = QStringLiteral("eingabe=");
 const QString Speichern = QStringLiteral("--speichern");
 
 // "Verknüpfen" only opens its submenu; the dilation is defined in its dialog.
@@ -52,6 +54,11 @@ QString SchrittLesen(const QString& wort, TSchritt& schritt)
     }
     if (wort == QLatin1String("Loeschen")) {
         schritt.Bearbeiten = TBearbeiten::Loeschen;
+        return {};
+    }
+    if (wort.startsWith(Eingabe)) {
+        schritt.Eingabezeile = true;
+        schritt.Eingabe = wort.mid(Eingabe.size());
         return {};
     }
     if (wort.startsWith(Streckung)) {
@@ -165,6 +172,17 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
             } else {
                 dokument.Rueckgaengig();
             }
+            auswertung();
+            continue;
+        }
+        if (schritt.Eingabezeile) {
+            TJaRueckfrage ja;
+            const TEingabeergebnis ergebnis = EingabezeileAusfuehren(dokument, schritt.Eingabe, &ja);
+            if (ergebnis.Fehler) {
+                lauf.Abbruch = ergebnis.Fehler->Text;
+                break;
+            }
+            lauf.Meldungen.insert(lauf.Meldungen.end(), ergebnis.Meldungen.begin(), ergebnis.Meldungen.end());
             auswertung();
             continue;
         }

@@ -26,6 +26,7 @@ struct TSchritt {
     TBearbeiten Bearbeiten = TBearbeiten::Keins;
     QStringList Namen;              // the names a marking step marks
     QString Eingabe;                // what a dialog step types ("MStreckung=TEXT")
+    bool Eingabezeile = false;      // "eingabe=LINE": Eingabe is typed into the input line
 };
 
 // What the command line asks: the document, the steps in order and where
@@ -55,8 +56,9 @@ struct TAusfuehrung {
 // element marked (marks stored in the file are cleared). What the loading's
 // evaluation has to say is kept apart (BeimOeffnen). After each step come
 // its own messages, then the warnings of the evaluation of its change, in
-// the order the window shows them. A step that names an unknown element, or
-// a command the marks do not offer, stops the run.
+// the order the window shows them. A step that names an unknown element, a
+// command the marks do not offer, or a line of the input line that is not
+// understood (or names no element) stops the run.
 TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>& schritte);
 
 // {"elemente": [...], "beim_oeffnen": [...], "meldungen": [...], "signaturen":

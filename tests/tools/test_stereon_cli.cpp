@@ -487,6 +487,40 @@ TEST(StereonCliAusfuehren, EbeneDurchDreiPunkteUndSchnittpunktMitDerGeraden)
         EXPECT_NEAR(x, 1.0, 1e-12);
 }
 
+// Typed lines run as the input line runs them: the same elements as the
+// menu items, their messages in order, one undo step each.
+TEST(StereonCliAusfuehren, EingabezeilenWieImHauptfenster)
+{
+    const TLauf lauf = Starten({"ausfuehren", Schnitt(), "eingabe=E = Ebene(A, B, C)", "eingabe=Schnitt(g, E)",
+                                "eingabe=S(4|4|4)", "eingabe=A(1|1|1)", "eingabe=Abstand(S, E)"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QJsonObject json = AusfuehrungLesen(lauf);
+    const QJsonArray elemente = json.value("elemente").toArray();
+    EXPECT_EQ(ElementNamens(elemente, "E").value("text").toString(), "E = Ebene( A , B , C )");
+    const QJsonObject p1 = ElementNamens(elemente, "P1");
+    EXPECT_EQ(p1.value("text").toString(), "P1 = g geschnitten mit E");
+    for (double x : Zahlen(p1.value("wert").toObject().value("punkt")))
+        EXPECT_NEAR(x, 1.0, 1e-12);
+    EXPECT_EQ(Zahlen(ElementNamens(elemente, "S").value("wert").toObject().value("punkt")),
+              (std::vector<double>{4, 4, 4}));
+    EXPECT_EQ(Namen(elemente, "markiert"), QStringList{});
+    EXPECT_EQ(Paare(json.value("meldungen").toArray(), "art", "text"),
+              (TPaare{{"Warnung", "Name bereits vergeben!"},
+                      {"Information", "\r\nAbstand (S , E) = 5.2 LE\r\n\r\n"}}));
+    EXPECT_EQ(json.value("rueckgaengig").toString(), "Rückgängig: Punkt");
+
+    // A line that is not understood stops the run like an unknown element.
+    const TLauf falsch = Starten({"ausfuehren", Schnitt(), "eingabe=E = Ebene(A, B", "eingabe=Q(1|1|1)"});
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_TRUE(QString::fromUtf8(falsch.fehler)
+                    .contains(QStringLiteral("Eingabe nicht verstanden: nach „E = Ebene(A, B“ fehlt „)“.")))
+        << falsch.fehler.toStdString();
+    EXPECT_TRUE(falsch.aus.isEmpty());
+    const TLauf unbekannt = Starten({"ausfuehren", Schnitt(), "eingabe=Strecke(A, X)"});
+    EXPECT_EQ(unbekannt.status, 2);
+    EXPECT_TRUE(QString::fromUtf8(unbekannt.fehler).contains(QStringLiteral("Kein Objekt heißt „X“.")));
+}
+
 TEST(StereonCliAusfuehren, FalscherAufrufUndDateifehler)
 {
     QTemporaryDir ordner;
