@@ -4,6 +4,7 @@
 
 #include "curves/Gleichungstext.h"
 #include "curves/Rasten.h"
+#include "curves/fenster/Gleichungsdialog.h"
 #include "curves/fenster/Punktdialog.h"
 #include "curves/fenster/Zeichenblatt.h"
 
@@ -72,6 +73,7 @@ void TKurvenForm::ZeigeZustand()
                                                                  : QString());
     gleichungKopieren_->setEnabled(m.KurveDa());
     punktEingeben_->setEnabled(m.KurveGueltig() && m.AktuelleKurve().Modus > 0 && !m.PunkteSetzen());
+    gleichungEingeben_->setEnabled(!m.Ziehen() && !m.WiedergabeLaeuft());
 
     // The right-button menu waits while a figure follows the mouse.
     const bool frei = !m.Ziehen() && m.Lesen() == Lesemodus::Keiner && !m.WiedergabeLaeuft();
@@ -200,6 +202,18 @@ void TKurvenForm::OeffnePunktdialog(int punkt)
     if (dialog.exec() != QDialog::Accepted)
         return;
     modell_.PunktSetzen(dialog.Punkt(), dialog.X(), dialog.Y());
+}
+
+void TKurvenForm::GleichungEingebenKlick()
+{
+    // A drag or a playback holds the curve; the model ends a reading mode.
+    if (modell_.Ziehen() || modell_.WiedergabeLaeuft())
+        return;
+    Gleichungsdialog dialog(letzteGleichung_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (modell_.GleichungSetzen(dialog.Koeffizienten()))
+        letzteGleichung_ = dialog.Text();
 }
 
 }  // namespace bogenzeit

@@ -60,6 +60,7 @@ public slots:
     void KopierenKlick();
     void GleichungKopierenKlick();
     void PunktEingebenKlick();
+    void GleichungEingebenKlick();
     void ProjektorKlick(bool an);
     void BildExportierenKlick();
     void DruckenKlick();
@@ -120,6 +121,8 @@ private:
     QAction* wiedergabe_ = nullptr;
     QAction* gleichungKopieren_ = nullptr;
     QAction* punktEingeben_ = nullptr;
+    QAction* gleichungEingeben_ = nullptr;
+    QString letzteGleichung_;  // what the equation dialog offers again
     QAction* projektor_ = nullptr;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;

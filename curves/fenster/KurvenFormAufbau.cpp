@@ -371,6 +371,12 @@ void TKurvenForm::BaueKurvenmenue()
         a->setShortcut(QKeySequence(Qt::CTRL | ziffern[i]));
         kurvenmenue_->addAction(a);
     }
+    kurvenmenue_->addSeparator();
+    gleichungEingeben_ = Aktion(QStringLiteral("GleichungEingeben"), QStringLiteral("&Gleichung eingeben..."),
+                                QStringLiteral("Die Kurve als Gleichung eingeben, z. B. x^3 - 3x"));
+    gleichungEingeben_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(gleichungEingeben_, &QAction::triggered, this, &TKurvenForm::GleichungEingebenKlick);
+    kurvenmenue_->addAction(gleichungEingeben_);
 
     auto* leiste = findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
     for (QAction* a : leiste->actions())
