@@ -1,6 +1,7 @@
 #include "curves/Kurvenbild.h"
 
 #include "curves/BesonderePunkte.h"
+#include "curves/Lesetexte.h"
 #include "curves/Rasten.h"
 #include "curves/Zahltext.h"
 
@@ -423,14 +424,20 @@ Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x, const Dars
     return figur;
 }
 
-Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d)
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d, QChar dezimal)
 {
     Figur figur;
     const Tangente t = TangenteAn(kurve, x);
     const QColor farbe = t.Steigung > 0 ? Farben[4] : (t.Steigung < 0 ? Farben[1] : Farben[0]);
     figur.Linie(farbe, QPolygon({QPoint(abb.BildX(t.x1), abb.BildY(t.y1)),
                                  QPoint(abb.BildX(t.x2), abb.BildY(t.y2))}), d.Linienbreite);
-    figur.Kreis(Farben[0], QPoint(abb.BildX(x), abb.BildY(kurve.Wert(x))), d.Punktradius, d.Linienbreite);
+    const QPoint punkt(abb.BildX(x), abb.BildY(kurve.Wert(x)));
+    figur.Kreis(Farben[0], punkt, d.Punktradius, d.Linienbreite);
+    // The equation beside the point, on the side the tangent leaves free:
+    // below it where the line rises to the right, above it where it falls.
+    const int abstand = 2 * d.Punktradius + 6;
+    const QPoint grundlinie(punkt.x() + abstand, t.Steigung > 0 ? punkt.y() + abstand + 10 : punkt.y() - abstand);
+    figur.Text(Farben[0], grundlinie, Tangentengleichung(kurve, x, dezimal));
     return figur;
 }
 
@@ -483,7 +490,7 @@ Figur Lesefigur(const Bildinhalt& inhalt, const Abbildung& abb)
 {
     switch (inhalt.lesen) {
     case Lesemodus::Ablesen: return Ablesefigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
-    case Lesemodus::Tangente: return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
+    case Lesemodus::Tangente: return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal);
     case Lesemodus::Kruemmung: return Kruemmungsfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Keiner: break;
     }

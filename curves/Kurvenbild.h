@@ -105,8 +105,9 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar
 // The projector's cross-hair is red, to stand out from its thick black graph.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                   const Darstellung& darstellung = Darstellung());
+// The tangent's figure holds its equation beside the point.
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
-                     const Darstellung& darstellung = Darstellung());
+                     const Darstellung& darstellung = Darstellung(), QChar dezimal = QLatin1Char(','));
 Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                       const Darstellung& darstellung = Darstellung());
 
