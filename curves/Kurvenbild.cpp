@@ -424,7 +424,8 @@ Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x, const Dars
     return figur;
 }
 
-Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d, QChar dezimal)
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d, QChar dezimal,
+                     const QFont& schrift)
 {
     Figur figur;
     const Tangente t = TangenteAn(kurve, x);
@@ -433,11 +434,18 @@ Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const D
                                  QPoint(abb.BildX(t.x2), abb.BildY(t.y2))}), d.Linienbreite);
     const QPoint punkt(abb.BildX(x), abb.BildY(kurve.Wert(x)));
     figur.Kreis(Farben[0], punkt, d.Punktradius, d.Linienbreite);
-    // The equation beside the point, on the side the tangent leaves free:
-    // below it where the line rises to the right, above it where it falls.
+    // The equation beside the point, on the side of the tangent away from
+    // the curve (below where it bends upwards), and across from the line:
+    // below and right of a rising line, below and left of a falling one.
+    const QString gleichung = Tangentengleichung(kurve, x, dezimal);
+    const QFontMetrics masse(schrift);
+    const QSize groesse(masse.horizontalAdvance(gleichung), masse.height());
     const int abstand = 2 * d.Punktradius + 6;
-    const QPoint grundlinie(punkt.x() + abstand, t.Steigung > 0 ? punkt.y() + abstand + 10 : punkt.y() - abstand);
-    figur.Text(Farben[0], grundlinie, Tangentengleichung(kurve, x, dezimal));
+    const bool unten = kurve.ZweiteAbleitung(x) >= 0;
+    const bool rechts = (t.Steigung >= 0) == unten;
+    const int links = rechts ? punkt.x() + abstand : punkt.x() - abstand - groesse.width();
+    const int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent();
+    figur.Text(Farben[0], QPoint(links, grundlinie), gleichung, groesse);
     return figur;
 }
 
@@ -490,7 +498,8 @@ Figur Lesefigur(const Bildinhalt& inhalt, const Abbildung& abb)
 {
     switch (inhalt.lesen) {
     case Lesemodus::Ablesen: return Ablesefigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
-    case Lesemodus::Tangente: return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal);
+    case Lesemodus::Tangente:
+        return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal, inhalt.schrift);
     case Lesemodus::Kruemmung: return Kruemmungsfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Keiner: break;
     }

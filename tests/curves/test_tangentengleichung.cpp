@@ -2,6 +2,7 @@
 #include "curves/Kurvenbild.h"
 #include "curves/Lesetexte.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using namespace bogenzeit;
@@ -51,28 +52,47 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"rounding_to_zero_is_left_out", 0, 2, 0.001, 1, "t(x) = 2,00x"}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
-TEST(Tangentenfigur, HoldsTheEquationBesideThePoint)
+// The text stands across the tangent from the curve and beside the line,
+// so neither runs through it: for y = x² (bending upwards) below the
+// tangent, right of the point where it rises and left where it falls; for
+// y = −x² above it, the other way round.
+struct Lage {
+    const char* name;
+    double a2;
+    double x;
+    bool rechts;
+    bool unten;
+};
+
+class TangentenfigurTest : public testing::TestWithParam<Lage> {};
+
+TEST_P(TangentenfigurTest, PutsTheEquationWhereNothingElseIs)
 {
+    const Lage& f = GetParam();
     Abbildung abb;
     abb.Zentriere(400, 400);
-    for (double x : {-1.0, 1.0}) {
-        const Figur f = Tangentenfigur(Parabel(1, 0, 0), abb, x, Darstellung(), QLatin1Char('.'));
-        const Figurteil* text = nullptr;
-        for (const Figurteil& t : f.Teile)
-            if (t.art == Figurteil::Text)
-                text = &t;
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->Inhalt, Tangentengleichung(Parabel(1, 0, 0), x, QLatin1Char('.')));
-        EXPECT_TRUE(text->Inhalt.contains(QLatin1String("2.00x")));
-        const QPoint punkt(abb.BildX(x), abb.BildY(1));
-        EXPECT_GT(text->Mitte.x(), punkt.x());
-        // Below the point where the tangent rises, above where it falls.
-        if (x > 0) {
-            EXPECT_GT(text->Mitte.y(), punkt.y());
-        } else {
-            EXPECT_LT(text->Mitte.y(), punkt.y());
-        }
-    }
+    const QFont schrift;
+    const Kurve k = Parabel(f.a2, 0, 0);
+    const Figur figur = Tangentenfigur(k, abb, f.x, Darstellung(), QLatin1Char('.'), schrift);
+    const Figurteil* text = nullptr;
+    for (const Figurteil& t : figur.Teile)
+        if (t.art == Figurteil::Text)
+            text = &t;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Inhalt, Tangentengleichung(k, f.x, QLatin1Char('.')));
+    const QPoint punkt(abb.BildX(f.x), abb.BildY(k.Wert(f.x)));
+    const QFontMetrics masse(schrift);
+    const QRect flaeche(text->Mitte.x(), text->Mitte.y() - masse.ascent(), text->Textgroesse.width(), masse.height());
+    EXPECT_EQ(flaeche.left() > punkt.x(), f.rechts);
+    EXPECT_EQ(flaeche.right() < punkt.x(), !f.rechts);
+    EXPECT_EQ(flaeche.top() > punkt.y(), f.unten);
+    EXPECT_EQ(flaeche.bottom() < punkt.y(), !f.unten);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TangentenfigurTest,
+    testing::Values(Lage{"up_rising", 1, 1, true, true}, Lage{"up_falling", 1, -1, false, true},
+                    Lage{"down_rising", -1, -1, false, false}, Lage{"down_falling", -1, 1, true, false}),
+    [](const testing::TestParamInfo<Lage>& info) { return std::string(info.param.name); });
 
 }  // namespace
