@@ -294,7 +294,7 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
                                                      QChar dezimal, const Darstellung& d, const QFont& schrift)
 {
-    return Beschriften(kurve, BesonderePunkte(kurve), abb, groesse, dezimal, d, schrift);
+    return Beschriften(kurve, MarkiertePunkte(kurve), abb, groesse, dezimal, d, schrift);
 }
 
 namespace {
@@ -322,11 +322,13 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
     const QRect bild(QPoint(0, 0), groesse);
 
     using S = Seite;
-    static const Seite reihenfolge[4][8] = {
+    static const Seite reihenfolge[5][8] = {
         {S::Unten, S::Oben, S::UntenRechts, S::UntenLinks, S::ObenRechts, S::ObenLinks, S::Rechts, S::Links},
         {S::Oben, S::ObenRechts, S::ObenLinks, S::Rechts, S::Links, S::UntenRechts, S::UntenLinks, S::Unten},
         {S::Unten, S::UntenRechts, S::UntenLinks, S::Rechts, S::Links, S::ObenRechts, S::ObenLinks, S::Oben},
         {S::Rechts, S::Links, S::UntenRechts, S::ObenLinks, S::ObenRechts, S::UntenLinks, S::Oben, S::Unten},
+        // beside the y axis rather than across it
+        {S::ObenRechts, S::UntenRechts, S::ObenLinks, S::UntenLinks, S::Rechts, S::Links, S::Oben, S::Unten},
     };
     const int nah = m + 3;
     const int abstaende[] = {nah, nah + masse.height()};
@@ -380,7 +382,7 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     const int m = d.Markenhalbe;
     const int w = d.Linienbreite;
     Figur figur;
-    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    const std::vector<BesondererPunkt> punkte = MarkiertePunkte(kurve);
     for (const BesondererPunkt& punkt : punkte) {
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
         const int x = p.x();
@@ -402,9 +404,14 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
             figur.Linie(Farben[8], QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
                                              QPoint(x, y - m)}), w);
             break;
+        case Punktart::YAchsenabschnitt:
+            // a square, unlike the other marks, on the y axis
+            figur.Linie(Farben[2], QPolygon({QPoint(x - m, y - m), QPoint(x + m, y - m), QPoint(x + m, y + m),
+                                             QPoint(x - m, y + m), QPoint(x - m, y - m)}), w);
+            break;
         }
     }
-    static const int farbe[4] = {4, 1, 1, 8};
+    static const int farbe[5] = {4, 1, 1, 8, 2};
     const QFontMetrics masse{schrift};
     for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift))
         figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text,
