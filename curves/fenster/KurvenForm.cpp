@@ -6,6 +6,7 @@
 #include "curves/Rasten.h"
 #include "curves/fenster/Gleichungsdialog.h"
 #include "curves/fenster/Punktdialog.h"
+#include "curves/fenster/Wertetabellenfenster.h"
 #include "curves/fenster/Zeichenblatt.h"
 
 #include <QAction>
@@ -214,6 +215,16 @@ void TKurvenForm::GleichungEingebenKlick()
         return;
     if (modell_.GleichungSetzen(dialog.Koeffizienten()))
         letzteGleichung_ = dialog.Text();
+}
+
+void TKurvenForm::WertetabelleKlick()
+{
+    if (!wertetabelle_)
+        wertetabelle_ = new Wertetabellenfenster(modell_, this);
+    wertetabelle_->Aktualisieren();
+    wertetabelle_->show();
+    wertetabelle_->raise();
+    wertetabelle_->activateWindow();
 }
 
 }  // namespace bogenzeit

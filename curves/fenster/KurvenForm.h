@@ -18,6 +18,8 @@ class QMenu;
 
 namespace bogenzeit {
 
+class Wertetabellenfenster;
+
 class Hilfefenster;
 class Zeichenblatt;
 
@@ -61,6 +63,7 @@ public slots:
     void GleichungKopierenKlick();
     void PunktEingebenKlick();
     void GleichungEingebenKlick();
+    void WertetabelleKlick();
     void ProjektorKlick(bool an);
     void BildExportierenKlick();
     void DruckenKlick();
@@ -123,6 +126,7 @@ private:
     QAction* punktEingeben_ = nullptr;
     QAction* gleichungEingeben_ = nullptr;
     QString letzteGleichung_;  // what the equation dialog offers again
+    Wertetabellenfenster* wertetabelle_ = nullptr;  // made when first asked for
     QAction* projektor_ = nullptr;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;

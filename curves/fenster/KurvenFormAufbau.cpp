@@ -264,6 +264,10 @@ void TKurvenForm::BaueMenues()
     besonderePunkte_->setCheckable(true);
     connect(besonderePunkte_, &QAction::triggered, &modell_, &TKurvenmodell::BesonderePunkteSetzen);
     ansicht->addAction(besonderePunkte_);
+    QAction* wertetabelle = Aktion(QStringLiteral("WertetabelleZeigen"), QStringLiteral("&Wertetabelle"),
+                                   QStringLiteral("x und f(x) in einer Tabelle, zum Kopieren für ein Arbeitsblatt"));
+    connect(wertetabelle, &QAction::triggered, this, &TKurvenForm::WertetabelleKlick);
+    ansicht->addAction(wertetabelle);
     ansicht->addSeparator();
     projektor_ = Aktion(QStringLiteral("Projektor"), QStringLiteral("&Projektor-Modus"),
                         QStringLiteral("Dicke Linien, große Punkte und Schrift und kräftige Farben für den Beamer"));
