@@ -7,6 +7,8 @@
 #include "curves/fenster/Gleichungsdialog.h"
 #include "curves/fenster/Punktdialog.h"
 #include "curves/fenster/Wertetabellenfenster.h"
+
+#include <algorithm>
 #include "curves/fenster/Zeichenblatt.h"
 
 #include <QAction>
@@ -219,8 +221,12 @@ void TKurvenForm::GleichungEingebenKlick()
 
 void TKurvenForm::WertetabelleKlick()
 {
-    if (!wertetabelle_)
+    if (!wertetabelle_) {
         wertetabelle_ = new Wertetabellenfenster(modell_, this);
+        // First at the right edge, where it covers least of the curve
+        // (usually drawn about the origin in the middle).
+        wertetabelle_->move(mapToGlobal(QPoint(std::max(0, width() - wertetabelle_->width() - 24), 90)));
+    }
     wertetabelle_->Aktualisieren();
     wertetabelle_->show();
     wertetabelle_->raise();
