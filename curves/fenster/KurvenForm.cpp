@@ -5,6 +5,7 @@
 #include "curves/Gleichungstext.h"
 #include "curves/Rasten.h"
 #include "curves/fenster/Gleichungsdialog.h"
+#include "curves/fenster/Flaechendialog.h"
 #include "curves/fenster/Punktdialog.h"
 #include "curves/fenster/Wertetabellenfenster.h"
 
@@ -77,6 +78,7 @@ void TKurvenForm::ZeigeZustand()
     gleichungKopieren_->setEnabled(m.KurveDa());
     punktEingeben_->setEnabled(m.KurveGueltig() && m.AktuelleKurve().Modus > 0 && !m.PunkteSetzen());
     gleichungEingeben_->setEnabled(!m.Ziehen() && !m.WiedergabeLaeuft());
+    flaeche_->setEnabled(m.KurveDa());
 
     // The right-button menu waits while a figure follows the mouse.
     const bool frei = !m.Ziehen() && m.Lesen() == Lesemodus::Keiner && !m.WiedergabeLaeuft();
@@ -231,6 +233,14 @@ void TKurvenForm::WertetabelleKlick()
     wertetabelle_->show();
     wertetabelle_->raise();
     wertetabelle_->activateWindow();
+}
+
+void TKurvenForm::FlaecheKlick()
+{
+    if (!modell_.KurveDa())
+        return;
+    Flaechendialog dialog(modell_.AktuelleKurve(), modell_.Dezimal(), this);
+    dialog.exec();
 }
 
 }  // namespace bogenzeit

@@ -64,6 +64,7 @@ public slots:
     void PunktEingebenKlick();
     void GleichungEingebenKlick();
     void WertetabelleKlick();
+    void FlaecheKlick();
     void ProjektorKlick(bool an);
     void BildExportierenKlick();
     void DruckenKlick();
@@ -125,6 +126,7 @@ private:
     QAction* gleichungKopieren_ = nullptr;
     QAction* punktEingeben_ = nullptr;
     QAction* gleichungEingeben_ = nullptr;
+    QAction* flaeche_ = nullptr;
     QString letzteGleichung_;  // what the equation dialog offers again
     Wertetabellenfenster* wertetabelle_ = nullptr;  // made when first asked for
     QAction* projektor_ = nullptr;

@@ -268,6 +268,10 @@ void TKurvenForm::BaueMenues()
                                    QStringLiteral("x und f(x) in einer Tabelle, zum Kopieren für ein Arbeitsblatt"));
     connect(wertetabelle, &QAction::triggered, this, &TKurvenForm::WertetabelleKlick);
     ansicht->addAction(wertetabelle);
+    flaeche_ = Aktion(QStringLiteral("Flaeche"), QStringLiteral("Fläch&e..."),
+                      QStringLiteral("Integral und Fläche zwischen Kurve und x-Achse von a bis b"));
+    connect(flaeche_, &QAction::triggered, this, &TKurvenForm::FlaecheKlick);
+    ansicht->addAction(flaeche_);
     ansicht->addSeparator();
     projektor_ = Aktion(QStringLiteral("Projektor"), QStringLiteral("&Projektor-Modus"),
                         QStringLiteral("Dicke Linien, große Punkte und Schrift und kräftige Farben für den Beamer"));
