@@ -294,10 +294,25 @@ std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve)
     return Zusammengefasst(std::move(punkte));
 }
 
+std::vector<BesondererPunkt> MarkiertePunkte(const Kurve& kurve)
+{
+    std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    if (kurve.Modus <= 0 || kurve.Modus > GroessterGrad || !kurve.Definiert)
+        return punkte;
+    const BesondererPunkt sy{Punktart::YAchsenabschnitt, 0, kurve.Wert(0)};
+    const QString x0 = ZahlFest2(0, QLatin1Char('.'));
+    const bool schonDa = std::any_of(punkte.begin(), punkte.end(), [&](const BesondererPunkt& p) {
+        return ZahlFest2(p.x, QLatin1Char('.')) == x0;
+    });
+    if (!schonDa && std::isfinite(sy.y))
+        punkte.push_back(sy);
+    return punkte;
+}
+
 QString Punktbeschriftung(const BesondererPunkt& punkt, QChar dezimal)
 {
-    static const char kennung[] = {'N', 'H', 'T', 'W'};
-    return QString(QLatin1Char(kennung[int(punkt.Art)])) + QLatin1Char('(') + ZahlFest2(punkt.x, dezimal) +
+    static const char* const kennung[] = {"N", "H", "T", "W", "Sy"};
+    return QLatin1String(kennung[int(punkt.Art)]) + QLatin1Char('(') + ZahlFest2(punkt.x, dezimal) +
            QLatin1Char('|') + ZahlFest2(punkt.y, dezimal) + QLatin1Char(')');
 }
 

@@ -8,7 +8,7 @@
 
 namespace bogenzeit {
 
-enum class Punktart { Nullstelle, Hochpunkt, Tiefpunkt, Wendepunkt };
+enum class Punktart { Nullstelle, Hochpunkt, Tiefpunkt, Wendepunkt, YAchsenabschnitt };
 
 struct BesondererPunkt {
     Punktart Art = Punktart::Nullstelle;
@@ -26,7 +26,12 @@ struct BesondererPunkt {
 // admit no polynomial has none.
 std::vector<BesondererPunkt> BesonderePunkte(const Kurve& kurve);
 
-// The label of a point: the kind's initial and the coordinates with two
+// The characteristic points and, after them, the y-intercept S_y (0|f(0)),
+// which the picture marks with them; left out where one of the others
+// already stands on the y axis, whose label then names the same point.
+std::vector<BesondererPunkt> MarkiertePunkte(const Kurve& kurve);
+
+// The label of a point ("Sy(0,00|1,00)" for the y-intercept): the kind's initial and the coordinates with two
 // decimals, as the status line writes them: "H(0,58|-0,38)".
 QString Punktbeschriftung(const BesondererPunkt& punkt, QChar dezimal);
 

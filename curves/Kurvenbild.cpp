@@ -1,6 +1,7 @@
 #include "curves/Kurvenbild.h"
 
 #include "curves/BesonderePunkte.h"
+#include "curves/Lesetexte.h"
 #include "curves/Rasten.h"
 #include "curves/Zahltext.h"
 
@@ -293,7 +294,7 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
                                                      QChar dezimal, const Darstellung& d, const QFont& schrift)
 {
-    return Beschriften(kurve, BesonderePunkte(kurve), abb, groesse, dezimal, d, schrift);
+    return Beschriften(kurve, MarkiertePunkte(kurve), abb, groesse, dezimal, d, schrift);
 }
 
 namespace {
@@ -321,11 +322,13 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
     const QRect bild(QPoint(0, 0), groesse);
 
     using S = Seite;
-    static const Seite reihenfolge[4][8] = {
+    static const Seite reihenfolge[5][8] = {
         {S::Unten, S::Oben, S::UntenRechts, S::UntenLinks, S::ObenRechts, S::ObenLinks, S::Rechts, S::Links},
         {S::Oben, S::ObenRechts, S::ObenLinks, S::Rechts, S::Links, S::UntenRechts, S::UntenLinks, S::Unten},
         {S::Unten, S::UntenRechts, S::UntenLinks, S::Rechts, S::Links, S::ObenRechts, S::ObenLinks, S::Oben},
         {S::Rechts, S::Links, S::UntenRechts, S::ObenLinks, S::ObenRechts, S::UntenLinks, S::Oben, S::Unten},
+        // beside the y axis rather than across it
+        {S::ObenRechts, S::UntenRechts, S::ObenLinks, S::UntenLinks, S::Rechts, S::Links, S::Oben, S::Unten},
     };
     const int nah = m + 3;
     const int abstaende[] = {nah, nah + masse.height()};
@@ -379,7 +382,7 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     const int m = d.Markenhalbe;
     const int w = d.Linienbreite;
     Figur figur;
-    const std::vector<BesondererPunkt> punkte = BesonderePunkte(kurve);
+    const std::vector<BesondererPunkt> punkte = MarkiertePunkte(kurve);
     for (const BesondererPunkt& punkt : punkte) {
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
         const int x = p.x();
@@ -401,9 +404,14 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
             figur.Linie(Farben[8], QPolygon({QPoint(x, y - m), QPoint(x + m, y), QPoint(x, y + m), QPoint(x - m, y),
                                              QPoint(x, y - m)}), w);
             break;
+        case Punktart::YAchsenabschnitt:
+            // a square, unlike the other marks, on the y axis
+            figur.Linie(Farben[2], QPolygon({QPoint(x - m, y - m), QPoint(x + m, y - m), QPoint(x + m, y + m),
+                                             QPoint(x - m, y + m), QPoint(x - m, y - m)}), w);
+            break;
         }
     }
-    static const int farbe[4] = {4, 1, 1, 8};
+    static const int farbe[5] = {4, 1, 1, 8, 2};
     const QFontMetrics masse{schrift};
     for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift))
         figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text,
@@ -423,14 +431,28 @@ Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x, const Dars
     return figur;
 }
 
-Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d)
+Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d, QChar dezimal,
+                     const QFont& schrift)
 {
     Figur figur;
     const Tangente t = TangenteAn(kurve, x);
     const QColor farbe = t.Steigung > 0 ? Farben[4] : (t.Steigung < 0 ? Farben[1] : Farben[0]);
     figur.Linie(farbe, QPolygon({QPoint(abb.BildX(t.x1), abb.BildY(t.y1)),
                                  QPoint(abb.BildX(t.x2), abb.BildY(t.y2))}), d.Linienbreite);
-    figur.Kreis(Farben[0], QPoint(abb.BildX(x), abb.BildY(kurve.Wert(x))), d.Punktradius, d.Linienbreite);
+    const QPoint punkt(abb.BildX(x), abb.BildY(kurve.Wert(x)));
+    figur.Kreis(Farben[0], punkt, d.Punktradius, d.Linienbreite);
+    // The equation beside the point, on the side of the tangent away from
+    // the curve (below where it bends upwards), and across from the line:
+    // below and right of a rising line, below and left of a falling one.
+    const QString gleichung = Tangentengleichung(kurve, x, dezimal);
+    const QFontMetrics masse(schrift);
+    const QSize groesse(masse.horizontalAdvance(gleichung), masse.height());
+    const int abstand = 2 * d.Punktradius + 6;
+    const bool unten = kurve.ZweiteAbleitung(x) >= 0;
+    const bool rechts = (t.Steigung >= 0) == unten;
+    const int links = rechts ? punkt.x() + abstand : punkt.x() - abstand - groesse.width();
+    const int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent();
+    figur.Text(Farben[0], QPoint(links, grundlinie), gleichung, groesse);
     return figur;
 }
 
@@ -483,7 +505,8 @@ Figur Lesefigur(const Bildinhalt& inhalt, const Abbildung& abb)
 {
     switch (inhalt.lesen) {
     case Lesemodus::Ablesen: return Ablesefigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
-    case Lesemodus::Tangente: return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
+    case Lesemodus::Tangente:
+        return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal, inhalt.schrift);
     case Lesemodus::Kruemmung: return Kruemmungsfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Keiner: break;
     }

@@ -105,8 +105,11 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar
 // The projector's cross-hair is red, to stand out from its thick black graph.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                   const Darstellung& darstellung = Darstellung());
+// The tangent's figure holds its equation beside the point, measured in
+// `schrift`, the font the figure is painted with.
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
-                     const Darstellung& darstellung = Darstellung());
+                     const Darstellung& darstellung = Darstellung(), QChar dezimal = QLatin1Char(','),
+                     const QFont& schrift = QFont());
 Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                       const Darstellung& darstellung = Darstellung());
 

@@ -35,6 +35,14 @@ QString Setzstatus(int modus)
     }
 }
 
+double Horner(const std::array<double, 5>& koeff, double x)
+{
+    double r = 0;
+    for (int k = 4; k >= 0; --k)
+        r = r * x + koeff[k];
+    return r;
+}
+
 }  // namespace
 
 TKurvenmodell::TKurvenmodell(QObject* eltern) : QObject(eltern)
@@ -310,6 +318,73 @@ void TKurvenmodell::PunktSetzen(int i, double x, double y)
     kurve_.PunktY[i] = y;
     Berechne();
     Melden(mBild | mZustand);
+}
+
+bool TKurvenmodell::GleichungSetzen(const std::array<double, 5>& koeff)
+{
+    int grad = 4;
+    while (grad > 0 && koeff[grad] == 0)
+        --grad;
+    const int modus = std::max(2, grad);
+    // The picture less a tenth on every side, so no point sits on its edge;
+    // before the window tells its size a square of ±5 units.
+    double links = -5, rechts = 5, unten = -5, oben = 5;
+    if (breite_ > 0 && hoehe_ > 0) {
+        links = abb_.WeltX(0);
+        rechts = abb_.WeltX(breite_);
+        oben = abb_.WeltY(0);
+        unten = abb_.WeltY(hoehe_);
+    }
+    const double rx = (rechts - links) / 10, ry = (oben - unten) / 10;
+    links += rx;
+    rechts -= rx;
+    unten += ry;
+    oben -= ry;
+    // Points at whole or half steps of the grid (half a unit, a quarter
+    // once the grid halves the units), evenly spaced about the middle.
+    const double raster = 0.5 / Gitterteilung(breite_ > 0 ? breite_ : 500, abb_);
+    const double mitte = (links + rechts) / 2;
+    const double breiteste = std::max(raster, std::floor((rechts - links) / modus / raster) * raster);
+    Kurve neu;
+    int besteSichtbar = -1;
+    for (double d = breiteste; d >= raster; d -= raster) {
+        Kurve probe;
+        probe.Modus = modus;
+        const double erstes = Runde((mitte - modus * d / 2) / raster) * raster;
+        int sichtbar = 0;
+        for (int i = 0; i <= modus; ++i) {
+            const double x = erstes + i * d;
+            probe.PunktX[i] = x;
+            probe.PunktY[i] = Horner(koeff, x);
+            sichtbar += probe.PunktY[i] >= unten && probe.PunktY[i] <= oben;
+        }
+        // The widest spacing with the most points in the picture.
+        if (sichtbar > besteSichtbar) {
+            besteSichtbar = sichtbar;
+            neu = probe;
+        }
+        if (sichtbar == modus + 1)
+            break;
+    }
+    if (neu.BerechneKoeff() != Berechnung::Ok) {
+        emit Fehlermeldung(ZuWeit);
+        return false;
+    }
+    Sammeln sammeln(*this);
+    AllesBeenden();
+    Aenderung aenderung(*this);
+    schaubilder_.Funktion = true;
+    wiedergabeMoeglich_ = false;
+    kurve_ = neu;
+    berechnung_ = Berechnung::Ok;
+    knopf_ = Kurvenart(modus);
+    punkteSetzen_ = false;
+    gesetzte_ = 0;
+    gueltig_ = true;
+    ZeigerSetzen(Zeiger::Pfeil);
+    Status(QString());
+    Melden(mBild | mZustand);
+    return true;
 }
 
 int TKurvenmodell::PunktBei(double x, double y) const

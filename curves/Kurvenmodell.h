@@ -89,6 +89,12 @@ public:
     void PunkteSetzenAbbrechen(); // Esc while setting points
     // Sets point i exactly (the dialog's values), unsnapped.
     void PunktSetzen(int i, double x, double y);
+    // The curve y = Σ koeff[k]·xᵏ of degree ≤ 4 (a typed equation): three
+    // points up to degree 2, else as many as the degree needs, at whole or
+    // half units inside the picture, spread as far as their y-values stay
+    // in it. One step to undo; false (and nothing changed) when the
+    // coefficients admit no curve.
+    bool GleichungSetzen(const std::array<double, 5>& koeff);
     // The point within the grab distance of (x, y), the last one winning; −1 when none.
     int PunktBei(double x, double y) const;
 

@@ -37,6 +37,25 @@ QString Kruemmungstext(const Kurve& kurve, double x, QChar dezimal)
          + ZahlFest2(k.Kruemmung, dezimal) + Ende;
 }
 
+QString Tangentengleichung(const Kurve& kurve, double x, QChar dezimal)
+{
+    const double m = kurve.ErsteAbleitung(x);
+    const double b = kurve.Wert(x) - m * x;
+    const QString null = ZahlFest2(0, dezimal);
+    const QString minus(QChar(0x2212));
+    QString text;
+    if (ZahlFest2(m, dezimal) != null)
+        text = (m < 0 ? minus : QString()) + ZahlFest2(std::fabs(m), dezimal) + QLatin1Char('x');
+    if (ZahlFest2(b, dezimal) != null) {
+        const QString betrag = ZahlFest2(std::fabs(b), dezimal);
+        if (text.isEmpty())
+            text = (b < 0 ? minus : QString()) + betrag;
+        else
+            text += (b < 0 ? QStringLiteral(" ") + minus + QLatin1Char(' ') : QStringLiteral(" + ")) + betrag;
+    }
+    return QStringLiteral("t(x) = ") + (text.isEmpty() ? null : text);
+}
+
 double NaechsteLesestelle(double x, double schritt, int richtung, double links, double rechts)
 {
     if (!(schritt > 0) || richtung == 0)

@@ -12,6 +12,10 @@ QString Ablesetext(const Kurve& kurve, double x, QChar dezimal);
 QString Tangententext(const Kurve& kurve, double x, QChar dezimal);
 QString Kruemmungstext(const Kurve& kurve, double x, QChar dezimal);
 
+// The tangent at x as an equation, "t(x) = 1,96x + 1,04": numbers with two
+// decimals, a true minus sign, terms that show as 0,00 left out.
+QString Tangentengleichung(const Kurve& kurve, double x, QChar dezimal);
+
 // The reading position one step to the right (richtung > 0) or to the left
 // from x: the next multiple of `schritt` strictly beyond x, so the arrow keys
 // land on round values even when the mouse left x between two of them.

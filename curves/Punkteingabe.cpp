@@ -7,11 +7,11 @@ namespace bogenzeit {
 Punkteingabe PruefePunkteingabe(const Kurve& kurve, int punkt, const QString& x, const QString& y)
 {
     Punkteingabe ergebnis;
-    if (!LiesZahl(x, ergebnis.x)) {
+    if (!LiesEingabezahl(x, ergebnis.x)) {
         ergebnis.Fehler = Eingabefehler::XKeineZahl;
         return ergebnis;
     }
-    if (!LiesZahl(y, ergebnis.y)) {
+    if (!LiesEingabezahl(y, ergebnis.y)) {
         ergebnis.Fehler = Eingabefehler::YKeineZahl;
         return ergebnis;
     }

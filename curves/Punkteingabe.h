@@ -21,8 +21,9 @@ struct Punkteingabe {
 };
 
 // Reads the coordinates typed for point `punkt` of the curve with the
-// program's number rules (LiesZahl) and checks them in the order x, y, then
-// the x-coordinates of the other points. The values are taken exactly, not
+// program's number rules, fractions such as "1/3" included (LiesEingabezahl),
+// and checks them in the order x, y, then the x-coordinates of the other
+// points. The values are taken exactly, not
 // snapped: the dialog is there to place a point where the mouse cannot.
 Punkteingabe PruefePunkteingabe(const Kurve& kurve, int punkt, const QString& x, const QString& y);
 

@@ -59,4 +59,21 @@ bool LiesZahl(const QString& text, double& wert)
     return true;
 }
 
+bool LiesEingabezahl(const QString& text, double& wert)
+{
+    if (LiesZahl(text, wert))
+        return true;
+    const qsizetype strich = text.indexOf(QLatin1Char('/'));
+    if (strich < 0)
+        return false;
+    double zaehler = 0, nenner = 0;
+    if (!LiesZahl(text.left(strich), zaehler) || !LiesZahl(text.mid(strich + 1), nenner) || nenner == 0)
+        return false;
+    const double q = zaehler / nenner;
+    if (!std::isfinite(q))
+        return false;
+    wert = q;
+    return true;
+}
+
 }  // namespace bogenzeit

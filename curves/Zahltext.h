@@ -17,4 +17,9 @@ QString ZahlKurz(double v, QChar dezimal);
 // Only finite values are accepted.
 bool LiesZahl(const QString& text, double& wert);
 
+// What a user may type for a number: LiesZahl's numbers and fractions of
+// two of them ("1/3", "-2/5", " 3 / 4 ", "1,5/2"). A zero denominator, or a
+// quotient that is not finite, is no number.
+bool LiesEingabezahl(const QString& text, double& wert);
+
 }  // namespace bogenzeit

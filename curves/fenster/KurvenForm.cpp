@@ -4,7 +4,12 @@
 
 #include "curves/Gleichungstext.h"
 #include "curves/Rasten.h"
+#include "curves/fenster/Gleichungsdialog.h"
+#include "curves/fenster/Flaechendialog.h"
 #include "curves/fenster/Punktdialog.h"
+#include "curves/fenster/Wertetabellenfenster.h"
+
+#include <algorithm>
 #include "curves/fenster/Zeichenblatt.h"
 
 #include <QAction>
@@ -72,6 +77,8 @@ void TKurvenForm::ZeigeZustand()
                                                                  : QString());
     gleichungKopieren_->setEnabled(m.KurveDa());
     punktEingeben_->setEnabled(m.KurveGueltig() && m.AktuelleKurve().Modus > 0 && !m.PunkteSetzen());
+    gleichungEingeben_->setEnabled(!m.Ziehen() && !m.WiedergabeLaeuft());
+    flaeche_->setEnabled(m.KurveDa());
 
     // The right-button menu waits while a figure follows the mouse.
     const bool frei = !m.Ziehen() && m.Lesen() == Lesemodus::Keiner && !m.WiedergabeLaeuft();
@@ -200,6 +207,40 @@ void TKurvenForm::OeffnePunktdialog(int punkt)
     if (dialog.exec() != QDialog::Accepted)
         return;
     modell_.PunktSetzen(dialog.Punkt(), dialog.X(), dialog.Y());
+}
+
+void TKurvenForm::GleichungEingebenKlick()
+{
+    // A drag or a playback holds the curve; the model ends a reading mode.
+    if (modell_.Ziehen() || modell_.WiedergabeLaeuft())
+        return;
+    Gleichungsdialog dialog(letzteGleichung_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (modell_.GleichungSetzen(dialog.Koeffizienten()))
+        letzteGleichung_ = dialog.Text();
+}
+
+void TKurvenForm::WertetabelleKlick()
+{
+    if (!wertetabelle_) {
+        wertetabelle_ = new Wertetabellenfenster(modell_, this);
+        // First at the right edge, where it covers least of the curve
+        // (usually drawn about the origin in the middle).
+        wertetabelle_->move(mapToGlobal(QPoint(std::max(0, width() - wertetabelle_->width() - 24), 90)));
+    }
+    wertetabelle_->Aktualisieren();
+    wertetabelle_->show();
+    wertetabelle_->raise();
+    wertetabelle_->activateWindow();
+}
+
+void TKurvenForm::FlaecheKlick()
+{
+    if (!modell_.KurveDa())
+        return;
+    Flaechendialog dialog(modell_.AktuelleKurve(), modell_.Dezimal(), this);
+    dialog.exec();
 }
 
 }  // namespace bogenzeit

@@ -18,6 +18,8 @@ class QMenu;
 
 namespace bogenzeit {
 
+class Wertetabellenfenster;
+
 class Hilfefenster;
 class Zeichenblatt;
 
@@ -60,6 +62,9 @@ public slots:
     void KopierenKlick();
     void GleichungKopierenKlick();
     void PunktEingebenKlick();
+    void GleichungEingebenKlick();
+    void WertetabelleKlick();
+    void FlaecheKlick();
     void ProjektorKlick(bool an);
     void BildExportierenKlick();
     void DruckenKlick();
@@ -120,6 +125,10 @@ private:
     QAction* wiedergabe_ = nullptr;
     QAction* gleichungKopieren_ = nullptr;
     QAction* punktEingeben_ = nullptr;
+    QAction* gleichungEingeben_ = nullptr;
+    QAction* flaeche_ = nullptr;
+    QString letzteGleichung_;  // what the equation dialog offers again
+    Wertetabellenfenster* wertetabelle_ = nullptr;  // made when first asked for
     QAction* projektor_ = nullptr;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;

@@ -264,6 +264,14 @@ void TKurvenForm::BaueMenues()
     besonderePunkte_->setCheckable(true);
     connect(besonderePunkte_, &QAction::triggered, &modell_, &TKurvenmodell::BesonderePunkteSetzen);
     ansicht->addAction(besonderePunkte_);
+    QAction* wertetabelle = Aktion(QStringLiteral("WertetabelleZeigen"), QStringLiteral("&Wertetabelle"),
+                                   QStringLiteral("x und f(x) in einer Tabelle, zum Kopieren für ein Arbeitsblatt"));
+    connect(wertetabelle, &QAction::triggered, this, &TKurvenForm::WertetabelleKlick);
+    ansicht->addAction(wertetabelle);
+    flaeche_ = Aktion(QStringLiteral("Flaeche"), QStringLiteral("Fläch&e..."),
+                      QStringLiteral("Integral und Fläche zwischen Kurve und x-Achse von a bis b"));
+    connect(flaeche_, &QAction::triggered, this, &TKurvenForm::FlaecheKlick);
+    ansicht->addAction(flaeche_);
     ansicht->addSeparator();
     projektor_ = Aktion(QStringLiteral("Projektor"), QStringLiteral("&Projektor-Modus"),
                         QStringLiteral("Dicke Linien, große Punkte und Schrift und kräftige Farben für den Beamer"));
@@ -371,6 +379,12 @@ void TKurvenForm::BaueKurvenmenue()
         a->setShortcut(QKeySequence(Qt::CTRL | ziffern[i]));
         kurvenmenue_->addAction(a);
     }
+    kurvenmenue_->addSeparator();
+    gleichungEingeben_ = Aktion(QStringLiteral("GleichungEingeben"), QStringLiteral("&Gleichung eingeben..."),
+                                QStringLiteral("Die Kurve als Gleichung eingeben, z. B. x^3 - 3x"));
+    gleichungEingeben_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(gleichungEingeben_, &QAction::triggered, this, &TKurvenForm::GleichungEingebenKlick);
+    kurvenmenue_->addAction(gleichungEingeben_);
 
     auto* leiste = findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
     for (QAction* a : leiste->actions())

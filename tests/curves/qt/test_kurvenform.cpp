@@ -352,7 +352,9 @@ private slots:
         QVERIFY(menu);
         QVERIFY(form->menuBar()->actions().contains(menu->menuAction()));
         QCOMPARE(menu->title(), QStringLiteral("&Kurve"));
-        QCOMPARE(menu->actions().size(), 5);
+        // The five curve buttons, then a separator and "Gleichung eingeben...".
+        QCOMPARE(menu->actions().size(), 7);
+        QVERIFY(menu->actions().at(5)->isSeparator());
         QAction* eintrag = menu->actions().at(nummer - 1);
         QCOMPARE(eintrag->objectName(), knopf);
         QCOMPARE(eintrag->text(), text);
