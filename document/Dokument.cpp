@@ -130,7 +130,7 @@ void TDokument::AenderungAbschliessen()
         GeaendertNachVerlauf();
         Melden(mRueckgaengig);
     }
-    if (keinSchritt_ && geaendert_ != geaendertVorher_) {
+    if (keinSchritt_ && vorher_ && geaendert_ != geaendertVorher_) {
         // Nothing lasting happened: the flag is what it was.
         geaendert_ = geaendertVorher_;
         Melden(mGeaendert);

@@ -256,6 +256,14 @@ TEST_F(Verlauf, BefehleOhneErgebnisUndMarkierenSindKeinSchritt)
     EXPECT_FALSE(dok.RueckgaengigMoeglich());
     EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("&Rückgängig"));
     EXPECT_FALSE(dok.Geaendert());
+
+    // After a real change, measuring keeps the document modified.
+    PunktSchreiben(dok, 0, {1, 2, 3});
+    ASSERT_TRUE(dok.Geaendert());
+    Markieren(dok, {"A", "B"});
+    BefehlAusfuehren(dok, TBefehl::MessLaenge);
+    EXPECT_TRUE(dok.Geaendert());
+    EXPECT_EQ(dok.Schrittzahl(), 1);
 }
 
 }  // namespace
