@@ -265,6 +265,11 @@ TEST(StereonCli, ExportAufVollePlatteLaesstDasAlteBildUndGibtStatusEins)
 // ended the program under a limit of 400 MB.
 TEST(StereonCli, VieleKurzeAbschnitteLesenUnterSpeichergrenze)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space for its shadow
+    // memory and cannot start under an address-space limit at all.
+    GTEST_SKIP() << "address-space limit and AddressSanitizer exclude each other";
+#endif
     QTemporaryDir ordner;
     const QString dokument = ordner.filePath("abschnitte.orx");
     QFile f(dokument);
