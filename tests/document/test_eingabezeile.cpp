@@ -318,7 +318,8 @@ TEST_F(Eingabezeile, AbbildungenAnDemGenanntenTraeger)
         EXPECT_NEAR(static_cast<double>(p.z), static_cast<double>(f.bild.z), 1e-12);
         EXPECT_EQ(dok.Schrittzahl(), schritteVorher + 1);
         ASSERT_TRUE(dok.Rueckgaengig());
-        EXPECT_FALSE(S->markiert);
+        // Undo brings back copies: the element is found again by its name.
+        EXPECT_FALSE(dok.Liste().Element(dok.Liste().IndexVon(QStringLiteral("S")))->markiert);
     }
 
     const struct {
