@@ -171,28 +171,26 @@ void TKurvenmodell::Merken(const Stand& vorher)
     Melden(mZustand);
 }
 
-void TKurvenmodell::Rueckgaengig()
+void TKurvenmodell::Umschalten(std::deque<Stand>& von, std::deque<Stand>& nach)
 {
     Sammeln sammeln(*this);
     AllesBeenden();
-    if (zurueck_.empty())
+    if (von.empty())
         return;
-    vor_.push_back(JetzigerStand());
-    StandSetzen(zurueck_.back());
-    zurueck_.pop_back();
+    nach.push_back(JetzigerStand());
+    StandSetzen(von.back());
+    von.pop_back();
     geaendert_ = true;
+}
+
+void TKurvenmodell::Rueckgaengig()
+{
+    Umschalten(zurueck_, vor_);
 }
 
 void TKurvenmodell::Wiederholen()
 {
-    Sammeln sammeln(*this);
-    AllesBeenden();
-    if (vor_.empty())
-        return;
-    zurueck_.push_back(JetzigerStand());
-    StandSetzen(vor_.back());
-    vor_.pop_back();
-    geaendert_ = true;
+    Umschalten(vor_, zurueck_);
 }
 
 // ---- Curve ----------------------------------------------------------------------------

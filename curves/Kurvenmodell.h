@@ -184,6 +184,9 @@ private:
     };
     Stand JetzigerStand() const;
     void StandSetzen(const Stand& stand);
+    // Undo and redo: the present state goes onto one stack, the top of the
+    // other comes back.
+    void Umschalten(std::deque<Stand>& von, std::deque<Stand>& nach);
     // Keeps `vorher` as a step to undo if the curve has changed since.
     void Merken(const Stand& vorher);
     // Captures the state at its start and keeps it as one step at its end.

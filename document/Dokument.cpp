@@ -244,7 +244,7 @@ QStringList TDokument::MeldungenAbholen()
 
 TDreiDBasisElement* TDokument::Anhaengen(int art, const std::function<void(TDreiDBasisElement&)>& einrichten)
 {
-    if (liste_.Anzahl >= TListe::MaxElemente || !NeuesElement(art, vorgaben_)) return nullptr;
+    if (liste_.Anzahl >= TListe::MaxElemente || !HatElementklasse(art)) return nullptr;
     const Sammeln einmal(*this);
     VorAenderung();
     TDreiDBasisElement* e = liste_.Anhaengen(art, vorgaben_);

@@ -2,9 +2,12 @@
 // them already stands on the y axis.
 #include "curves/BesonderePunkte.h"
 
+#include "Testkurven.h"
+
 #include <gtest/gtest.h>
 
 using namespace bogenzeit;
+using testkurven::Scheitel;
 
 namespace {
 
@@ -19,18 +22,6 @@ Kurve Parabel(double a2, double a1, double a0)
         k.PunktX[i] = x;
         k.PunktY[i] = a2 * x * x + a1 * x + a0;
     }
-    k.BerechneKoeff();
-    return k;
-}
-
-Kurve Scheitel(double x0, double y0, double a)
-{
-    Kurve k;
-    k.Modus = 1;
-    k.PunktX[0] = x0;
-    k.PunktY[0] = y0;
-    k.PunktX[1] = x0 + 1;
-    k.PunktY[1] = y0 + a;
     k.BerechneKoeff();
     return k;
 }

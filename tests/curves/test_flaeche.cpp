@@ -1,9 +1,12 @@
 // Integral and area between curve and x axis, from the antiderivative.
 #include "curves/Flaeche.h"
 
+#include "Testkurven.h"
+
 #include <gtest/gtest.h>
 
 using namespace bogenzeit;
+using testkurven::Scheitel;
 
 namespace {
 
@@ -18,18 +21,6 @@ Kurve Durch(int modus, std::array<double, 4> c)
         k.PunktX[i] = x;
         k.PunktY[i] = c[0] + x * (c[1] + x * (c[2] + x * c[3]));
     }
-    k.BerechneKoeff();
-    return k;
-}
-
-Kurve Scheitel(double x0, double y0, double a)
-{
-    Kurve k;
-    k.Modus = 1;
-    k.PunktX[0] = x0;
-    k.PunktY[0] = y0;
-    k.PunktX[1] = x0 + 1;
-    k.PunktY[1] = y0 + a;
     k.BerechneKoeff();
     return k;
 }
