@@ -1,10 +1,10 @@
 #include "app/Rueckfrage.h"
 
 #include "app/SplashForm.h"
+#include "dialogs/Meldungsboxen.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPointer>
@@ -80,33 +80,25 @@ QSize Dateidialoggroesse()
 TRueckfrage::Antwort TDialogRueckfrage::JaNeinAbbrechen(const QString& titel, const QString& text)
 {
     const TDialogEltern eltern;
-    const auto knopf = QMessageBox::warning(eltern.Fenster(), titel, text,
-                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                            QMessageBox::Yes);
-    if (knopf == QMessageBox::Yes) return Antwort::Ja;
-    if (knopf == QMessageBox::No) return Antwort::Nein;
-    return Antwort::Abbrechen;
+    return TMeldungsboxen(eltern.Fenster()).JaNeinAbbrechen(titel, text);
 }
 
 TRueckfrage::Antwort TDialogRueckfrage::JaNein(const QString& titel, const QString& text)
 {
     const TDialogEltern eltern;
-    const auto knopf = QMessageBox::warning(eltern.Fenster(), titel, text, QMessageBox::Yes | QMessageBox::No,
-                                            QMessageBox::Yes);
-    // Closing the box with Escape or its frame counts as "Nein".
-    return knopf == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+    return TMeldungsboxen(eltern.Fenster()).JaNein(titel, text);
 }
 
 void TDialogRueckfrage::Warnung(const QString& titel, const QString& text)
 {
     const TDialogEltern eltern;
-    QMessageBox::warning(eltern.Fenster(), titel, text, QMessageBox::Ok);
+    TMeldungsboxen(eltern.Fenster()).Warnung(titel, text);
 }
 
 void TDialogRueckfrage::Information(const QString& titel, const QString& text)
 {
     const TDialogEltern eltern;
-    QMessageBox::information(eltern.Fenster(), titel, text, QMessageBox::Ok);
+    TMeldungsboxen(eltern.Fenster()).Information(titel, text);
 }
 
 bool TDialogRueckfrage::Druckereinstellungen(QPrinter& drucker)

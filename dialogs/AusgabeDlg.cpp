@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,7 +32,7 @@ QLineEdit* Zahlfeld(const char* name)
 
 TAusgabeDlg::TAusgabeDlg(TAusgabeoptionen& optionen, TGraphBoxAbbildung& box, QSize flaeche,
                          std::function<void()> drucker, THilfe* hilfe, QWidget* eltern)
-    : QDialog(eltern), optionen_(optionen), box_(box), flaeche_(flaeche), hilfe_(hilfe)
+    : QDialog(eltern), TDialogfragen(this), optionen_(optionen), box_(box), flaeche_(flaeche), hilfe_(hilfe)
 {
     setObjectName(QStringLiteral("AusgabeDlg"));
     setWindowTitle(QStringLiteral(" Optionen für die Ausgabe "));
@@ -148,7 +147,7 @@ TAusgabeEingabe TAusgabeDlg::Eingabe() const
 void TAusgabeDlg::OKBtnClick()
 {
     if (const auto fehler = AusgabeUebernehmen(Eingabe(), optionen_, box_)) {
-        QMessageBox::warning(this, windowTitle().trimmed(), *fehler, QMessageBox::Ok);
+        Fragen().Warnung(windowTitle().trimmed(), *fehler);
         return;
     }
     accept();

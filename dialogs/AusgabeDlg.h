@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/Meldungsboxen.h"
+
 #include "scene/Ausgabeoptionen.h"
 
 #include <QDialog>
@@ -16,7 +18,7 @@ class THilfe;
 // next printout, graphic file or clipboard copy. The rules live in
 // scene/Ausgabeoptionen.h; "O&k" takes the entries only when every edit holds
 // a number, otherwise it names the field and the dialog stays open.
-class TAusgabeDlg : public QDialog {
+class TAusgabeDlg : public QDialog, public TDialogfragen {
     Q_OBJECT
 public:
     // optionen: the program's; box: the active document's graph box mapping;

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -227,7 +226,7 @@ void TEbenenDLG::FormKlick(int form)
     const TPruefergebnis pruefung = formular_.FormWaehlen(Dokument().Liste(), form);
     Zeigen();
     if (pruefung.Ausgang == TPruefausgang::Meldung)
-        QMessageBox::warning(this, QStringLiteral("Stereon"), pruefung.Meldung, QMessageBox::Ok);
+        Fragen().Warnung(QStringLiteral("Stereon"), pruefung.Meldung);
 }
 
 void TEbenenDLG::NameGeaendert(const QString& name)

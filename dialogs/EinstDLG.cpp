@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,12 +69,11 @@ const char* const Hilfeseiten[7] = {"Allgemein", "Punkte", "Geraden", "Ebenen",
 
 TEinstDLG::TEinstDLG(TEinstellungen& einstellungen, TZahlenausgabe& zahlenausgabe, TFarbwahl& farbwahl,
                      THilfe* hilfe, QWidget* eltern)
-    : QDialog(eltern), einstellungen_(einstellungen), zahlenausgabe_(zahlenausgabe), farbwahl_(farbwahl),
+    : QDialog(eltern), TDialogfragen(this), einstellungen_(einstellungen), zahlenausgabe_(zahlenausgabe), farbwahl_(farbwahl),
       hilfe_(hilfe)
 {
     setObjectName(QStringLiteral("EinstDLG"));
     setWindowTitle(QStringLiteral("Standard-Einstellungen"));
-    Warnen = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Stereon"), text); };
 
     seiten_ = Benannt(new QTabWidget, "EinstDLGSeiten");
     // All seven tabs stay in sight: the dialog is as wide as they need.
@@ -307,7 +305,7 @@ void TEinstDLG::OkClick()
     if (!warnung.isEmpty()) {
         // The dialog stays open on the page of the field.
         seiten_->setCurrentIndex(6);
-        Warnen(warnung);
+        Fragen().Warnung(QStringLiteral("Stereon"), warnung);
         maxNenner_->setFocus();
         maxNenner_->selectAll();
         return;

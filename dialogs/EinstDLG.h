@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/Meldungsboxen.h"
+
 #include "persistence/Einstellungswerte.h"
 
 #include <QDialog>
@@ -20,14 +22,11 @@ class THilfe;
 // new coordinate systems and the number output, on seven pages. "OK" takes
 // the values back through persistence/Einstellungswerte.h; the two colour
 // panels write their colour into the settings as soon as it is chosen.
-class TEinstDLG : public QDialog {
+class TEinstDLG : public QDialog, public TDialogfragen {
     Q_OBJECT
 public:
     TEinstDLG(TEinstellungen& einstellungen, TZahlenausgabe& zahlenausgabe, TFarbwahl& farbwahl, THilfe* hilfe,
               QWidget* eltern = nullptr);
-
-    // Shows a warning over the dialog; a message box unless replaced (tests).
-    std::function<void(const QString&)> Warnen;
 
     // The help topic of the page shown.
     QString Hilfethema() const;

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -59,7 +58,7 @@ void TDickeMuster::paintEvent(QPaintEvent*)
 // --- the dialog --------------------------------------------------------------------
 
 TElementDLG::TElementDLG(const TArt& art, TFarbwahl& farbwahl, QWidget* eltern)
-    : QDialog(eltern), art_(art), farbwahl_(&farbwahl)
+    : QDialog(eltern), TDialogfragen(this), art_(art), farbwahl_(&farbwahl)
 {
     setWindowTitle(art.Titel);
     setModal(true);
@@ -343,7 +342,7 @@ void TElementDLG::Bestaetigen(bool uebernehmen)
         // The field the warning speaks of takes the keyboard, its text
         // selected, so that typing replaces it.
         QWidget* feld = Fehlerfeld(pruefung.Meldung);
-        QMessageBox::warning(this, QStringLiteral("Stereon"), pruefung.Meldung, QMessageBox::Ok);
+        Fragen().Warnung(QStringLiteral("Stereon"), pruefung.Meldung);
         if (feld == name_) NameMarkieren();
         else FeldMarkieren(feld);
         return;
@@ -351,7 +350,7 @@ void TElementDLG::Bestaetigen(bool uebernehmen)
     const int slot = Elementuebernehmen();
     einmal.reset();
     if (slot == 0) {
-        QMessageBox::warning(this, QStringLiteral("Stereon"), VolleListeMeldung(), QMessageBox::Ok);
+        Fragen().Warnung(QStringLiteral("Stereon"), VolleListeMeldung());
         return;
     }
     ++geschrieben_;

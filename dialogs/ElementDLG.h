@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/Meldungsboxen.h"
+
 #include "document/Elementeingabe.h"
 
 #include <QDialog>
@@ -40,7 +42,7 @@ private:
 // A dialog is made once and prepared anew for every use; it changes the
 // document only through the window-free rules of its kind, and only after
 // its check succeeded.
-class TElementDLG : public QDialog {
+class TElementDLG : public QDialog, public TDialogfragen {
     Q_OBJECT
 public:
     struct TArt {

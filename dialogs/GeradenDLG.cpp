@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -209,7 +208,7 @@ void TGeradenDLG::FormKlick(int form)
     const TPruefergebnis pruefung = formular_.FormWaehlen(Dokument().Liste(), form);
     Zeigen();
     if (pruefung.Ausgang == TPruefausgang::Meldung)
-        QMessageBox::warning(this, QStringLiteral("Stereon"), pruefung.Meldung, QMessageBox::Ok);
+        Fragen().Warnung(QStringLiteral("Stereon"), pruefung.Meldung);
 }
 
 void TGeradenDLG::NameGeaendert(const QString& name)

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -39,11 +38,10 @@ const char* const Achsenname[3] = {"x", "y", "z"};
 
 TKoordDLGForm::TKoordDLGForm(CoordinateSystemSettings& ks, int achsenLaenge, TFarbwahl& farbwahl, THilfe* hilfe,
                              int seite, QWidget* eltern)
-    : QDialog(eltern), ks_(ks), achsenLaenge_(achsenLaenge), farbwahl_(farbwahl), hilfe_(hilfe)
+    : QDialog(eltern), TDialogfragen(this), ks_(ks), achsenLaenge_(achsenLaenge), farbwahl_(farbwahl), hilfe_(hilfe)
 {
     setObjectName(QStringLiteral("KoordDLGForm"));
     setWindowTitle(QStringLiteral("Festlegen von  Koordinatenachsen und -ebenen"));
-    Warnen = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Stereon"), text); };
 
     seiten_ = Benannt(new QTabWidget, QStringLiteral("KoordDLGSeiten"));
     seiten_->addTab(AchsenSeite(), QStringLiteral("Koordinatenachsen"));
@@ -284,7 +282,7 @@ void TKoordDLGForm::FuellenAlles()
 void TKoordDLGForm::EditUebernehmen(QLineEdit* edit, Real& wert)
 {
     const QString warnung = GrenzeUebernehmen(edit->text(), wert);
-    if (!warnung.isEmpty()) Warnen(warnung);
+    if (!warnung.isEmpty()) Fragen().Warnung(QStringLiteral("Stereon"), warnung);
 }
 
 void TKoordDLGForm::AlleUebernehmen()
@@ -299,7 +297,7 @@ void TKoordDLGForm::AlleUebernehmen()
 void TKoordDLGForm::Korrigieren(int a)
 {
     if (!AchseKorrigieren(ks_, static_cast<TAchsenIndex>(a))) return;
-    Warnen(GrenzenKorrigiertText);
+    Fragen().Warnung(QStringLiteral("Stereon"), GrenzenKorrigiertText);
     FuellenAlles();
 }
 

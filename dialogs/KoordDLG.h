@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/Meldungsboxen.h"
+
 #include "document/Koordinatensystem.h"
 
 #include <QDialog>
@@ -21,16 +23,13 @@ class TKoordVorschau;
 // "Abbruch" and hands the record to the document on "OK". The rules (texts
 // of the ends, corrections, "wie x-Achse", defaults) live in
 // document/Koordinatensystemeingabe.h.
-class TKoordDLGForm : public QDialog {
+class TKoordDLGForm : public QDialog, public TDialogfragen {
     Q_OBJECT
 public:
     // seite 0 shows the axes, 1 the coordinate planes. achsenLaenge is the
     // setting "Länge der pos. Achsen" for the default button.
     TKoordDLGForm(CoordinateSystemSettings& ks, int achsenLaenge, TFarbwahl& farbwahl, THilfe* hilfe,
                   int seite = 0, QWidget* eltern = nullptr);
-
-    // Shows a warning over the dialog; a message box unless replaced (tests).
-    std::function<void(const QString&)> Warnen;
 
     // The help topic of the page shown.
     QString Hilfethema() const;

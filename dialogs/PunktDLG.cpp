@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -193,9 +192,7 @@ TPruefergebnis TPunktDLG::Pruefen()
     // Only coordinates the user gave can lie outside; a derived point stays as it is.
     if (!gesperrt_ || IstNeu()) {
         if (AusserhalbDarstellungsbereich(Dokument().Koordinatensystem(), pruefung.P)) {
-            const auto antwort = QMessageBox::warning(this, QStringLiteral("Stereon"), DarstellungsbereichFrage(),
-                                                      QMessageBox::Yes | QMessageBox::No);
-            if (antwort == QMessageBox::Yes) {
+            if (Fragen().JaNein(QStringLiteral("Stereon"), DarstellungsbereichFrage()) == TMeldungsfrage::Antwort::Ja) {
                 Dokument().KoordinatensystemSetzen(
                     DarstellungsbereichErweitert(Dokument().Koordinatensystem(), pruefung.P));
                 sichtbar_ = true;

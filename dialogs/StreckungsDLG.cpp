@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
@@ -53,7 +52,7 @@ QComboBox* Eintragsbox(const char* name)
 }  // namespace
 
 TStreckungsDLG::TStreckungsDLG(TDokument& dokument, QWidget* eltern, THilfe* hilfedienst)
-    : QDialog(eltern), dokument_(dokument)
+    : QDialog(eltern), TDialogfragen(this), dokument_(dokument)
 {
     setObjectName(QStringLiteral("StreckungsDLG"));
     setWindowTitle(QStringLiteral("Streckungsfaktor festlegen"));
@@ -206,7 +205,7 @@ void TStreckungsDLG::OKBtnClick()
     const auto modus = zahlButton_->isChecked() ? TStreckungsmodus::Zahl : TStreckungsmodus::Verhaeltnis;
     const TStreckungsfaktor f = StreckungsfaktorPruefen(modus, zahl_->text(), faktor_);
     if (!f.Warnung.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Stereon"), f.Warnung, QMessageBox::Ok);
+        Fragen().Warnung(QStringLiteral("Stereon"), f.Warnung);
         return;
     }
     faktor_ = f.Wert;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/Meldungsboxen.h"
+
 #include "document/Streckung.h"
 
 #include <QDialog>
@@ -17,7 +19,7 @@ class THilfe;
 // dilation with a factor typed as a number or given as the ratio of two
 // lengths. The document changes only when "OK" accepts a factor; the rules
 // live in document/Streckung.h, the dialog shows them.
-class TStreckungsDLG : public QDialog {
+class TStreckungsDLG : public QDialog, public TDialogfragen {
     Q_OBJECT
 public:
     TStreckungsDLG(TDokument& dokument, QWidget* eltern = nullptr, THilfe* hilfe = nullptr);

@@ -251,13 +251,13 @@ void Abbilden(TBefehlslauf& lauf, TBefehl befehl)
     dok.SchrittBenennen(QString::fromUtf8(a->Schritt), true);
     TDreiDBasisElement* traeger = nullptr;
     for (int i = 1; i <= dok.Liste().Anzahl; ++i)
-        if (dok.Liste().Element(i)->Abbildungsrollen.*(a->Rolle)) traeger = dok.Liste().Element(i);
+        if (dok.Liste().Element(i)->Abbildungsrollen.*(a->Rolle)) traeger = dok.Bearbeitbar(i);
     if (!traeger) return;
 
     TAbbilder abbilder(lauf, *traeger, a->Art);
     const int n = dok.Liste().Anzahl;
     for (int i = 1; i <= n; ++i) {
-        TDreiDBasisElement* x = dok.Liste().Element(i);
+        TDreiDBasisElement* x = dok.Bearbeitbar(i);
         if (!x->markiert || (a->OhneEbenen && x->Elementart == DEbene)) continue;
         // Elements are mapped whole or not at all; what does not fit stays marked.
         if (!lauf.Platz(Bildgroesse(*x))) break;

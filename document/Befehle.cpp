@@ -33,11 +33,11 @@ QString HoechstzahlMeldung()
     return QStringLiteral("Die Höchstzahl von 100 Objekten ist erreicht.");
 }
 
-TMarkierte MarkierteSammeln(const TListe& liste)
+TMarkierte MarkierteSammeln(TDokument& dokument)
 {
     TMarkierte m;
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        TDreiDBasisElement* e = liste.Element(i);
+    for (int i = 1; i <= dokument.Liste().Anzahl; ++i) {
+        TDreiDBasisElement* e = dokument.Bearbeitbar(i);
         if (!e->markiert) continue;
         m.Alle.push_back(e);
         switch (e->Elementart) {
@@ -105,8 +105,8 @@ TBefehlsergebnis BefehlAusfuehren(TDokument& dokument, TBefehl befehl)
     if (!Waehlbar(angebot, befehl)) return {};
 
     TBefehlslauf lauf(dokument);
-    const TMarkierte m = MarkierteSammeln(dokument.Liste());
     const TDokument::Sammeln einmal(dokument);
+    const TMarkierte m = MarkierteSammeln(dokument);
     // The step is named as the menu item that made it; a mapping names its
     // own below.
     dokument.SchrittBenennen(Schrittname(angebot[befehl].Titel));

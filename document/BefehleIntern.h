@@ -16,7 +16,7 @@ class TListe;
 struct TMarkierte {
     std::vector<TDreiDBasisElement*> Alle, Punkte, Vektoren, Geraden, Ebenen, Strecken, Dreiecke, Pyramiden;
 };
-TMarkierte MarkierteSammeln(const TListe& liste);
+TMarkierte MarkierteSammeln(TDokument& dokument);
 
 // One run of a command: collects its messages and appended elements.
 class TBefehlslauf {

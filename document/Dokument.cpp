@@ -287,6 +287,12 @@ void TDokument::ElementAendern(int slot, const std::function<void(TDreiDBasisEle
     Melden(mElemente);
 }
 
+TDreiDBasisElement* TDokument::Bearbeitbar(int slot)
+{
+    Q_ASSERT(sammeltiefe_ > 0);
+    return liste_.Element(slot);
+}
+
 void TDokument::ReihenfolgeZuruecksetzen()
 {
     const auto vorher = liste_.Reihenfolge;

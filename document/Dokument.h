@@ -80,6 +80,12 @@ public:
     // which may also follow references into the rest of the list.
     void ElementAendern(int slot, const std::function<void(TDreiDBasisElement&)>& aenderung);
     void ElementAendern(int slot, const std::function<void(TDreiDBasisElement&, TListe&)>& aenderung);
+    // The writable element in the slot (nullptr outside the list), only
+    // inside a change (a Sammeln batch), so that the evaluation at its end
+    // sees what was written: elements refer to each other by writable
+    // pointers, so a command links what it appends to existing elements
+    // through this, and the file reader fills in what it appended.
+    TDreiDBasisElement* Bearbeitbar(int slot);
     // The rows of the list window follow the list order again.
     void ReihenfolgeZuruecksetzen();
 

@@ -58,7 +58,7 @@ bool GeradeLesen(const TListe& liste, const QString& name, TKoord3D& P, TKoord3D
     return false;
 }
 
-TDreiDBasisElement* LetzteGerade(const TListe& liste, const QString& name)
+TDreiDBasisElement* LetzteGerade(TListe& liste, const QString& name)
 {
     for (int i = liste.Anzahl; i >= 1; --i)
         if (liste.Element(i)->Elementart == DGerade && liste.Element(i)->Name == name) return liste.Element(i);

@@ -633,7 +633,7 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
         r.Neu = b.Neu;
         if (Erzeugend(aufruf.Befehl) && !r.Neu.empty()) {
             std::vector<TDreiDBasisElement*> getippt;
-            for (int slot : benannte) getippt.push_back(liste.Element(slot));
+            for (int slot : benannte) getippt.push_back(dok.Bearbeitbar(slot));
             ReihenfolgeSetzen(dok, r.Neu.front(), getippt);
         }
         if (aufruf.Befehl == TBefehl::MVProdukt && !r.Neu.empty()) FaktorenOrdnen(dok, r.Neu.front(), benannte);

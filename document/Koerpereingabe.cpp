@@ -98,7 +98,12 @@ const std::vector<TNamenfeldart> dreiPunkte = {TNamenfeldart::Punkt, TNamenfelda
 const std::vector<TNamenfeldart> einPunkt = {TNamenfeldart::Punkt};
 const std::vector<TNamenfeldart> punktVektor = {TNamenfeldart::Punkt, TNamenfeldart::Vektor};
 
-TDreiDBasisElement* Nach(const TListe& liste, const QString& name)
+const TDreiDBasisElement* Nach(const TListe& liste, const QString& name)
+{
+    return liste.Element(liste.IndexVon(name));
+}
+
+TDreiDBasisElement* Nach(TListe& liste, const QString& name)
 {
     return liste.Element(liste.IndexVon(name));
 }

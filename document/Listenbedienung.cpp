@@ -8,6 +8,7 @@ void ListenzelleGedrueckt(TDokument& d, int spalte, int zeile, bool mehrfachwahl
     const bool sichtbar = spalte == static_cast<int>(TListenspalte::Sichtbar);
     const bool flaggenspalte = sichtbar || spalte == static_cast<int>(TListenspalte::NameSichtbar);
     const auto flagge = [sichtbar](TDreiDBasisElement& e) -> bool& { return sichtbar ? e.sichtbar : e.NameSichtbar; };
+    const auto gesetzt = [sichtbar](const TDreiDBasisElement& e) { return sichtbar ? e.sichtbar : e.NameSichtbar; };
     const QString schritt = sichtbar ? QStringLiteral("Sichtbarkeit") : QStringLiteral("Beschriftung");
     if (zeile == 0) {
         d.AktuellesElement = 1;
@@ -16,7 +17,7 @@ void ListenzelleGedrueckt(TDokument& d, int spalte, int zeile, bool mehrfachwahl
         d.SchrittBenennen(schritt);
         // There is no header action that switches the flags on.
         for (int i = 1; i <= d.Liste().Anzahl; ++i)
-            if (flagge(*d.Liste().Element(i))) d.ElementAendern(i, [&flagge](TDreiDBasisElement& e) { flagge(e) = false; });
+            if (gesetzt(*d.Liste().Element(i))) d.ElementAendern(i, [&flagge](TDreiDBasisElement& e) { flagge(e) = false; });
         return;
     }
     const int slot = SlotDerZeile(d.Liste(), zeile);

@@ -3,14 +3,16 @@
 #include <QString>
 
 // Everything that waits for the user in a modal dialog of the system goes
-// through this interface, so that commands ask without knowing any window and
-// tests answer from a script. The window layer implements it with message
-// boxes and file dialogs.
-class TRueckfrage {
+// through these interfaces, so that commands and dialogs ask without knowing
+// any window and tests answer from a script. The window layers implement them
+// with message boxes and file dialogs.
+
+// The messages and yes/no questions: all a dialog asks while it is open.
+class TMeldungsfrage {
 public:
     enum class Antwort { Ja, Nein, Abbrechen };
 
-    virtual ~TRueckfrage() = default;
+    virtual ~TMeldungsfrage() = default;
 
     // Warning icon, buttons "Ja", "Nein", "Abbrechen".
     virtual Antwort JaNeinAbbrechen(const QString& titel, const QString& text) = 0;
@@ -20,6 +22,11 @@ public:
     virtual void Warnung(const QString& titel, const QString& text) = 0;
     // Information icon, one "OK" button.
     virtual void Information(const QString& titel, const QString& text) = 0;
+};
+
+// What the commands ask: the messages and the choice of a document file.
+class TRueckfrage : public TMeldungsfrage {
+public:
 
     // Choosing a document to read: the path, empty when cancelled.
     // schreibgeschuetzt tells whether the user asked to open it read-only.

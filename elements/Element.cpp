@@ -152,3 +152,11 @@ std::vector<TDreiDBasisElement*> Festlegungsbezuege(const TDreiDBasisElement& e)
         bezuege.push_back(*feld);
     return bezuege;
 }
+
+std::vector<TDreiDBasisElement*> Verweise(const TDreiDBasisElement& e)
+{
+    std::vector<TDreiDBasisElement*> ziele;
+    // The fields are only read: the writable view is the one way to list them.
+    for (TDreiDBasisElement** feld : Verweisfelder(const_cast<TDreiDBasisElement&>(e))) ziele.push_back(*feld);
+    return ziele;
+}

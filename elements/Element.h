@@ -214,6 +214,8 @@ std::unique_ptr<TDreiDBasisElement> ElementKopie(const TDreiDBasisElement& e);
 // Every reference field of the element: origin, roles and all definition
 // forms, whether used or not. For re-linking copies and clearing references.
 std::vector<TDreiDBasisElement**> Verweisfelder(TDreiDBasisElement& e);
+// The elements referred to, in the order of the fields (null fields included).
+std::vector<TDreiDBasisElement*> Verweise(const TDreiDBasisElement& e);
 
 // The definition form, or 0 for the classes that have a single form.
 int FestlegungVon(const TDreiDBasisElement& e);

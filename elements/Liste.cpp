@@ -1,5 +1,7 @@
 #include "elements/Liste.h"
 
+#include <utility>
+
 namespace {
 constexpr int maxNamenslaenge = 12;
 }
@@ -7,11 +9,16 @@ constexpr int maxNamenslaenge = 12;
 TListe::TListe() = default;
 TListe::~TListe() = default;
 
-TDreiDBasisElement* TListe::Element(int i) const
+const TDreiDBasisElement* TListe::Element(int i) const
 {
     if (i < 1 || i > Anzahl)
         return nullptr;
     return Elemente[static_cast<std::size_t>(i)].get();
+}
+
+TDreiDBasisElement* TListe::Element(int i)
+{
+    return const_cast<TDreiDBasisElement*>(std::as_const(*this).Element(i));
 }
 
 int TListe::SlotVon(const TDreiDBasisElement* e) const

@@ -23,13 +23,13 @@ public:
 
     std::uint16_t Anzahl = 0;
     std::uint16_t Zaehler = 0;   // creation counter, incremented by every append
-    // Slots 1 … 100; index 0 is never used so that slot numbers index directly.
-    std::array<std::unique_ptr<TDreiDBasisElement>, MaxElemente + 1> Elemente;
     // Display order of the list window: row r shows slot Reihenfolge[r].
     std::array<std::uint16_t, MaxElemente + 1> Reihenfolge = {};
 
-    // The element in slot i, nullptr outside 1 … Anzahl.
-    TDreiDBasisElement* Element(int i) const;
+    // The element in slot i, nullptr outside 1 … Anzahl. A const list hands
+    // out const elements: only the holder of the writable list changes them.
+    const TDreiDBasisElement* Element(int i) const;
+    TDreiDBasisElement* Element(int i);
     // The slot of the element, 0 when it is not in this list.
     int SlotVon(const TDreiDBasisElement* e) const;
 
@@ -67,6 +67,9 @@ public:
     static void Zustandskopie(const TListe& quelle, TListe& ziel);
 
 private:
+    // Slots 1 … 100; index 0 is never used so that slot numbers index directly.
+    std::array<std::unique_ptr<TDreiDBasisElement>, MaxElemente + 1> Elemente;
+
     TDreiDBasisElement* einfuegen(std::unique_ptr<TDreiDBasisElement> e);
 };
 

@@ -112,7 +112,7 @@ bool TDokumentleser::AufloesenOhneFehler(const QString& name, TDreiDBasisElement
     }
     for (int i = 1; i <= liste.Anzahl; ++i) {
         if (liste.Element(i)->Name == gesucht) {
-            ziel = liste.Element(i);
+            ziel = dok.Bearbeitbar(i);
             return true;
         }
     }
@@ -167,7 +167,7 @@ void TDokumentleser::Speicherbarmachen(const std::vector<int>& unspeicherbar)
     // Only after every element has its name, so that a new name never takes
     // the one of an element further down the file.
     for (const int i : unspeicherbar) {
-        TDreiDBasisElement* e = liste.Element(i);
+        TDreiDBasisElement* e = dok.Bearbeitbar(i);
         const QString alt = e->Name;
         e->Name = QString();
         e->Name = liste.NeuerName(e->Elementart);
@@ -187,7 +187,7 @@ void TDokumentleser::Umbenennen()
         return false;
     };
     for (int i = w; i <= liste.Anzahl;) {
-        TDreiDBasisElement* e = liste.Element(i);
+        TDreiDBasisElement* e = dok.Bearbeitbar(i);
         const QString alt = e->Name;
         bool entfernt = false;
         while (belegt(e->Name)) {
@@ -212,7 +212,7 @@ void TDokumentleser::RollenLesen()
 {
     auto geladen = GeladeneRolle(dok.GeladeneRollen);
     for (int i = w; i <= liste.Anzahl; ++i) {
-        TDreiDBasisElement* e = liste.Element(i);
+        TDreiDBasisElement* e = dok.Bearbeitbar(i);
         const QString& abschnitt = Abschnitt(i);
         TAbbildungsrollen& rollen = e->Abbildungsrollen;
         for (int r = 0; r < AnzahlRollen; ++r) {
@@ -237,7 +237,7 @@ void TDokumentleser::RollenLesen()
 void TDokumentleser::EntstehungenLesen()
 {
     for (int i = w; i <= liste.Anzahl;) {
-        TDreiDBasisElement* e = liste.Element(i);
+        TDreiDBasisElement* e = dok.Bearbeitbar(i);
         const QString& abschnitt = Abschnitt(i);
         const auto art = CodeLesen(ini, abschnitt, QStringLiteral("Entstehungsart"), eaKeine);
         if (!art || *art < 0 || *art >= AnzahlEntstehungsarten) {
@@ -358,7 +358,7 @@ bool TDokumentleser::FestlegungLesen(TDreiDBasisElement& e, const QString& absch
 void TDokumentleser::FestlegungenLesen()
 {
     for (int i = w; i <= liste.Anzahl;) {
-        if (FestlegungLesen(*liste.Element(i), Abschnitt(i)))
+        if (FestlegungLesen(*dok.Bearbeitbar(i), Abschnitt(i)))
             ++i;
         else
             Entfernen(i);

@@ -1,6 +1,7 @@
 #include "Hilfeaufzeichnung.h"
 
 #include "dialogs/EinstDLG.h"
+#include "tests/testbau/Meldungsprotokoll.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,7 +22,8 @@ class TestEinstDLG : public QObject {
     TZahlenausgabe zahlenausgabe;
     THilfeaufzeichnung hilfe;
     TSkriptFarbwahl farbwahl;
-    QStringList warnungen;
+    TMeldungsprotokoll meldungen;
+    QStringList& warnungen = meldungen.Texte;
     std::unique_ptr<TEinstDLG> dlg;
 
     template <class W>
@@ -35,7 +37,7 @@ class TestEinstDLG : public QObject {
     void Neu()
     {
         dlg = std::make_unique<TEinstDLG>(einstellungen, zahlenausgabe, farbwahl, &hilfe);
-        dlg->Warnen = [this](const QString& text) { warnungen << text; };
+        dlg->FragenUmleiten(meldungen);
         dlg->show();
     }
 

@@ -285,8 +285,8 @@ private slots:
         TAufbau bau(Dok());
         TfrPunkt* bild = bau.Punkt(-1, -2, -3, "A'");
         bild->Entstehung.Entstehungsart = eaPSpiegelung;
-        bild->Entstehung.Originalelement = Dok().Liste().Element(1);
-        bild->Entstehung.Entstehungselemente[0] = Dok().Liste().Element(2);
+        bild->Entstehung.Originalelement = bau.Element(1);
+        bild->Entstehung.Entstehungselemente[0] = bau.Element(2);
         const int slot = Dok().Liste().SlotVon(bild);
         ImModalen([](QWidget* dlg) {
             QVERIFY(Teil<QLineEdit>(dlg, "Editx")->isReadOnly());
@@ -427,8 +427,8 @@ private slots:
         TAufbau bau(Dok());
         TfrPunkt* bild = bau.Punkt(-1, -2, -3, "A'");
         bild->Entstehung.Entstehungsart = eaPSpiegelung;
-        bild->Entstehung.Originalelement = Dok().Liste().Element(1);
-        bild->Entstehung.Entstehungselemente[0] = Dok().Liste().Element(2);
+        bild->Entstehung.Originalelement = bau.Element(1);
+        bild->Entstehung.Entstehungselemente[0] = bau.Element(2);
         const int slot = Dok().Liste().SlotVon(bild);
         QList<QSize> groessen;
         const auto messen = [&groessen](QWidget* dlg) {

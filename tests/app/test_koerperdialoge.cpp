@@ -237,10 +237,10 @@ private slots:
     void abgeleiteteStreckeNurNameUndEigenschaften()
     {
         TAufbau bau(Dok());
-        TStrecke* s = bau.Strecke(Dok().Liste().Element(1), Dok().Liste().Element(2), "s");
+        TStrecke* s = bau.Strecke(bau.Element(1), bau.Element(2), "s");
         s->Entstehung.Entstehungsart = eaPSpiegelung;
-        s->Entstehung.Originalelement = Dok().Liste().Element(1);
-        s->Entstehung.Entstehungselemente[0] = Dok().Liste().Element(4);
+        s->Entstehung.Originalelement = bau.Element(1);
+        s->Entstehung.Entstehungselemente[0] = bau.Element(4);
         const int slot = Liste().SlotVon(s);
         ImModalen([](QWidget* dlg) {
             QVERIFY(!Teil<QComboBox>(dlg, "StreckenDLGAnfangName")->isEnabled());

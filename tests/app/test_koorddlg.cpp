@@ -2,6 +2,7 @@
 #include "Testhilfen.h"
 
 #include "app/GrafChildForm.h"
+#include "tests/testbau/Meldungsprotokoll.h"
 #include "app/MainForm.h"
 #include "dialogs/KoordDLG.h"
 #include "dialogs/KoordVorschau.h"
@@ -28,7 +29,8 @@ class TestKoordDLG : public TRahmentest {
     TZahlenausgabe zahlenausgabe;
     THilfeaufzeichnung hilfe;
     TSkriptFarbwahl farbwahl;
-    QStringList warnungen;
+    TMeldungsprotokoll meldungen;
+    QStringList& warnungen = meldungen.Texte;
 
     TDokument& Dok() const { return haupt->AktivesDokument()->Dokument(); }
 
@@ -49,7 +51,7 @@ class TestKoordDLG : public TRahmentest {
             auto* dlg = qobject_cast<TKoordDLGForm*>(QApplication::activeModalWidget());
             if (!dlg) return;
             gesehen = true;
-            dlg->Warnen = [this](const QString& text) { warnungen << text; };
+            dlg->FragenUmleiten(meldungen);
             schritte(dlg);
             // A failed check returns early: the dialog must not stay open.
             if (dlg->isVisible()) dlg->reject();
@@ -79,6 +81,7 @@ private slots:
         zahlenausgabe = Zahlenausgabe();
         Zahlenausgabe().Dezimaltrenner = QLatin1Char(',');
         warnungen.clear();
+        meldungen.BeiWarnung = {};
         hilfe.themen.clear();
         farbwahl = TSkriptFarbwahl{};
         QVERIFY(RahmenOeffnen());
@@ -168,8 +171,7 @@ private slots:
     void verlassenWarntEinmalUndNimmtNurDasFeld()
     {
         QVERIFY(Oeffnen(0, [this](TKoordDLGForm* dlg) {
-            dlg->Warnen = [this, dlg](const QString& text) {
-                warnungen << text;
+            meldungen.BeiWarnung = [dlg](const QString& text) {
                 QTimer::singleShot(20, [] {
                     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
                 });

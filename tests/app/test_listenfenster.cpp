@@ -221,7 +221,7 @@ private slots:
     void flaggenErstBeimLoslassenNeuAufgebaut()
     {
         QSignalSpy elemente(&Dok(), &TDokument::ElementeGeaendert);
-        TDreiDBasisElement* P1 = Dok().Liste().Element(Slot("P1"));
+        const TDreiDBasisElement* P1 = Dok().Liste().Element(Slot("P1"));
         QTest::mousePress(Gitter().viewport(), Qt::LeftButton, {}, Zellmitte(2, Zeile("P1")));
         QVERIFY(!P1->sichtbar);
         QCOMPARE(elemente.count(), 0);
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(Dok().AktuellesElement, Slot("P1"));
 
         // A vector has no flags: its hatched cells change and rebuild nothing.
-        TDreiDBasisElement* v = Dok().Liste().Element(Slot("v"));
+        const TDreiDBasisElement* v = Dok().Liste().Element(Slot("v"));
         const bool vorher = v->sichtbar;
         Klicken(2, "v");
         Klicken(3, "v");

@@ -16,14 +16,14 @@ protected:
     TDokument dok;
     TAufbau bau{dok};
 
-    TBefehlsergebnis Mit(const std::vector<TDreiDBasisElement*>& marken, B befehl)
+    TBefehlsergebnis Mit(const std::vector<const TDreiDBasisElement*>& marken, B befehl)
     {
         bau.Fertig();
         dok.AlleDemarkieren();
         for (auto* e : marken) dok.Markieren(dok.Liste().SlotVon(e), true);
         return BefehlAusfuehren(dok, befehl);
     }
-    TDreiDBasisElement* Slot(int i) const { return dok.Liste().Element(i); }
+    const TDreiDBasisElement* Slot(int i) const { return dok.Liste().Element(i); }
     QStringList NamenAb(int slot) const
     {
         QStringList namen;

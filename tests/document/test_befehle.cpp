@@ -23,7 +23,7 @@ protected:
     void TearDown() override { Zahlenausgabe() = alt; }
 
     // Marks exactly these, clears the modified flag and runs the command.
-    TBefehlsergebnis Mit(const std::vector<TDreiDBasisElement*>& marken, B befehl)
+    TBefehlsergebnis Mit(const std::vector<const TDreiDBasisElement*>& marken, B befehl)
     {
         bau.Fertig();
         dok.AlleDemarkieren();
@@ -36,7 +36,7 @@ protected:
     // document is as unmodified as before).
     struct TMeldefall {
         const char* name;
-        std::vector<TDreiDBasisElement*> marken;
+        std::vector<const TDreiDBasisElement*> marken;
         B befehl;
         Art art;
         const char* text;
@@ -53,7 +53,7 @@ protected:
             EXPECT_EQ(dok.Geaendert(), geaendert);
         }
     }
-    TDreiDBasisElement* Letztes() const { return dok.Liste().Element(dok.Liste().Anzahl); }
+    const TDreiDBasisElement* Letztes() const { return dok.Liste().Element(dok.Liste().Anzahl); }
     static std::vector<TBefehlsmeldung> Eine(Art art, const QString& text) { return {{art, text}}; }
 };
 
@@ -72,7 +72,7 @@ TEST_F(Befehle, FestlegenVerweistAufDieMarkiertenElemente)
     auto* S = bau.Punkt(5, 5, 5, "S");
     const struct {
         const char* name;
-        std::vector<TDreiDBasisElement*> marken;
+        std::vector<const TDreiDBasisElement*> marken;
         B befehl;
         int art, form;
         std::vector<TDreiDBasisElement*> bezuege;
@@ -100,7 +100,7 @@ TEST_F(Befehle, FestlegenVerweistAufDieMarkiertenElemente)
         EXPECT_TRUE(ergebnis.Meldungen.empty());
         ASSERT_EQ(dok.Liste().Anzahl, vorher + 1);
         EXPECT_EQ(ergebnis.Neu, std::vector<int>{vorher + 1});
-        TDreiDBasisElement* neu = Letztes();
+        const TDreiDBasisElement* neu = Letztes();
         EXPECT_EQ(neu->Elementart, f.art);
         EXPECT_EQ(FestlegungVon(*neu), f.form);
         EXPECT_EQ(Festlegungsbezuege(*neu), f.bezuege);
@@ -411,7 +411,7 @@ TEST_F(Befehle, VolleListeLehntJedesAnhaengenAb)
     const QString letzterName = Letztes()->Name;
     const struct {
         const char* name;
-        std::vector<TDreiDBasisElement*> marken;
+        std::vector<const TDreiDBasisElement*> marken;
         B befehl;
     } faelle[] = {
         {"Gerade", {A, B1}, B::ErzGerade}, {"Mitte", {A, B1}, B::Mittebilden}, {"Summe", {u, v}, B::VSumme},

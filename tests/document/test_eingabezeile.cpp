@@ -144,7 +144,7 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
 class Eingabezeile : public ::testing::Test {
 protected:
     TEingabeergebnis Ausfuehren(const char* zeile) { return EingabezeileAusfuehren(dok, U(zeile)); }
-    TDreiDBasisElement* Neues(const TEingabeergebnis& r) const
+    const TDreiDBasisElement* Neues(const TEingabeergebnis& r) const
     {
         return r.Neu.empty() ? nullptr : dok.Liste().Element(r.Neu.front());
     }

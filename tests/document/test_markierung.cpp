@@ -28,7 +28,7 @@ TEST(Markierung, KlickMarkiertEinesStrgKlickFuegtHinzuOderNimmtWeg)
     for (const Fall& f : faelle) {
         TDokument d;
         for (int i = 0; i < 3; ++i) d.Anhaengen(DfrPunkt);
-        for (int i = 1; i <= 3; ++i) d.Liste().Element(i)->markiert = f.vorher[i - 1] == 'x';
+        for (int i = 1; i <= 3; ++i) d.Markieren(i, f.vorher[i - 1] == 'x');
         d.Anklicken(f.slot, f.strg);
         EXPECT_EQ(Markiert(d.Liste()), QString::fromLatin1(f.nachher)) << f.vorher << " slot " << f.slot;
     }

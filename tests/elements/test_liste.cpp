@@ -121,7 +121,6 @@ TEST_F(ListeTest, EntfernenSchliesstLuecke)
     liste.Entfernen(2);
     EXPECT_EQ(liste.Anzahl, 2);
     EXPECT_EQ(liste.Element(2), c);
-    EXPECT_EQ(liste.Elemente[3], nullptr);
     EXPECT_EQ(liste.Element(3), nullptr);
 }
 

@@ -37,7 +37,7 @@ TEST_F(Dokumentdatei, EingefuegteNamenBekommenUnterstrichMitIhrenBezuegen)
     EXPECT_EQ(e.NeueElemente, 6);
     // New elements are compared with the earlier ones only: "_P" of the file stays.
     EXPECT_EQ(Namen(d), (QStringList{"P", "S", "_S", "_P", "v", "Q", "__S", "M", "_P"}));
-    TDreiDBasisElement* neuP = d.Liste().Element(4);
+    const TDreiDBasisElement* neuP = d.Liste().Element(4);
     EXPECT_EQ(Als<TfrPunkt>(neuP)->Koord, (TKoord3D{1, 1, 1}));
     EXPECT_EQ(Als<TfrPunkt>(Element(d, "Q"))->Anfangspunkt, neuP);
     const auto* neuS = Als<TStrecke>(Element(d, "__S"));

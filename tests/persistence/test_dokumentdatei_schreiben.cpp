@@ -20,7 +20,7 @@ QStringList Abbild(const TDokument& d)
     auto k = [&](const TKoord3D& v) { return r(v.x) + "/" + r(v.y) + "/" + r(v.z); };
     QStringList zeilen;
     for (int i = 1; i <= d.Liste().Anzahl; ++i) {
-        TDreiDBasisElement& e = *d.Liste().Element(i);
+        const TDreiDBasisElement& e = *d.Liste().Element(i);
         QStringList f = {e.Name, QString::number(e.Elementart), QString::number(e.Farbe), QString::number(e.Transparenz),
                          QString::number(e.Dicke), QString::number(e.fest), QString::number(e.sichtbar),
                          QString::number(e.markiert), QString::number(e.NameSichtbar), QString::number(e.Hilfslinien),
@@ -34,8 +34,8 @@ QStringList Abbild(const TDokument& d)
             f.append(QString::number(werte[rolle]));
         }
         f.append(r(e.Abbildungsrollen.Streckungsfaktor));
-        for (TDreiDBasisElement** feld : Verweisfelder(e))
-            f.append(n(*feld));
+        for (const TDreiDBasisElement* ziel : Verweise(e))
+            f.append(n(ziel));
         if (auto* p = Als<TfrPunkt>(&e))
             f << k(p->Koord) << QString::number(p->Punktform);
         if (auto* v = Als<TVektor>(&e))

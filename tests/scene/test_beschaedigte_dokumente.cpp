@@ -19,10 +19,10 @@ namespace {
 void VerweiseBleibenImDokument(const TDokument& d, int runde)
 {
     for (int i = 1; i <= d.Liste().Anzahl; ++i) {
-        TDreiDBasisElement& e = *d.Liste().Element(i);
-        for (TDreiDBasisElement** feld : Verweisfelder(e))
-            if (*feld) {
-                EXPECT_GT(d.Liste().SlotVon(*feld), 0) << "Runde " << runde << ", Element " << e.Name.toStdString();
+        const TDreiDBasisElement& e = *d.Liste().Element(i);
+        for (const TDreiDBasisElement* ziel : Verweise(e))
+            if (ziel) {
+                EXPECT_GT(d.Liste().SlotVon(ziel), 0) << "Runde " << runde << ", Element " << e.Name.toStdString();
             }
     }
 }

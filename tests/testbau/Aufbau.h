@@ -34,6 +34,13 @@ public:
         dok_->VerlaufLeeren();
     }
 
+    // An element already in the list, writable as part of the change built.
+    TDreiDBasisElement* Element(int slot)
+    {
+        if (dok_ && !sammeln_) sammeln_.emplace(*dok_);
+        return dok_ ? dok_->Bearbeitbar(slot) : liste_->Element(slot);
+    }
+
     template <class T>
     T* Neu(const QString& name = {})
     {

@@ -22,7 +22,7 @@ inline void Darstellungswuerfel(TDokument& dok, Real R, bool achsen, std::array<
     dok.KoordinatensystemSetzen(ks);
 }
 
-inline TDreiDBasisElement* Element(const TDokument& d, const QString& name)
+inline const TDreiDBasisElement* Element(const TDokument& d, const QString& name)
 {
     for (int i = 1; i <= d.Liste().Anzahl; ++i)
         if (d.Liste().Element(i)->Name == name)
