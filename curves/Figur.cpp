@@ -61,6 +61,15 @@ void Figur::Text(QColor farbe, QPoint grundlinie, QString inhalt, QSize groesse)
     Teile.push_back(std::move(teil));
 }
 
+void Figur::Vieleck(QColor farbe, QPolygon punkte)
+{
+    Figurteil teil;
+    teil.art = Figurteil::Vieleck;
+    teil.Farbe = farbe;
+    teil.Punkte = std::move(punkte);
+    Teile.push_back(std::move(teil));
+}
+
 void ZeichneFigur(QPainter& maler, const Figur& figur)
 {
     // Thin graphs, markers and circles get smooth edges. The projector's
@@ -98,6 +107,12 @@ void ZeichneFigur(QPainter& maler, const Figur& figur)
             maler.setPen(QPen(teil.Farbe, 0, Qt::SolidLine));
             maler.drawText(teil.Mitte, teil.Inhalt);
             break;
+        case Figurteil::Vieleck:
+            maler.setRenderHint(QPainter::Antialiasing, false);
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(teil.Farbe);
+            maler.drawPolygon(teil.Punkte);
+            break;
         }
     }
     maler.restore();
@@ -128,6 +143,10 @@ std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift)
         case Figurteil::Scheibe:
             flaechen.push_back(QRect(teil.Mitte.x() - teil.Radius - rand, teil.Mitte.y() - teil.Radius - rand,
                                      2 * (teil.Radius + rand) + 1, 2 * (teil.Radius + rand) + 1));
+            break;
+        case Figurteil::Vieleck:
+            if (!teil.Punkte.isEmpty())
+                flaechen.push_back(teil.Punkte.boundingRect().adjusted(-2, -2, 2, 2));
             break;
         case Figurteil::Text: {
             const int breite = teil.Textgroesse.isValid() ? teil.Textgroesse.width() : masse.horizontalAdvance(teil.Inhalt);

@@ -1,6 +1,8 @@
 #include "curves/Kurvenbild.h"
 
 #include "curves/BesonderePunkte.h"
+#include "curves/ExakteWerte.h"
+#include "curves/Flaeche.h"
 #include "curves/Lesetexte.h"
 #include "curves/Rasten.h"
 #include "curves/Zahltext.h"
@@ -20,6 +22,8 @@ const std::array<QColor, 9> Farben = {
 };
 
 const QColor Silber(192, 192, 192);
+const QColor FlaecheOben(0, 90, 255, 70);
+const QColor FlaecheUnten(255, 120, 0, 90);
 
 namespace {
 
@@ -288,22 +292,25 @@ const std::vector<QRect>& Achsenflaechen(QSize groesse, const Abbildung& abb, QC
 namespace {
 std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
                                       const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
-                                      const QFont& schrift);
+                                      const QFont& schrift, bool brueche);
 }  // namespace
 
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
-                                                     QChar dezimal, const Darstellung& d, const QFont& schrift)
+                                                     QChar dezimal, const Darstellung& d, const QFont& schrift,
+                                                     bool brueche)
 {
-    return Beschriften(kurve, MarkiertePunkte(kurve), abb, groesse, dezimal, d, schrift);
+    return Beschriften(kurve, MarkiertePunkte(kurve), abb, groesse, dezimal, d, schrift, brueche);
 }
 
 namespace {
 
 std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
                                       const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
-                                      const QFont& schrift)
+                                      const QFont& schrift, bool brueche)
 {
     const QFontMetrics masse{schrift};
+    ExaktePolynom exakt;
+    const bool genau = brueche && ExakteKoeffizienten(kurve, exakt);
     const int m = d.Markenhalbe;
     std::vector<QRect> belegt;  // what a label must not cover
     for (const BesondererPunkt& punkt : punkte) {
@@ -335,7 +342,7 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
 
     std::vector<Beschriftung> beschriftungen;
     auto beschriften = [&](const BesondererPunkt& punkt) {
-        const QString text = Punktbeschriftung(punkt, dezimal);
+        const QString text = genau ? ExaktePunktbeschriftung(punkt, exakt, dezimal) : Punktbeschriftung(punkt, dezimal);
         const QSize textgroesse(masse.horizontalAdvance(text), masse.height());
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
         const int art = int(punkt.Art);
@@ -377,7 +384,7 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
 }  // namespace
 
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal, const Darstellung& d,
-                           const QFont& schrift, QSize groesse)
+                           const QFont& schrift, QSize groesse, bool brueche)
 {
     const int m = d.Markenhalbe;
     const int w = d.Linienbreite;
@@ -413,7 +420,7 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     }
     static const int farbe[5] = {4, 1, 1, 8, 2};
     const QFontMetrics masse{schrift};
-    for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift))
+    for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift, brueche))
         figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text,
                    b.flaeche.size());
     return figur;
@@ -432,7 +439,7 @@ Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x, const Dars
 }
 
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d, QChar dezimal,
-                     const QFont& schrift)
+                     const QFont& schrift, bool normale)
 {
     Figur figur;
     const Tangente t = TangenteAn(kurve, x);
@@ -451,8 +458,51 @@ Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const D
     const bool unten = kurve.ZweiteAbleitung(x) >= 0;
     const bool rechts = (t.Steigung >= 0) == unten;
     const int links = rechts ? punkt.x() + abstand : punkt.x() - abstand - groesse.width();
-    const int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent();
+    if (normale) {
+        // The normal: 3 units through the point, at right angles to the tangent.
+        const double m = t.Steigung;
+        const double h = 1.5 / std::sqrt(m * m + 1);
+        const double y = kurve.Wert(x);
+        figur.Linie(Farben[6], QPolygon({QPoint(abb.BildX(x + m * h), abb.BildY(y - h)),
+                                         QPoint(abb.BildX(x - m * h), abb.BildY(y + h))}), d.Linienbreite);
+    }
+    // With the normal, its equation stands in a second line on the same side.
+    const QString normalengleichung = normale ? Normalengleichung(kurve, x, dezimal) : QString();
+    const int zweite = normale ? masse.height() : 0;
+    int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent() - zweite;
     figur.Text(Farben[0], QPoint(links, grundlinie), gleichung, groesse);
+    if (normale) {
+        const QSize ngroesse(masse.horizontalAdvance(normalengleichung), masse.height());
+        const int nlinks = rechts ? links : punkt.x() - abstand - ngroesse.width();
+        figur.Text(Farben[6].darker(130), QPoint(nlinks, grundlinie + masse.height()), normalengleichung, ngroesse);
+    }
+    return figur;
+}
+
+Figur Flaechenfigur(const Kurve& kurve, const Abbildung& abb, double a, double b)
+{
+    Figur figur;
+    if (!kurve.Definiert || kurve.Modus <= 0 || !std::isfinite(a) || !std::isfinite(b) || a == b)
+        return figur;
+    const double links = std::min(a, b), rechts = std::max(a, b);
+    // One polygon per part between zeros, so each takes the shade of its side.
+    const std::array<double, 5> c = Potenzkoeffizienten(kurve);
+    std::vector<double> grenzen{links};
+    for (double z : ReelleNullstellen(c.data(), 4))
+        if (z > links && z < rechts)
+            grenzen.push_back(z);
+    grenzen.push_back(rechts);
+    const int achse = abb.BildY(0);
+    for (size_t i = 0; i + 1 < grenzen.size(); ++i) {
+        const double von = grenzen[i], bis = grenzen[i + 1];
+        const int pvon = abb.BildX(von), pbis = abb.BildX(bis);
+        QPolygon vieleck;
+        vieleck << QPoint(pvon, achse) << QPoint(pvon, abb.BildY(kurve.Wert(von)));
+        for (int px = pvon + 2; px < pbis; px += 2)
+            vieleck << QPoint(px, abb.BildY(kurve.Wert(abb.WeltX(px))));
+        vieleck << QPoint(pbis, abb.BildY(kurve.Wert(bis))) << QPoint(pbis, achse);
+        figur.Vieleck(kurve.Wert(0.5 * (von + bis)) >= 0 ? FlaecheOben : FlaecheUnten, vieleck);
+    }
     return figur;
 }
 
@@ -492,6 +542,13 @@ Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift)
     inhalt.besonderePunkte = modell.BesonderePunkteZeigen();
     inhalt.lesen = modell.Lesen();
     inhalt.lesex = modell.Lesestelle();
+    inhalt.festeTangente = modell.TangenteFest();
+    inhalt.festeTangentex = modell.FesteTangentenstelle();
+    inhalt.normale = modell.NormaleZeigen();
+    inhalt.flaeche = modell.FlaecheZeigen();
+    inhalt.flaecheVon = modell.FlaecheVon();
+    inhalt.flaecheBis = modell.FlaecheBis();
+    inhalt.brueche = modell.Gleichungsform().Brueche;
     inhalt.darstellung = modell.Projektor() ? Projektordarstellung() : Darstellung();
     inhalt.schritt = 3 * inhalt.darstellung.Schrittfaktor;
     inhalt.schrift = schrift;
@@ -506,7 +563,8 @@ Figur Lesefigur(const Bildinhalt& inhalt, const Abbildung& abb)
     switch (inhalt.lesen) {
     case Lesemodus::Ablesen: return Ablesefigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Tangente:
-        return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal, inhalt.schrift);
+        return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal, inhalt.schrift,
+                              inhalt.normale);
     case Lesemodus::Kruemmung: return Kruemmungsfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Keiner: break;
     }
@@ -527,6 +585,9 @@ Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
     const Darstellung& d = inhalt.darstellung;
     Figur figur;
     if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
+        // The shading lies under every line.
+        if (inhalt.flaeche && inhalt.kurve.Definiert)
+            Anhaengen(figur, Flaechenfigur(inhalt.kurve, abb, inhalt.flaecheVon, inhalt.flaecheBis));
         if (inhalt.ausgangZeigen) {
             // The dim copy left behind is a thin line in either mode: it is
             // there to compare with, and stays out of the way of the curve.
@@ -538,7 +599,11 @@ Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
         Anhaengen(figur, GraphenFigur(inhalt.kurve, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 0,
                                       inhalt.vorzeichenFarben, d));
         if (inhalt.besonderePunkte && inhalt.kurve.Definiert)
-            Anhaengen(figur, BesonderePunkteFigur(inhalt.kurve, abb, inhalt.dezimal, d, inhalt.schrift, groesse));
+            Anhaengen(figur, BesonderePunkteFigur(inhalt.kurve, abb, inhalt.dezimal, d, inhalt.schrift, groesse,
+                                                  inhalt.brueche));
+        if (inhalt.festeTangente && inhalt.kurve.Definiert)
+            Anhaengen(figur, Tangentenfigur(inhalt.kurve, abb, inhalt.festeTangentex, d, inhalt.dezimal, inhalt.schrift,
+                                            inhalt.normale));
         if (inhalt.lesen != Lesemodus::Keiner && inhalt.kurve.Definiert)
             Anhaengen(figur, Lesefigur(inhalt, abb));
     } else {
