@@ -130,14 +130,14 @@ bool BruchAus(double v, std::int64_t groessterNenner, Bruch& bruch)
         q0 = q1;
         p1 = std::int64_t(p2);
         q1 = std::int64_t(q2);
-        if (std::fabs(double(p1) / double(q1) - betrag) <= 1e-12 * std::max(1.0, betrag))
+        if (std::fabs(double(p1) / double(q1) - betrag) <= 1e-14 * std::max(1.0, betrag))
             break;
         const double bruchteil = rest - ganz;
         if (bruchteil <= 0)
             break;
         rest = 1 / bruchteil;
     }
-    if (q1 == 0 || std::fabs(double(p1) / double(q1) - betrag) > 1e-12 * std::max(1.0, betrag))
+    if (q1 == 0 || std::fabs(double(p1) / double(q1) - betrag) > 1e-14 * std::max(1.0, betrag))
         return false;
     bruch = Bruch::Aus(v < 0 ? -p1 : p1, q1);
     return true;

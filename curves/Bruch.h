@@ -44,7 +44,7 @@ private:
 };
 
 // The fraction with a denominator up to `groessterNenner` nearest to v, if
-// it equals v within rounding (a relative 1e-12); false otherwise. Finds
+// it equals v within rounding (a relative 1e-14); false otherwise. Finds
 // 1/3 in 0.333…, −2/5 in −0.4, and nothing in π.
 bool BruchAus(double v, std::int64_t groessterNenner, Bruch& bruch);
 

@@ -343,6 +343,8 @@ QString ExaktePunktbeschriftung(const BesondererPunkt& punkt, const ExaktePolyno
     }
     if (x.isEmpty())
         x = Dezimal(punkt.x, dezimal);
+    if (punkt.Art == Punktart::Nullstelle || punkt.AuchNullstelle)
+        y = QStringLiteral("0");
     if (y.isEmpty())
         y = Dezimal(punkt.y, dezimal);
     return QLatin1String(kennung[int(punkt.Art)]) + QLatin1Char('(') + x + QLatin1Char('|') + y + QLatin1Char(')');

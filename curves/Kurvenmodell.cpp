@@ -308,6 +308,19 @@ void TKurvenmodell::PunkteSetzenAbbrechen()
     Melden(mBild | mZustand);
 }
 
+void TKurvenmodell::Abbrechen()
+{
+    Sammeln sammeln(*this);
+    if (punkteSetzen_) {
+        PunkteSetzenAbbrechen();
+    } else if (lesen_ != Lesemodus::Keiner) {
+        LesemodusBeenden();
+    } else {
+        FesteTangenteEntfernen();
+        FlaecheEntfernen();
+    }
+}
+
 void TKurvenmodell::PunktSetzen(int i, double x, double y)
 {
     // Figures of a drag, a playback or a reading mode hold the points.
@@ -446,7 +459,12 @@ void TKurvenmodell::Fassen(double x, double y)
 
 void TKurvenmodell::Druecken(double x, double y)
 {
-    // A click during a reading mode or a playback changes nothing.
+    // A click in the tangent mode fixes the tangent where it is.
+    if (lesen_ == Lesemodus::Tangente) {
+        TangenteFestlegen();
+        return;
+    }
+    // A click during another reading mode or a playback changes nothing.
     if (lesen_ != Lesemodus::Keiner || WiedergabeLaeuft() || ziehen_)
         return;
     Sammeln sammeln(*this);

@@ -103,6 +103,9 @@ public:
     void NeueKurvenart(int modus);
     void PunktZuruecknehmen();    // Backspace while setting points
     void PunkteSetzenAbbrechen(); // Esc while setting points
+    // Esc: ends the round of setting points, else the reading mode (a fixed
+    // tangent stays), else takes the fixed tangent and the shaded area away.
+    void Abbrechen();
     // Sets point i exactly (the dialog's values), unsnapped.
     void PunktSetzen(int i, double x, double y);
     // The curve y = Σ koeff[k]·xᵏ of degree ≤ 4 (a typed equation): three

@@ -352,9 +352,11 @@ private slots:
         QVERIFY(menu);
         QVERIFY(form->menuBar()->actions().contains(menu->menuAction()));
         QCOMPARE(menu->title(), QStringLiteral("&Kurve"));
-        // The five curve buttons, then a separator and "Gleichung eingeben...".
-        QCOMPARE(menu->actions().size(), 7);
+        // The five curve buttons, then a separator, "Gleichung eingeben..."
+        // and "Aus Bedingungen...".
+        QCOMPARE(menu->actions().size(), 8);
         QVERIFY(menu->actions().at(5)->isSeparator());
+        QCOMPARE(menu->actions().at(7)->text(), QStringLiteral("Aus &Bedingungen..."));
         QAction* eintrag = menu->actions().at(nummer - 1);
         QCOMPARE(eintrag->objectName(), knopf);
         QCOMPARE(eintrag->text(), text);
