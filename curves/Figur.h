@@ -45,6 +45,7 @@ void ZeichneFigur(QPainter& maler, const Figur& figur);
 // width; a long polyline counts as its pieces of a few points each, so a
 // graph across the picture covers a band, not the whole picture. Texts are
 // measured in `schrift`, the font the figure is painted with.
-std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift);
+// Rows outside `bild` (where it is valid) are left out of the lines'.
+std::vector<QRect> Figurflaechen(const Figur& figur, const QFont& schrift, const QRect& bild = QRect());
 
 }  // namespace bogenzeit

@@ -578,24 +578,31 @@ void Anhaengen(Figur& figur, const Figur& teil)
 
 }  // namespace
 
-Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
+Figur Ausgangsfigur(const Bildinhalt& inhalt, QSize groesse)
+{
+    if (!inhalt.kurveZeigen || inhalt.kurve.Modus <= 0 || !inhalt.ausgangZeigen)
+        return Figur();
+    Abbildung abb = inhalt.abbildung;
+    abb.Zentriere(groesse.width(), groesse.height());
+    // The dim copy left behind is a thin line in either mode: it is there
+    // to compare with, and stays out of the way of the curve.
+    Darstellung duenn = inhalt.darstellung;
+    duenn.Linienbreite = 1;
+    return GraphenFigur(inhalt.ausgang, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 6, false, duenn);
+}
+
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse, bool mitAusgang)
 {
     Abbildung abb = inhalt.abbildung;
     abb.Zentriere(groesse.width(), groesse.height());
     const Darstellung& d = inhalt.darstellung;
     Figur figur;
+    if (mitAusgang)
+        figur = Ausgangsfigur(inhalt, groesse);
     if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
-        // The shading lies under every line.
+        // The shading lies under the curve's lines.
         if (inhalt.flaeche && inhalt.kurve.Definiert)
             Anhaengen(figur, Flaechenfigur(inhalt.kurve, abb, inhalt.flaecheVon, inhalt.flaecheBis));
-        if (inhalt.ausgangZeigen) {
-            // The dim copy left behind is a thin line in either mode: it is
-            // there to compare with, and stays out of the way of the curve.
-            Darstellung duenn = d;
-            duenn.Linienbreite = 1;
-            Anhaengen(figur, GraphenFigur(inhalt.ausgang, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder,
-                                          6, false, duenn));
-        }
         Anhaengen(figur, GraphenFigur(inhalt.kurve, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 0,
                                       inhalt.vorzeichenFarben, d));
         if (inhalt.besonderePunkte && inhalt.kurve.Definiert)
@@ -656,9 +663,13 @@ void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
     const QSize groesse = puffer.size();
     Abbildung abb = inhalt.abbildung;
     abb.Zentriere(groesse.width(), groesse.height());
+    // The drag's dim starting curve does not move while the drag lasts: it
+    // is painted into the kept background once, not at every step.
+    const bool mitAusgang = inhalt.kurveZeigen && inhalt.kurve.Modus > 0 && inhalt.ausgangZeigen;
     const bool gleicherHintergrund = hintergrund_.size() == groesse && abb_ == abb
         && projektor_ == inhalt.darstellung.Projektor && schrift_ == inhalt.schrift && dezimal_ == inhalt.dezimal
-        && farbe_ == inhalt.hintergrund;
+        && farbe_ == inhalt.hintergrund && mitAusgang_ == mitAusgang
+        && (!mitAusgang || (ausgang_ == inhalt.ausgang && schaubilder_ == inhalt.schaubilder && schritt_ == inhalt.schritt));
     if (!gleicherHintergrund) {
         hintergrund_ = QImage(groesse, QImage::Format_RGB32);
         abb_ = abb;
@@ -666,9 +677,15 @@ void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
         schrift_ = inhalt.schrift;
         dezimal_ = inhalt.dezimal;
         farbe_ = inhalt.hintergrund;
+        mitAusgang_ = mitAusgang;
+        ausgang_ = inhalt.ausgang;
+        schaubilder_ = inhalt.schaubilder;
+        schritt_ = inhalt.schritt;
         QPainter maler(&hintergrund_);
         maler.setFont(inhalt.schrift);
         Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
+        if (mitAusgang)
+            ZeichneFigur(maler, Ausgangsfigur(inhalt, groesse));
     }
     if (puffer.format() != QImage::Format_RGB32)
         puffer = puffer.convertToFormat(QImage::Format_RGB32);
@@ -678,14 +695,14 @@ void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
         vorige_ = {puffer.rect()};
     for (const QRect& r : vorige_)
         Kopiere(puffer, hintergrund_, r);
-    const Figur figur = Bildfigur(inhalt, groesse);
+    const Figur figur = Bildfigur(inhalt, groesse, false);
     {
         QPainter maler(&puffer);
         maler.setClipRect(puffer.rect());
         maler.setFont(inhalt.schrift);
         ZeichneFigur(maler, figur);
     }
-    vorige_ = Figurflaechen(figur, inhalt.schrift);
+    vorige_ = Figurflaechen(figur, inhalt.schrift, puffer.rect());
     puffer_ = &puffer;
     pufferSchluessel_ = puffer.cacheKey();
 }

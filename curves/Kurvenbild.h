@@ -160,12 +160,14 @@ Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift);
 // `groesse` logical pixels, whatever the painter's device.
 void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt);
 
-// Everything MaleBild paints over the background but the equation.
-Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse);
+// Everything MaleBild paints over the background but the equation; without
+// the drag's dim starting curve (Ausgangsfigur) if asked.
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse, bool mitAusgang = true);
+Figur Ausgangsfigur(const Bildinhalt& inhalt, QSize groesse);
 
 // The screen's picture, painted by MaleBild's parts but kept between
-// pictures: the background is painted again only when its size, view or
-// look changed, and for the next picture only the rectangles the last
+// pictures: the background (with a drag's dim starting curve) is painted
+// again only when its size, view, look or that curve changed, and for the next picture only the rectangles the last
 // figure covered are put back from it before the new figure is painted. A
 // drag step thus copies a band along the graphs, not the whole picture.
 class Bildschirmbild {
@@ -179,6 +181,11 @@ private:
     QFont schrift_;
     QChar dezimal_;
     QColor farbe_;
+    // The drag's starting curve, kept in the background while it lasts.
+    bool mitAusgang_ = false;
+    Kurve ausgang_;
+    Schaubilder schaubilder_;
+    int schritt_ = 0;
     std::vector<QRect> vorige_;  // what the last figure covered
     const QImage* puffer_ = nullptr;
     qint64 pufferSchluessel_ = 0;
