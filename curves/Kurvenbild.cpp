@@ -26,6 +26,10 @@ const QColor FlaecheOben(0, 90, 255, 70);
 const QColor FlaecheUnten(255, 120, 0, 90);
 
 namespace {
+const QColor Textfeld(255, 255, 255, 190);  // behind the tangent's equation
+}
+
+namespace {
 
 // The circle of curvature: a teal outline around a light, see-through fill
 // that leaves the graph under it visible.
@@ -470,10 +474,17 @@ Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const D
     const QString normalengleichung = normale ? Normalengleichung(kurve, x, dezimal) : QString();
     const int zweite = normale ? masse.height() : 0;
     int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent() - zweite;
+    // On a light field, so the grid and the axes' numbers do not run through it.
+    auto feld = [&](int x, int basis, QSize g) {
+        const QRect r(x - 2, basis - masse.ascent() - 1, g.width() + 4, masse.height() + 2);
+        figur.Vieleck(Textfeld, QPolygon(r, true));
+    };
+    feld(links, grundlinie, groesse);
     figur.Text(Farben[0], QPoint(links, grundlinie), gleichung, groesse);
     if (normale) {
         const QSize ngroesse(masse.horizontalAdvance(normalengleichung), masse.height());
         const int nlinks = rechts ? links : punkt.x() - abstand - ngroesse.width();
+        feld(nlinks, grundlinie + masse.height(), ngroesse);
         figur.Text(Farben[6].darker(130), QPoint(nlinks, grundlinie + masse.height()), normalengleichung, ngroesse);
     }
     return figur;

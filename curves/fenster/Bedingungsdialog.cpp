@@ -37,6 +37,8 @@ Bedingungsdialog::Bedingungsdialog(const Steckbrief& vorgabe, QWidget* eltern) :
     liste_ = new QVBoxLayout;
     auto* neu = new QPushButton(QStringLiteral("Bedingung &hinzufügen"), this);
     neu->setObjectName(QStringLiteral("Hinzufuegen"));
+    neu->setAutoDefault(false);
+    neu_ = neu;
     connect(neu, &QPushButton::clicked, this, &Bedingungsdialog::ZeileHinzufuegen);
 
     meldung_ = new QLabel(this);
@@ -76,6 +78,9 @@ Bedingungsdialog::Bedingungsdialog(const Steckbrief& vorgabe, QWidget* eltern) :
     }
     connect(grad_, &QComboBox::currentIndexChanged, this, &Bedingungsdialog::Pruefen);
     Pruefen();
+    if (zeilen_.empty())
+        ZeileHinzufuegen();
+    zeilen_.front().art->setFocus();
 }
 
 void Bedingungsdialog::ZeileHinzufuegen()
@@ -100,6 +105,13 @@ void Bedingungsdialog::ZeileHinzufuegen()
     z.b->setPlaceholderText(QStringLiteral("b"));
     auto* weg = new QPushButton(QStringLiteral("Entfernen"), z.feld);
     weg->setObjectName(QStringLiteral("Entfernen%1").arg(nummer));
+    // Tab goes from field to field, row after row; the buttons take clicks.
+    weg->setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(zeilen_.empty() ? static_cast<QWidget*>(grad_) : zeilen_.back().b, z.art);
+    QWidget::setTabOrder(z.art, z.a);
+    QWidget::setTabOrder(z.a, z.b);
+    if (neu_)
+        QWidget::setTabOrder(z.b, neu_);
     reihe->addWidget(name);
     reihe->addWidget(z.art, 2);
     reihe->addWidget(new QLabel(QStringLiteral("a ="), z.feld));

@@ -52,6 +52,7 @@ private:
     QLabel* meldung_ = nullptr;
     QLabel* anzahl_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* neu_ = nullptr;
 };
 
 }  // namespace bogenzeit

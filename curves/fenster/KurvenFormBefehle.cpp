@@ -245,7 +245,9 @@ void TKurvenForm::LadeEinstellungen()
     modell_.NormaleSetzen(einstellungen.value(NormaleSchluessel, false).toBool());
 }
 
-// The four check items of the equation's style, kept in the settings.
+// The four check items of the equation's style and the normal, kept in the
+// settings. All are read before the model is told: its answer sets every
+// check mark from the model again.
 void TKurvenForm::SchreibweiseKlick()
 {
     Schreibweise form;
@@ -253,12 +255,14 @@ void TKurvenForm::SchreibweiseKlick()
     form.Brueche = schreibweise_[1]->isChecked();
     form.Scheitelform = schreibweise_[2]->isChecked();
     form.Linearfaktoren = schreibweise_[3]->isChecked();
-    modell_.SchreibweiseSetzen(form);
+    const bool normale = normale_->isChecked();
     QSettings einstellungen = Einstellungen();
     for (int i = 0; i < 4; ++i)
         einstellungen.setValue(SchreibweiseSchluessel[i], schreibweise_[size_t(i)]->isChecked());
-    einstellungen.setValue(NormaleSchluessel, normale_->isChecked());
-    modell_.NormaleSetzen(normale_->isChecked());
+    einstellungen.setValue(NormaleSchluessel, normale);
+    TKurvenmodell::Sammeln sammeln(modell_);
+    modell_.SchreibweiseSetzen(form);
+    modell_.NormaleSetzen(normale);
 }
 
 void TKurvenForm::ProjektorKlick(bool an)

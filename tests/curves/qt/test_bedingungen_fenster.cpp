@@ -150,8 +150,13 @@ private slots:
         QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = (x − 0,27)(x − 3,73)"));
         Aktion("Brueche")->trigger();
         QCOMPARE(form->Gleichungslabel(), QStringLiteral("f(x) = (x − (2 − √3))(x − (2 + √3))"));
+        Aktion("Normale")->trigger();
+        QVERIFY(form->Modell().NormaleZeigen());
+        QVERIFY(Aktion("Normale")->isChecked());
         cleanup();
         Oeffne();
+        QVERIFY(Aktion("Normale")->isChecked());
+        QVERIFY(form->Modell().NormaleZeigen());
         QVERIFY(Aktion("Brueche")->isChecked());
         QVERIFY(Aktion("Linearfaktoren")->isChecked());
         QVERIFY(!Aktion("Scheitelform")->isChecked());
