@@ -69,6 +69,7 @@ TKurvenForm::TKurvenForm(std::unique_ptr<Rueckfrage> rueckfrage, QWidget* eltern
     bedingungsliste_->setFocusPolicy(Qt::NoFocus);
     bedingungsliste_->setSelectionMode(QAbstractItemView::NoSelection);
     bedingungsliste_->setFixedWidth(230);
+    bedingungsliste_->setWordWrap(true);
     bedingungsliste_->hide();
     reihe->addWidget(blatt_, 1);
     reihe->addWidget(bedingungsliste_);

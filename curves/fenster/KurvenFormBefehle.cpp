@@ -274,7 +274,7 @@ void TKurvenForm::ProjektorKlick(bool an)
     liste.setPixelSize(an ? 22 : QFontInfo(font()).pixelSize());
     liste.setBold(an);
     bedingungsliste_->setFont(liste);
-    bedingungsliste_->setFixedWidth(an ? 340 : 230);
+    bedingungsliste_->setFixedWidth(an ? 420 : 230);
     modell_.ProjektorSetzen(an);
     Einstellungen().setValue(ProjektorSchluessel, an);
 }
