@@ -20,7 +20,8 @@ const char* const Arten[] = {"f(a) = b", "f′(a) = b", "f″(a) = b", "Extremum
 
 }  // namespace
 
-Bedingungsdialog::Bedingungsdialog(const Steckbrief& vorgabe, QWidget* eltern) : QDialog(eltern)
+Bedingungsdialog::Bedingungsdialog(const Steckbrief& vorgabe, QChar dezimal, QWidget* eltern)
+    : QDialog(eltern), dezimal_(dezimal)
 {
     setObjectName(QStringLiteral("Bedingungsdialog"));
     setWindowTitle(QStringLiteral("Kurve aus Bedingungen"));
@@ -225,17 +226,15 @@ void Bedingungsdialog::Pruefen()
         gut = l.Fehler == Steckbrieffehler::Keiner;
         fehler = Steckbriefmeldung(l, s);
     }
-    if (s.Liste.empty() && gut == false && l.Fehler == Steckbrieffehler::ZuWenige)
-        fehler = QStringLiteral("Bedingungen eingeben: für eine Kurve %1. Grades %2.")
-                     .arg(s.Grad)
-                     .arg(s.Grad + 1 == 1 ? QStringLiteral("eine") : QStringLiteral("%1 Bedingungen").arg(s.Grad + 1));
+    if (s.Liste.empty() && !gut && l.Fehler == Steckbrieffehler::ZuWenige)
+        fehler = QStringLiteral("Bedingungen eingeben: eine Kurve %1. Grades braucht %2.").arg(s.Grad).arg(s.Grad + 1);
     anzahl_->setText(QStringLiteral("%1 Bedingungen für %2 Koeffizienten").arg(s.Liste.size()).arg(s.Grad + 1));
     if (gut) {
         std::array<double, 5> c{};
         for (int k = 0; k < 5; ++k)
             c[size_t(k)] = l.Koeff[size_t(k)].Wert();
         meldung_->setStyleSheet(QStringLiteral("QLabel { color: darkgreen; }"));
-        meldung_->setText(QStringLiteral("f(x) = ") + Polynomtext(c, QLatin1Char(','), &l.Koeff));
+        meldung_->setText(QStringLiteral("f(x) = ") + Polynomtext(c, dezimal_, &l.Koeff));
     } else {
         meldung_->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
         meldung_->setText(fehler);

@@ -20,7 +20,7 @@ namespace bogenzeit {
 class Bedingungsdialog : public QDialog {
     Q_OBJECT
 public:
-    Bedingungsdialog(const Steckbrief& vorgabe, QWidget* eltern = nullptr);
+    Bedingungsdialog(const Steckbrief& vorgabe, QChar dezimal = QLatin1Char(','), QWidget* eltern = nullptr);
 
     // The conditions as typed; Ergebnis() is only complete when accepted.
     Steckbrief Ergebnis() const;
@@ -53,6 +53,7 @@ private:
     QLabel* anzahl_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* neu_ = nullptr;
+    QChar dezimal_;
 };
 
 }  // namespace bogenzeit

@@ -265,7 +265,7 @@ void TKurvenForm::BedingungenKlick()
 {
     if (modell_.Ziehen() || modell_.WiedergabeLaeuft())
         return;
-    Bedingungsdialog dialog(modell_.Bedingungen(), this);
+    Bedingungsdialog dialog(modell_.Bedingungen(), modell_.Dezimal(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     modell_.BedingungenSetzen(dialog.Ergebnis());
