@@ -14,6 +14,8 @@ namespace {
 
 // A curve file has at most 1 + 3·5 lines; anything longer in a line is not ours.
 constexpr qint64 MaxZeilenlaenge = 256;
+// The conditions' section: its degree and at most 20 conditions.
+constexpr int MaxSteckbriefzeilen = 21;
 
 DateiErgebnis Fehler(const QString& text)
 {
@@ -49,13 +51,15 @@ QStringList LiesZeilen(QFile& datei, int anzahl, bool& zuLang)
 
 }  // namespace
 
-DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dezimal)
+DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dezimal, const Steckbrief& steckbrief)
 {
     QString text = QString::number(kurve.Modus) + QStringLiteral("\r\n");
     const int n = kurve.Punktanzahl();
     for (const auto* feld : {&kurve.Koeff, &kurve.PunktX, &kurve.PunktY})
         for (int i = 0; i < n; ++i)
             text += ZahlKurz((*feld)[i], dezimal) + QStringLiteral("\r\n");
+    for (const QString& zeile : SteckbriefZeilen(steckbrief))
+        text += zeile + QStringLiteral("\r\n");
 
     // The old file is replaced only by the complete new one. Unbuffered, a
     // short write (disk full) shows in the count written; through the buffer
@@ -69,7 +73,7 @@ DateiErgebnis KurveSpeichern(const Kurve& kurve, const QString& datei, QChar dez
     return DateiErgebnis{true, QString()};
 }
 
-DateiErgebnis KurveLaden(Kurve& kurve, const QString& datei)
+DateiErgebnis KurveLaden(Kurve& kurve, const QString& datei, Steckbrief* steckbrief)
 {
     // Only a regular file is opened: a FIFO would block in open() until a
     // writer comes, a device would never end.
@@ -102,6 +106,30 @@ DateiErgebnis KurveLaden(Kurve& kurve, const QString& datei)
         }
     }
     neu.Definiert = true;
+
+    // The conditions follow the numbers in a section of their own.
+    Steckbrief bedingungen;
+    QStringList rest = LiesZeilen(quelle, MaxSteckbriefzeilen + 2, zuLang);
+    int kopfzeile = zeile + 1;  // 1-based line of the section's header
+    while (!rest.isEmpty() && rest.front().isEmpty()) {
+        rest.removeFirst();
+        ++kopfzeile;
+    }
+    if (!rest.isEmpty() && rest.front() == SteckbriefKopf) {
+        rest.removeFirst();
+        // A later section of its own ends this one.
+        for (qsizetype i = 0; i < rest.size(); ++i)
+            if (rest[i].startsWith(QLatin1Char('['))) {
+                rest = rest.mid(0, i);
+                zuLang = false;
+                break;
+            }
+        int fehler = 0;
+        if (zuLang || rest.size() > MaxSteckbriefzeilen || !LiesSteckbrief(rest, bedingungen, fehler))
+            return Fehler(KeineKurvendatei(datei, QStringLiteral("Die Bedingungen ab Zeile %1 sind nicht lesbar.").arg(kopfzeile + 1)));
+    }
+    if (steckbrief)
+        *steckbrief = bedingungen;
     kurve = neu;
     return DateiErgebnis{true, QString()};
 }

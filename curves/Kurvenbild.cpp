@@ -1,6 +1,8 @@
 #include "curves/Kurvenbild.h"
 
 #include "curves/BesonderePunkte.h"
+#include "curves/ExakteWerte.h"
+#include "curves/Flaeche.h"
 #include "curves/Lesetexte.h"
 #include "curves/Rasten.h"
 #include "curves/Zahltext.h"
@@ -20,6 +22,12 @@ const std::array<QColor, 9> Farben = {
 };
 
 const QColor Silber(192, 192, 192);
+const QColor FlaecheOben(0, 90, 255, 70);
+const QColor FlaecheUnten(255, 120, 0, 90);
+
+namespace {
+const QColor Textfeld(255, 255, 255, 190);  // behind the tangent's equation
+}
 
 namespace {
 
@@ -288,22 +296,25 @@ const std::vector<QRect>& Achsenflaechen(QSize groesse, const Abbildung& abb, QC
 namespace {
 std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
                                       const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
-                                      const QFont& schrift);
+                                      const QFont& schrift, bool brueche);
 }  // namespace
 
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abb, QSize groesse,
-                                                     QChar dezimal, const Darstellung& d, const QFont& schrift)
+                                                     QChar dezimal, const Darstellung& d, const QFont& schrift,
+                                                     bool brueche)
 {
-    return Beschriften(kurve, MarkiertePunkte(kurve), abb, groesse, dezimal, d, schrift);
+    return Beschriften(kurve, MarkiertePunkte(kurve), abb, groesse, dezimal, d, schrift, brueche);
 }
 
 namespace {
 
 std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<BesondererPunkt>& punkte,
                                       const Abbildung& abb, QSize groesse, QChar dezimal, const Darstellung& d,
-                                      const QFont& schrift)
+                                      const QFont& schrift, bool brueche)
 {
     const QFontMetrics masse{schrift};
+    ExaktePolynom exakt;
+    const bool genau = brueche && ExakteKoeffizienten(kurve, exakt);
     const int m = d.Markenhalbe;
     std::vector<QRect> belegt;  // what a label must not cover
     for (const BesondererPunkt& punkt : punkte) {
@@ -335,7 +346,7 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
 
     std::vector<Beschriftung> beschriftungen;
     auto beschriften = [&](const BesondererPunkt& punkt) {
-        const QString text = Punktbeschriftung(punkt, dezimal);
+        const QString text = genau ? ExaktePunktbeschriftung(punkt, exakt, dezimal) : Punktbeschriftung(punkt, dezimal);
         const QSize textgroesse(masse.horizontalAdvance(text), masse.height());
         const QPoint p(abb.BildX(punkt.x), abb.BildY(punkt.y));
         const int art = int(punkt.Art);
@@ -377,7 +388,7 @@ std::vector<Beschriftung> Beschriften(const Kurve& kurve, const std::vector<Beso
 }  // namespace
 
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezimal, const Darstellung& d,
-                           const QFont& schrift, QSize groesse)
+                           const QFont& schrift, QSize groesse, bool brueche)
 {
     const int m = d.Markenhalbe;
     const int w = d.Linienbreite;
@@ -413,7 +424,7 @@ Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abb, QChar dezim
     }
     static const int farbe[5] = {4, 1, 1, 8, 2};
     const QFontMetrics masse{schrift};
-    for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift))
+    for (const Beschriftung& b : Beschriften(kurve, punkte, abb, groesse, dezimal, d, schrift, brueche))
         figur.Text(Farben[farbe[int(b.punkt.Art)]], QPoint(b.flaeche.left(), b.flaeche.top() + masse.ascent()), b.text,
                    b.flaeche.size());
     return figur;
@@ -432,7 +443,7 @@ Figur Ablesefigur(const Kurve& kurve, const Abbildung& abb, double x, const Dars
 }
 
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const Darstellung& d, QChar dezimal,
-                     const QFont& schrift)
+                     const QFont& schrift, bool normale)
 {
     Figur figur;
     const Tangente t = TangenteAn(kurve, x);
@@ -451,8 +462,58 @@ Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abb, double x, const D
     const bool unten = kurve.ZweiteAbleitung(x) >= 0;
     const bool rechts = (t.Steigung >= 0) == unten;
     const int links = rechts ? punkt.x() + abstand : punkt.x() - abstand - groesse.width();
-    const int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent();
+    if (normale) {
+        // The normal: 3 units through the point, at right angles to the tangent.
+        const double m = t.Steigung;
+        const double h = 1.5 / std::sqrt(m * m + 1);
+        const double y = kurve.Wert(x);
+        figur.Linie(Farben[6], QPolygon({QPoint(abb.BildX(x + m * h), abb.BildY(y - h)),
+                                         QPoint(abb.BildX(x - m * h), abb.BildY(y + h))}), d.Linienbreite);
+    }
+    // With the normal, its equation stands in a second line on the same side.
+    const QString normalengleichung = normale ? Normalengleichung(kurve, x, dezimal) : QString();
+    const int zweite = normale ? masse.height() : 0;
+    int grundlinie = unten ? punkt.y() + abstand + masse.ascent() : punkt.y() - abstand - masse.descent() - zweite;
+    // On a light field, so the grid and the axes' numbers do not run through it.
+    auto feld = [&](int x, int basis, QSize g) {
+        const QRect r(x - 2, basis - masse.ascent() - 1, g.width() + 4, masse.height() + 2);
+        figur.Vieleck(Textfeld, QPolygon(r, true));
+    };
+    feld(links, grundlinie, groesse);
     figur.Text(Farben[0], QPoint(links, grundlinie), gleichung, groesse);
+    if (normale) {
+        const QSize ngroesse(masse.horizontalAdvance(normalengleichung), masse.height());
+        const int nlinks = rechts ? links : punkt.x() - abstand - ngroesse.width();
+        feld(nlinks, grundlinie + masse.height(), ngroesse);
+        figur.Text(Farben[6].darker(130), QPoint(nlinks, grundlinie + masse.height()), normalengleichung, ngroesse);
+    }
+    return figur;
+}
+
+Figur Flaechenfigur(const Kurve& kurve, const Abbildung& abb, double a, double b)
+{
+    Figur figur;
+    if (!kurve.Definiert || kurve.Modus <= 0 || !std::isfinite(a) || !std::isfinite(b) || a == b)
+        return figur;
+    const double links = std::min(a, b), rechts = std::max(a, b);
+    // One polygon per part between zeros, so each takes the shade of its side.
+    const std::array<double, 5> c = Potenzkoeffizienten(kurve);
+    std::vector<double> grenzen{links};
+    for (double z : ReelleNullstellen(c.data(), 4))
+        if (z > links && z < rechts)
+            grenzen.push_back(z);
+    grenzen.push_back(rechts);
+    const int achse = abb.BildY(0);
+    for (size_t i = 0; i + 1 < grenzen.size(); ++i) {
+        const double von = grenzen[i], bis = grenzen[i + 1];
+        const int pvon = abb.BildX(von), pbis = abb.BildX(bis);
+        QPolygon vieleck;
+        vieleck << QPoint(pvon, achse) << QPoint(pvon, abb.BildY(kurve.Wert(von)));
+        for (int px = pvon + 2; px < pbis; px += 2)
+            vieleck << QPoint(px, abb.BildY(kurve.Wert(abb.WeltX(px))));
+        vieleck << QPoint(pbis, abb.BildY(kurve.Wert(bis))) << QPoint(pbis, achse);
+        figur.Vieleck(kurve.Wert(0.5 * (von + bis)) >= 0 ? FlaecheOben : FlaecheUnten, vieleck);
+    }
     return figur;
 }
 
@@ -492,6 +553,13 @@ Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift)
     inhalt.besonderePunkte = modell.BesonderePunkteZeigen();
     inhalt.lesen = modell.Lesen();
     inhalt.lesex = modell.Lesestelle();
+    inhalt.festeTangente = modell.TangenteFest();
+    inhalt.festeTangentex = modell.FesteTangentenstelle();
+    inhalt.normale = modell.NormaleZeigen();
+    inhalt.flaeche = modell.FlaecheZeigen();
+    inhalt.flaecheVon = modell.FlaecheVon();
+    inhalt.flaecheBis = modell.FlaecheBis();
+    inhalt.brueche = modell.Gleichungsform().Brueche;
     inhalt.darstellung = modell.Projektor() ? Projektordarstellung() : Darstellung();
     inhalt.schritt = 3 * inhalt.darstellung.Schrittfaktor;
     inhalt.schrift = schrift;
@@ -506,7 +574,8 @@ Figur Lesefigur(const Bildinhalt& inhalt, const Abbildung& abb)
     switch (inhalt.lesen) {
     case Lesemodus::Ablesen: return Ablesefigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Tangente:
-        return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal, inhalt.schrift);
+        return Tangentenfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung, inhalt.dezimal, inhalt.schrift,
+                              inhalt.normale);
     case Lesemodus::Kruemmung: return Kruemmungsfigur(inhalt.kurve, abb, inhalt.lesex, inhalt.darstellung);
     case Lesemodus::Keiner: break;
     }
@@ -520,25 +589,39 @@ void Anhaengen(Figur& figur, const Figur& teil)
 
 }  // namespace
 
-Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse)
+Figur Ausgangsfigur(const Bildinhalt& inhalt, QSize groesse)
+{
+    if (!inhalt.kurveZeigen || inhalt.kurve.Modus <= 0 || !inhalt.ausgangZeigen)
+        return Figur();
+    Abbildung abb = inhalt.abbildung;
+    abb.Zentriere(groesse.width(), groesse.height());
+    // The dim copy left behind is a thin line in either mode: it is there
+    // to compare with, and stays out of the way of the curve.
+    Darstellung duenn = inhalt.darstellung;
+    duenn.Linienbreite = 1;
+    return GraphenFigur(inhalt.ausgang, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 6, false, duenn);
+}
+
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse, bool mitAusgang)
 {
     Abbildung abb = inhalt.abbildung;
     abb.Zentriere(groesse.width(), groesse.height());
     const Darstellung& d = inhalt.darstellung;
     Figur figur;
+    if (mitAusgang)
+        figur = Ausgangsfigur(inhalt, groesse);
     if (inhalt.kurveZeigen && inhalt.kurve.Modus > 0) {
-        if (inhalt.ausgangZeigen) {
-            // The dim copy left behind is a thin line in either mode: it is
-            // there to compare with, and stays out of the way of the curve.
-            Darstellung duenn = d;
-            duenn.Linienbreite = 1;
-            Anhaengen(figur, GraphenFigur(inhalt.ausgang, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder,
-                                          6, false, duenn));
-        }
+        // The shading lies under the curve's lines.
+        if (inhalt.flaeche && inhalt.kurve.Definiert)
+            Anhaengen(figur, Flaechenfigur(inhalt.kurve, abb, inhalt.flaecheVon, inhalt.flaecheBis));
         Anhaengen(figur, GraphenFigur(inhalt.kurve, abb, groesse.width(), inhalt.schritt, inhalt.schaubilder, 0,
                                       inhalt.vorzeichenFarben, d));
         if (inhalt.besonderePunkte && inhalt.kurve.Definiert)
-            Anhaengen(figur, BesonderePunkteFigur(inhalt.kurve, abb, inhalt.dezimal, d, inhalt.schrift, groesse));
+            Anhaengen(figur, BesonderePunkteFigur(inhalt.kurve, abb, inhalt.dezimal, d, inhalt.schrift, groesse,
+                                                  inhalt.brueche));
+        if (inhalt.festeTangente && inhalt.kurve.Definiert)
+            Anhaengen(figur, Tangentenfigur(inhalt.kurve, abb, inhalt.festeTangentex, d, inhalt.dezimal, inhalt.schrift,
+                                            inhalt.normale));
         if (inhalt.lesen != Lesemodus::Keiner && inhalt.kurve.Definiert)
             Anhaengen(figur, Lesefigur(inhalt, abb));
     } else {
@@ -591,9 +674,13 @@ void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
     const QSize groesse = puffer.size();
     Abbildung abb = inhalt.abbildung;
     abb.Zentriere(groesse.width(), groesse.height());
+    // The drag's dim starting curve does not move while the drag lasts: it
+    // is painted into the kept background once, not at every step.
+    const bool mitAusgang = inhalt.kurveZeigen && inhalt.kurve.Modus > 0 && inhalt.ausgangZeigen;
     const bool gleicherHintergrund = hintergrund_.size() == groesse && abb_ == abb
         && projektor_ == inhalt.darstellung.Projektor && schrift_ == inhalt.schrift && dezimal_ == inhalt.dezimal
-        && farbe_ == inhalt.hintergrund;
+        && farbe_ == inhalt.hintergrund && mitAusgang_ == mitAusgang
+        && (!mitAusgang || (ausgang_ == inhalt.ausgang && schaubilder_ == inhalt.schaubilder && schritt_ == inhalt.schritt));
     if (!gleicherHintergrund) {
         hintergrund_ = QImage(groesse, QImage::Format_RGB32);
         abb_ = abb;
@@ -601,9 +688,15 @@ void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
         schrift_ = inhalt.schrift;
         dezimal_ = inhalt.dezimal;
         farbe_ = inhalt.hintergrund;
+        mitAusgang_ = mitAusgang;
+        ausgang_ = inhalt.ausgang;
+        schaubilder_ = inhalt.schaubilder;
+        schritt_ = inhalt.schritt;
         QPainter maler(&hintergrund_);
         maler.setFont(inhalt.schrift);
         Hintergrund(maler, groesse, abb, inhalt.dezimal, inhalt.darstellung, inhalt.hintergrund);
+        if (mitAusgang)
+            ZeichneFigur(maler, Ausgangsfigur(inhalt, groesse));
     }
     if (puffer.format() != QImage::Format_RGB32)
         puffer = puffer.convertToFormat(QImage::Format_RGB32);
@@ -613,14 +706,14 @@ void Bildschirmbild::Male(QImage& puffer, const Bildinhalt& inhalt)
         vorige_ = {puffer.rect()};
     for (const QRect& r : vorige_)
         Kopiere(puffer, hintergrund_, r);
-    const Figur figur = Bildfigur(inhalt, groesse);
+    const Figur figur = Bildfigur(inhalt, groesse, false);
     {
         QPainter maler(&puffer);
         maler.setClipRect(puffer.rect());
         maler.setFont(inhalt.schrift);
         ZeichneFigur(maler, figur);
     }
-    vorige_ = Figurflaechen(figur, inhalt.schrift);
+    vorige_ = Figurflaechen(figur, inhalt.schrift, puffer.rect());
     puffer_ = &puffer;
     pufferSchluessel_ = puffer.cacheKey();
 }

@@ -90,26 +90,35 @@ struct Beschriftung {
 // nothing outside the picture; where every position is taken, the one that
 // covers least. Extrema and points of inflection choose before the zeros.
 // The text is measured in `schrift`, the font the labels are painted with.
+// With `brueche` the coordinates are exact where they read well
+// (ExaktePunktbeschriftung).
 std::vector<Beschriftung> BesonderePunkteBeschriften(const Kurve& kurve, const Abbildung& abbildung, QSize groesse,
                                                      QChar dezimal, const Darstellung& darstellung,
-                                                     const QFont& schrift);
+                                                     const QFont& schrift, bool brueche = false);
 
 // The zeros (blue ring), maxima and minima (red triangle pointing up or
 // down; a double zero adds its ring) and points of inflection (green
 // diamond) of the curve, with the labels of BesonderePunkteBeschriften.
 Figur BesonderePunkteFigur(const Kurve& kurve, const Abbildung& abbildung, QChar dezimal,
                            const Darstellung& darstellung = Darstellung(), const QFont& schrift = QFont(),
-                           QSize groesse = QSize());
+                           QSize groesse = QSize(), bool brueche = false);
 
 // Reading-mode figures at world x on the curve, painted over the picture.
 // The projector's cross-hair is red, to stand out from its thick black graph.
 Figur Ablesefigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                   const Darstellung& darstellung = Darstellung());
 // The tangent's figure holds its equation beside the point, measured in
-// `schrift`, the font the figure is painted with.
+// `schrift`, the font the figure is painted with; with `normale` also the
+// normal (3 units, gray) and its equation in the line below.
 Figur Tangentenfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                      const Darstellung& darstellung = Darstellung(), QChar dezimal = QLatin1Char(','),
-                     const QFont& schrift = QFont());
+                     const QFont& schrift = QFont(), bool normale = false);
+
+// The area between the curve and the x axis from a to b, filled: the parts
+// above the axis light blue, those below light orange, both see-through.
+Figur Flaechenfigur(const Kurve& kurve, const Abbildung& abbildung, double a, double b);
+extern const QColor FlaecheOben;
+extern const QColor FlaecheUnten;
 Figur Kruemmungsfigur(const Kurve& kurve, const Abbildung& abbildung, double x,
                       const Darstellung& darstellung = Darstellung());
 
@@ -128,6 +137,12 @@ struct Bildinhalt {
     bool besonderePunkte = false;
     Lesemodus lesen = Lesemodus::Keiner;
     double lesex = 0;
+    bool festeTangente = false;  // a tangent fixed with a click
+    double festeTangentex = 0;
+    bool normale = false;        // tangents with their normal
+    bool flaeche = false;        // the area window's area, shaded
+    double flaecheVon = 0, flaecheBis = 0;
+    bool brueche = false;        // characteristic points with exact coordinates
     Darstellung darstellung;
     QFont schrift;               // the picture's font, with a pixel size
     QChar dezimal = QLatin1Char(',');
@@ -145,12 +160,14 @@ Bildinhalt BildinhaltAus(const TKurvenmodell& modell, const QFont& schrift);
 // `groesse` logical pixels, whatever the painter's device.
 void MaleBild(QPainter& maler, QSize groesse, const Bildinhalt& inhalt);
 
-// Everything MaleBild paints over the background but the equation.
-Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse);
+// Everything MaleBild paints over the background but the equation; without
+// the drag's dim starting curve (Ausgangsfigur) if asked.
+Figur Bildfigur(const Bildinhalt& inhalt, QSize groesse, bool mitAusgang = true);
+Figur Ausgangsfigur(const Bildinhalt& inhalt, QSize groesse);
 
 // The screen's picture, painted by MaleBild's parts but kept between
-// pictures: the background is painted again only when its size, view or
-// look changed, and for the next picture only the rectangles the last
+// pictures: the background (with a drag's dim starting curve) is painted
+// again only when its size, view, look or that curve changed, and for the next picture only the rectangles the last
 // figure covered are put back from it before the new figure is painted. A
 // drag step thus copies a band along the graphs, not the whole picture.
 class Bildschirmbild {
@@ -164,6 +181,11 @@ private:
     QFont schrift_;
     QChar dezimal_;
     QColor farbe_;
+    // The drag's starting curve, kept in the background while it lasts.
+    bool mitAusgang_ = false;
+    Kurve ausgang_;
+    Schaubilder schaubilder_;
+    int schritt_ = 0;
     std::vector<QRect> vorige_;  // what the last figure covered
     const QImage* puffer_ = nullptr;
     qint64 pufferSchluessel_ = 0;

@@ -132,7 +132,7 @@ bool TKurvenmodell::KannWiederholen() const
 
 TKurvenmodell::Stand TKurvenmodell::JetzigerStand() const
 {
-    return Stand{kurve_, gueltig_, punkteSetzen_, gesetzte_, knopf_};
+    return Stand{kurve_, gueltig_, punkteSetzen_, gesetzte_, knopf_, steckbrief_};
 }
 
 void TKurvenmodell::StandSetzen(const Stand& stand)
@@ -142,6 +142,7 @@ void TKurvenmodell::StandSetzen(const Stand& stand)
     punkteSetzen_ = stand.punkteSetzen;
     gesetzte_ = stand.gesetzte;
     knopf_ = stand.knopf;
+    steckbrief_ = stand.steckbrief;
     gefasst_ = false;
     // The coefficients come back with the points; only the reason a curve
     // is undefined is looked up again.
@@ -239,6 +240,7 @@ void TKurvenmodell::Normalparabel()
     Sammeln sammeln(*this);
     AllesBeenden();
     Aenderung aenderung(*this);
+    NeueKurveBegonnen();
     schaubilder_.Funktion = true;
     wiedergabeMoeglich_ = false;
     kurve_.Normalparabel();
@@ -262,7 +264,8 @@ void TKurvenmodell::NeueKurvenart(int modus)
     // A change of type in the middle of setting points keeps the state from
     // before the first type was chosen: that is where Esc goes back to.
     if (!punkteSetzen_)
-        vorDemSetzen_ = VorDemSetzen{kurve_, gueltig_, schaubilder_.Funktion, wiedergabeMoeglich_, knopf_};
+        vorDemSetzen_ = VorDemSetzen{kurve_, gueltig_, schaubilder_.Funktion, wiedergabeMoeglich_, knopf_, steckbrief_};
+    NeueKurveBegonnen();
     schaubilder_.Funktion = true;
     wiedergabeMoeglich_ = false;
     ZeigerSetzen(Zeiger::Kreuz);
@@ -299,9 +302,23 @@ void TKurvenmodell::PunkteSetzenAbbrechen()
     schaubilder_.Funktion = vorDemSetzen_.funktion;
     wiedergabeMoeglich_ = vorDemSetzen_.wiedergabe;
     knopf_ = vorDemSetzen_.knopf;
+    steckbrief_ = vorDemSetzen_.steckbrief;
     ZeigerSetzen(Zeiger::Pfeil);
     Status(QString());
     Melden(mBild | mZustand);
+}
+
+void TKurvenmodell::Abbrechen()
+{
+    Sammeln sammeln(*this);
+    if (punkteSetzen_) {
+        PunkteSetzenAbbrechen();
+    } else if (lesen_ != Lesemodus::Keiner) {
+        LesemodusBeenden();
+    } else {
+        FesteTangenteEntfernen();
+        FlaecheEntfernen();
+    }
 }
 
 void TKurvenmodell::PunktSetzen(int i, double x, double y)
@@ -319,6 +336,31 @@ void TKurvenmodell::PunktSetzen(int i, double x, double y)
 }
 
 bool TKurvenmodell::GleichungSetzen(const std::array<double, 5>& koeff)
+{
+    return KurveAusKoeffizienten(koeff, Steckbrief());
+}
+
+bool TKurvenmodell::BedingungenSetzen(const Steckbrief& steckbrief)
+{
+    const Steckbriefloesung loesung = LoeseSteckbrief(steckbrief);
+    if (loesung.Fehler != Steckbrieffehler::Keiner) {
+        emit Fehlermeldung(Steckbriefmeldung(loesung, steckbrief));
+        return false;
+    }
+    std::array<double, 5> koeff{};
+    for (int k = 0; k < 5; ++k)
+        koeff[size_t(k)] = loesung.Koeff[size_t(k)].Wert();
+    return KurveAusKoeffizienten(koeff, steckbrief);
+}
+
+void TKurvenmodell::NeueKurveBegonnen()
+{
+    steckbrief_ = Steckbrief();
+    tangenteFest_ = false;
+    flaecheZeigen_ = false;
+}
+
+bool TKurvenmodell::KurveAusKoeffizienten(const std::array<double, 5>& koeff, const Steckbrief& steckbrief)
 {
     int grad = 4;
     while (grad > 0 && koeff[grad] == 0)
@@ -371,6 +413,8 @@ bool TKurvenmodell::GleichungSetzen(const std::array<double, 5>& koeff)
     Sammeln sammeln(*this);
     AllesBeenden();
     Aenderung aenderung(*this);
+    NeueKurveBegonnen();
+    steckbrief_ = steckbrief;
     schaubilder_.Funktion = true;
     wiedergabeMoeglich_ = false;
     kurve_ = neu;
@@ -415,7 +459,12 @@ void TKurvenmodell::Fassen(double x, double y)
 
 void TKurvenmodell::Druecken(double x, double y)
 {
-    // A click during a reading mode or a playback changes nothing.
+    // A click in the tangent mode fixes the tangent where it is.
+    if (lesen_ == Lesemodus::Tangente) {
+        TangenteFestlegen();
+        return;
+    }
+    // A click during another reading mode or a playback changes nothing.
     if (lesen_ != Lesemodus::Keiner || WiedergabeLaeuft() || ziehen_)
         return;
     Sammeln sammeln(*this);
@@ -561,6 +610,58 @@ void TKurvenmodell::ProjektorSetzen(bool an)
 {
     projektor_ = an;
     Melden(mBild | mZustand);
+}
+
+void TKurvenmodell::SchreibweiseSetzen(const Schreibweise& schreibweise)
+{
+    schreibweise_ = schreibweise;
+    Melden(mBild | mZustand);
+}
+
+QString TKurvenmodell::Gleichung() const
+{
+    return KurveDa() ? Funktionsgleichung(kurve_, dezimal_, schreibweise_) : QString();
+}
+
+void TKurvenmodell::NormaleSetzen(bool an)
+{
+    normale_ = an;
+    Melden(mBild | mZustand);
+}
+
+void TKurvenmodell::TangenteFestlegen()
+{
+    if (lesen_ != Lesemodus::Tangente)
+        return;
+    tangenteFest_ = true;
+    festeTangente_ = lesex_;
+    Melden(mBild | mZustand);
+}
+
+void TKurvenmodell::FesteTangenteEntfernen()
+{
+    if (!tangenteFest_)
+        return;
+    tangenteFest_ = false;
+    Melden(mBild | mZustand);
+}
+
+void TKurvenmodell::FlaecheSetzen(double von, double bis)
+{
+    if (flaecheZeigen_ && von == flaecheVon_ && bis == flaecheBis_)
+        return;
+    flaecheZeigen_ = true;
+    flaecheVon_ = von;
+    flaecheBis_ = bis;
+    Melden(mBild);
+}
+
+void TKurvenmodell::FlaecheEntfernen()
+{
+    if (!flaecheZeigen_)
+        return;
+    flaecheZeigen_ = false;
+    Melden(mBild);
 }
 
 // ---- View ------------------------------------------------------------------------------
@@ -768,9 +869,12 @@ DateiErgebnis TKurvenmodell::Laden(const QString& datei)
     Sammeln sammeln(*this);
     AllesBeenden();
     const Stand vorher = JetzigerStand();
-    const DateiErgebnis ergebnis = KurveLaden(kurve_, datei);
+    Steckbrief steckbrief;
+    const DateiErgebnis ergebnis = KurveLaden(kurve_, datei, &steckbrief);
     if (!ergebnis.Ok)
         return ergebnis;
+    NeueKurveBegonnen();
+    steckbrief_ = steckbrief;
     berechnung_ = Berechnung::Ok;
     gueltig_ = true;
     punkteSetzen_ = false;
@@ -788,7 +892,7 @@ DateiErgebnis TKurvenmodell::Laden(const QString& datei)
 
 DateiErgebnis TKurvenmodell::Speichern(const QString& datei)
 {
-    const DateiErgebnis ergebnis = KurveSpeichern(kurve_, datei, dezimal_);
+    const DateiErgebnis ergebnis = KurveSpeichern(kurve_, datei, dezimal_, steckbrief_);
     if (ergebnis.Ok) {
         dateiname_ = datei;
         geaendert_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "curves/Abbildung.h"
+#include "curves/Bedingungen.h"
+#include "curves/Gleichungstext.h"
 #include "curves/Kurve.h"
 #include "curves/KurvenDatei.h"
 #include "curves/Schaubilder.h"
@@ -56,6 +58,20 @@ public:
     bool Projektor() const { return projektor_; }
     Lesemodus Lesen() const { return lesen_; }
     double Lesestelle() const { return lesex_; }
+    // A tangent fixed with a click in the tangent mode: it stays at its x
+    // (following the curve through a drag) when the mouse moves on.
+    bool TangenteFest() const { return tangenteFest_; }
+    double FesteTangentenstelle() const { return festeTangente_; }
+    bool NormaleZeigen() const { return normale_; }
+    // The area the area window shows, shaded between a and b.
+    bool FlaecheZeigen() const { return flaecheZeigen_; }
+    double FlaecheVon() const { return flaecheVon_; }
+    double FlaecheBis() const { return flaecheBis_; }
+    // The conditions the curve was made from (empty for other curves).
+    const Steckbrief& Bedingungen() const { return steckbrief_; }
+    const Schreibweise& Gleichungsform() const { return schreibweise_; }
+    // The equation as the label shows it, in the chosen style.
+    QString Gleichung() const;
     bool Aufnahme() const { return aufnahme_; }
     bool WiedergabeMoeglich() const { return wiedergabeMoeglich_; }
     bool WiedergabeLaeuft() const;
@@ -87,6 +103,9 @@ public:
     void NeueKurvenart(int modus);
     void PunktZuruecknehmen();    // Backspace while setting points
     void PunkteSetzenAbbrechen(); // Esc while setting points
+    // Esc: ends the round of setting points, else the reading mode (a fixed
+    // tangent stays), else takes the fixed tangent and the shaded area away.
+    void Abbrechen();
     // Sets point i exactly (the dialog's values), unsnapped.
     void PunktSetzen(int i, double x, double y);
     // The curve y = Σ koeff[k]·xᵏ of degree ≤ 4 (a typed equation): three
@@ -95,6 +114,10 @@ public:
     // in it. One step to undo; false (and nothing changed) when the
     // coefficients admit no curve.
     bool GleichungSetzen(const std::array<double, 5>& koeff);
+    // The curve from conditions: solved exactly, it becomes the curve like a
+    // typed equation, and the conditions stay with it (in the file too).
+    // False, with the reason through Fehlermeldung, when they admit no curve.
+    bool BedingungenSetzen(const Steckbrief& steckbrief);
     // The point within the grab distance of (x, y), the last one winning; −1 when none.
     int PunktBei(double x, double y) const;
 
@@ -111,6 +134,13 @@ public:
     void GleichungUmschalten();
     void BesonderePunkteSetzen(bool an);
     void ProjektorSetzen(bool an);
+    void SchreibweiseSetzen(const Schreibweise& schreibweise);
+    void NormaleSetzen(bool an);
+    // In the tangent mode: the tangent at the reading position stays.
+    void TangenteFestlegen();
+    void FesteTangenteEntfernen();
+    void FlaecheSetzen(double von, double bis);
+    void FlaecheEntfernen();
 
     // Zooms one step of the menu's limits, keeping the world point under the
     // picture position (festX, festY); false when at a limit or held.
@@ -180,8 +210,12 @@ private:
         bool punkteSetzen = false;
         int gesetzte = 0;
         Kurvenart knopf = Kurvenart::Keine;
+        Steckbrief steckbrief;
         bool operator==(const Stand&) const = default;
     };
+    // A new curve (type, equation, conditions, file) drops what belonged to the old one.
+    void NeueKurveBegonnen();
+    bool KurveAusKoeffizienten(const std::array<double, 5>& koeff, const Steckbrief& steckbrief);
     Stand JetzigerStand() const;
     void StandSetzen(const Stand& stand);
     // Undo and redo: the present state goes onto one stack, the top of the
@@ -224,6 +258,7 @@ private:
         bool funktion = true;
         bool wiedergabe = false;
         Kurvenart knopf = Kurvenart::Keine;
+        Steckbrief steckbrief;
     };
     VorDemSetzen vorDemSetzen_;
     bool gefasst_ = false;
@@ -238,6 +273,14 @@ private:
     bool projektor_ = false;
     Lesemodus lesen_ = Lesemodus::Keiner;
     double lesex_ = 0;
+    bool tangenteFest_ = false;
+    double festeTangente_ = 0;
+    bool normale_ = false;
+    bool flaecheZeigen_ = false;
+    double flaecheVon_ = 0;
+    double flaecheBis_ = 0;
+    Steckbrief steckbrief_;
+    Schreibweise schreibweise_;
     bool aufnahme_ = false;
     // One picture of a recorded drag: where all the points stood, in world
     // coordinates, so playback shows exactly the curves the user made.

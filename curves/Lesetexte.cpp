@@ -37,10 +37,11 @@ QString Kruemmungstext(const Kurve& kurve, double x, QChar dezimal)
          + ZahlFest2(k.Kruemmung, dezimal) + Ende;
 }
 
-QString Tangentengleichung(const Kurve& kurve, double x, QChar dezimal)
+namespace {
+
+// "t(x) = m·x + b" with two decimals and a true minus sign.
+QString Geradengleichung(const QString& name, double m, double b, QChar dezimal)
 {
-    const double m = kurve.ErsteAbleitung(x);
-    const double b = kurve.Wert(x) - m * x;
     const QString null = ZahlFest2(0, dezimal);
     const QString minus(QChar(0x2212));
     QString text;
@@ -53,7 +54,26 @@ QString Tangentengleichung(const Kurve& kurve, double x, QChar dezimal)
         else
             text += (b < 0 ? QStringLiteral(" ") + minus + QLatin1Char(' ') : QStringLiteral(" + ")) + betrag;
     }
-    return QStringLiteral("t(x) = ") + (text.isEmpty() ? null : text);
+    return name + QStringLiteral("(x) = ") + (text.isEmpty() ? null : text);
+}
+
+}  // namespace
+
+QString Tangentengleichung(const Kurve& kurve, double x, QChar dezimal)
+{
+    const double m = kurve.ErsteAbleitung(x);
+    return Geradengleichung(QStringLiteral("t"), m, kurve.Wert(x) - m * x, dezimal);
+}
+
+QString Normalengleichung(const Kurve& kurve, double x, QChar dezimal)
+{
+    const double m = kurve.ErsteAbleitung(x);
+    if (ZahlFest2(m, dezimal) == ZahlFest2(0, dezimal)) {
+        QString text = ZahlFest2(x, dezimal);
+        return QStringLiteral("x = ") + text.replace(QLatin1Char('-'), QChar(0x2212));
+    }
+    const double n = -1 / m;
+    return Geradengleichung(QStringLiteral("n"), n, kurve.Wert(x) - n * x, dezimal);
 }
 
 double NaechsteLesestelle(double x, double schritt, int richtung, double links, double rechts)

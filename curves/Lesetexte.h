@@ -15,6 +15,9 @@ QString Kruemmungstext(const Kurve& kurve, double x, QChar dezimal);
 // The tangent at x as an equation, "t(x) = 1,96x + 1,04": numbers with two
 // decimals, a true minus sign, terms that show as 0,00 left out.
 QString Tangentengleichung(const Kurve& kurve, double x, QChar dezimal);
+// The normal at x in the same style, "n(x) = −0,51x + 2,30"; where the
+// tangent is horizontal the normal is vertical: "x = 1,00".
+QString Normalengleichung(const Kurve& kurve, double x, QChar dezimal);
 
 // The reading position one step to the right (richtung > 0) or to the left
 // from x: the next multiple of `schritt` strictly beyond x, so the arrow keys

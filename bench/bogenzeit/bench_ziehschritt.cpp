@@ -5,6 +5,8 @@
 // the projector mode.
 #include "curves/Kurvenbild.h"
 #include "curves/Kurvenmodell.h"
+#include "curves/Wertetabelle.h"
+#include "curves/Zahltext.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -28,7 +30,7 @@ void SorgeFuerAnwendung()
     new QGuiApplication(argc, argv);
 }
 
-void Ziehschritte(benchmark::State& state, bool besonderePunkte, bool projektor = false)
+void Ziehschritte(benchmark::State& state, bool besonderePunkte, bool projektor = false, bool tangenteUndTabelle = false)
 {
     SorgeFuerAnwendung();
     QImage puffer(1920, 1080, QImage::Format_RGB32);
@@ -49,6 +51,21 @@ void Ziehschritte(benchmark::State& state, bool besonderePunkte, bool projektor 
     schrift.setBold(projektor);
     Bildschirmbild bildschirm;
     const Abbildung& abb = modell.Bildabbildung();
+    if (tangenteUndTabelle) {
+        // A tangent fixed with its equation (and the normal's) beside the
+        // point, which follows the drag.
+        modell.BeendeZiehen();
+        modell.NormaleSetzen(true);
+        modell.LesemodusStarten(Lesemodus::Tangente);
+        modell.LesestelleSetzen(-1.5);
+        modell.TangenteFestlegen();
+        modell.LesemodusBeenden();
+        modell.Bewegen(0, 0.5, false);
+        modell.Druecken(0, 0.5);
+    }
+    // The value table as its window fills it on every picture: the rows of
+    // −5 … 5 in steps of 0,5 with f, f′, f″, each cell's text.
+    const Wertebereich bereich = PruefeWertebereich(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0,5"));
 
     int bild = 0;
     for (auto _ : state) {
@@ -57,12 +74,25 @@ void Ziehschritte(benchmark::State& state, bool besonderePunkte, bool projektor 
         modell.Bewegen(abb.WeltX(abb.UrsprungX), abb.WeltY(py), true);
         bildschirm.Male(puffer, BildinhaltAus(modell, schrift));
         benchmark::DoNotOptimize(puffer.constBits());
+        if (tangenteUndTabelle) {
+            QString zellen;
+            for (const Wertezeile& z : Wertetabelle(modell.AktuelleKurve(), bereich))
+                for (double w : {z.x, z.f, z.f1, z.f2})
+                    zellen += ZahlFest2(w, modell.Dezimal());
+            benchmark::DoNotOptimize(zellen.constData());
+        }
     }
 }
 
 void BM_Bogenzeit_Ziehschritt(benchmark::State& state)
 {
     Ziehschritte(state, false);
+}
+
+// With a fixed tangent (and its normal) and the value table open.
+void BM_Bogenzeit_Ziehschritt_TangenteTabelle(benchmark::State& state)
+{
+    Ziehschritte(state, false, false, true);
 }
 
 void BM_Bogenzeit_Ziehschritt_BesonderePunkte(benchmark::State& state)
@@ -79,5 +109,6 @@ void BM_Bogenzeit_Ziehschritt_Projektor(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Bogenzeit_Ziehschritt)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bogenzeit_Ziehschritt_TangenteTabelle)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Bogenzeit_Ziehschritt_BesonderePunkte)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Bogenzeit_Ziehschritt_Projektor)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);

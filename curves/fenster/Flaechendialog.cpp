@@ -12,8 +12,9 @@
 
 namespace bogenzeit {
 
-Flaechendialog::Flaechendialog(const Kurve& kurve, QChar dezimal, QWidget* eltern)
-    : QDialog(eltern), kurve_(kurve), dezimal_(dezimal)
+Flaechendialog::Flaechendialog(const Kurve& kurve, QChar dezimal, QWidget* eltern,
+                               std::function<void(double, double)> zeigen)
+    : QDialog(eltern), kurve_(kurve), dezimal_(dezimal), zeigen_(std::move(zeigen))
 {
     setObjectName(QStringLiteral("Flaechendialog"));
     setWindowTitle(QStringLiteral("Fläche"));
@@ -27,6 +28,12 @@ Flaechendialog::Flaechendialog(const Kurve& kurve, QChar dezimal, QWidget* elter
     ergebnis_->setObjectName(QStringLiteral("Ergebnis"));
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ergebnis_->setMinimumWidth(340);
+    exakt_ = new QLabel(this);
+    exakt_->setObjectName(QStringLiteral("Exakt"));
+    exakt_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont gross = exakt_->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.25);
+    exakt_->setFont(gross);
 
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("&von a ="), von_);
@@ -40,6 +47,7 @@ Flaechendialog::Flaechendialog(const Kurve& kurve, QChar dezimal, QWidget* elter
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(formular);
     spalte->addWidget(ergebnis_);
+    spalte->addWidget(exakt_);
     spalte->addWidget(knoepfe);
     Rechnen();
 }
@@ -49,9 +57,15 @@ QString Flaechendialog::Ergebnis() const
     return ergebnis_->text();
 }
 
+QString Flaechendialog::ExaktesErgebnis() const
+{
+    return exakt_->text();
+}
+
 void Flaechendialog::Rechnen()
 {
     double a = 0, b = 0;
+    exakt_->clear();
     if (!LiesEingabezahl(von_->text(), a)) {
         ergebnis_->setText(QStringLiteral("Die untere Grenze ist keine Zahl."));
         return;
@@ -64,6 +78,9 @@ void Flaechendialog::Rechnen()
     ergebnis_->setText(QStringLiteral("Integral von %1 bis %2: %3\nFläche zwischen Kurve und x-Achse: %4")
                            .arg(ZahlFest2(a, dezimal_), ZahlFest2(b, dezimal_), ZahlFest2(w.Integral, dezimal_),
                                 ZahlFest2(w.Flaeche, dezimal_)));
+    exakt_->setText(Integraltext(kurve_, von_->text(), bis_->text(), dezimal_));
+    if (zeigen_)
+        zeigen_(a, b);
 }
 
 }  // namespace bogenzeit

@@ -3,6 +3,7 @@
 #include "curves/Kurve.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -15,9 +16,14 @@ namespace bogenzeit {
 class Flaechendialog : public QDialog {
     Q_OBJECT
 public:
-    Flaechendialog(const Kurve& kurve, QChar dezimal, QWidget* eltern = nullptr);
+    // `zeigen` is told the bounds whenever they are numbers (the picture
+    // shades the area between them).
+    Flaechendialog(const Kurve& kurve, QChar dezimal, QWidget* eltern = nullptr,
+                   std::function<void(double, double)> zeigen = {});
 
     QString Ergebnis() const;
+    // The exact integral and area, "∫₀⁴ (−x² + 4x) dx = 32/3 ≈ 10,67".
+    QString ExaktesErgebnis() const;
 
 private:
     void Rechnen();
@@ -27,6 +33,8 @@ private:
     QLineEdit* von_ = nullptr;
     QLineEdit* bis_ = nullptr;
     QLabel* ergebnis_ = nullptr;
+    QLabel* exakt_ = nullptr;
+    std::function<void(double, double)> zeigen_;
 };
 
 }  // namespace bogenzeit

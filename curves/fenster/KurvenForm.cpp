@@ -4,6 +4,7 @@
 
 #include "curves/Gleichungstext.h"
 #include "curves/Rasten.h"
+#include "curves/fenster/Bedingungsdialog.h"
 #include "curves/fenster/Gleichungsdialog.h"
 #include "curves/fenster/Flaechendialog.h"
 #include "curves/fenster/Punktdialog.h"
@@ -16,6 +17,7 @@
 #include <QActionGroup>
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <cstdlib>
@@ -28,6 +30,40 @@ void TKurvenForm::Neuzeichnen()
 {
     bildschirm_.Male(blatt_->Puffer(), BildinhaltAus(modell_, Bildschrift()));
     blatt_->update();
+    // The equation and the conditions follow a drag.
+    const QString gleichung = modell_.GleichungZeigen() ? modell_.Gleichung() : QString();
+    if (gleichungslabel_->text() != gleichung)
+        gleichungslabel_->setText(gleichung);
+    ZeigeBedingungen();
+}
+
+QStringList TKurvenForm::Bedingungszeilen() const
+{
+    QStringList zeilen;
+    for (int i = 0; i < bedingungsliste_->count(); ++i)
+        zeilen << bedingungsliste_->item(i)->text();
+    return zeilen;
+}
+
+// Each condition with whether the curve still meets it: after a drag some
+// no longer hold.
+void TKurvenForm::ZeigeBedingungen()
+{
+    const Steckbrief& s = modell_.Bedingungen();
+    QStringList zeilen;
+    if (!s.Leer() && modell_.KurveGueltig() && !modell_.PunkteSetzen()) {
+        zeilen << QStringLiteral("Kurve %1. Grades mit:").arg(s.Grad);
+        for (const Bedingung& b : s.Liste)
+            zeilen << (Erfuellt(b, modell_.AktuelleKurve()) ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + Bedingungstext(b);
+    }
+    if (zeilen == Bedingungszeilen())
+        return;
+    bedingungsliste_->clear();
+    bedingungsliste_->addItems(zeilen);
+    for (int i = 1; i < bedingungsliste_->count(); ++i)
+        if (zeilen[i].startsWith(QStringLiteral("✗")))
+            bedingungsliste_->item(i)->setToolTip(QStringLiteral("Die Kurve erfüllt diese Bedingung nicht mehr."));
+    bedingungsliste_->setVisible(!zeilen.isEmpty());
 }
 
 void TKurvenForm::SetzeMassstab(int massstab)
@@ -73,8 +109,15 @@ void TKurvenForm::ZeigeZustand()
     rueckgaengig_->setEnabled(m.KannRueckgaengig() && !m.Ziehen());
     wiederholen_->setEnabled(m.KannWiederholen() && !m.Ziehen());
 
-    gleichungslabel_->setText(m.GleichungZeigen() && m.KurveDa() ? Funktionsgleichung(m.AktuelleKurve(), m.Dezimal())
-                                                                 : QString());
+    gleichungslabel_->setText(m.GleichungZeigen() ? m.Gleichung() : QString());
+    const Schreibweise& form = m.Gleichungsform();
+    schreibweise_[0]->setChecked(form.Schule);
+    schreibweise_[1]->setChecked(form.Brueche);
+    schreibweise_[2]->setChecked(form.Scheitelform);
+    schreibweise_[3]->setChecked(form.Linearfaktoren);
+    normale_->setChecked(m.NormaleZeigen());
+    bedingungen_->setEnabled(!m.Ziehen() && !m.WiedergabeLaeuft());
+    ZeigeBedingungen();
     gleichungKopieren_->setEnabled(m.KurveDa());
     punktEingeben_->setEnabled(m.KurveGueltig() && m.AktuelleKurve().Modus > 0 && !m.PunkteSetzen());
     gleichungEingeben_->setEnabled(!m.Ziehen() && !m.WiedergabeLaeuft());
@@ -145,10 +188,7 @@ void TKurvenForm::TasteGedrueckt(int taste, Qt::KeyboardModifiers umschalter)
 {
     modell_.ZeigerZeigen();
     if (taste == Qt::Key_Escape) {
-        if (modell_.PunkteSetzen())
-            modell_.PunkteSetzenAbbrechen();
-        else
-            modell_.LesemodusBeenden();
+        modell_.Abbrechen();
         return;
     }
     if (modell_.PunkteSetzen() && taste == Qt::Key_Backspace) {
@@ -221,6 +261,16 @@ void TKurvenForm::GleichungEingebenKlick()
         letzteGleichung_ = dialog.Text();
 }
 
+void TKurvenForm::BedingungenKlick()
+{
+    if (modell_.Ziehen() || modell_.WiedergabeLaeuft())
+        return;
+    Bedingungsdialog dialog(modell_.Bedingungen(), modell_.Dezimal(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    modell_.BedingungenSetzen(dialog.Ergebnis());
+}
+
 void TKurvenForm::WertetabelleKlick()
 {
     if (!wertetabelle_) {
@@ -239,7 +289,10 @@ void TKurvenForm::FlaecheKlick()
 {
     if (!modell_.KurveDa())
         return;
-    Flaechendialog dialog(modell_.AktuelleKurve(), modell_.Dezimal(), this);
+    // The area is shaded while the bounds are typed, and stays when the
+    // dialog closes, until Esc.
+    Flaechendialog dialog(modell_.AktuelleKurve(), modell_.Dezimal(), this,
+                          [this](double a, double b) { modell_.FlaecheSetzen(a, b); });
     dialog.exec();
 }
 

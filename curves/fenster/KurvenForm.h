@@ -14,6 +14,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QListWidget;
 class QMenu;
 
 namespace bogenzeit {
@@ -40,6 +41,9 @@ public:
     Zeichenblatt* Blatt() const { return blatt_; }
     QString Statustext() const { return modell_.Statustext(); }
     QString Gleichungslabel() const;
+    // The lines of the conditions' list beside the picture (empty and hidden
+    // for a curve not made from conditions).
+    QStringList Bedingungszeilen() const;
     bool KurveGueltig() const { return modell_.KurveGueltig(); }
     int Einrasten() const { return modell_.Einrasten(); }
     void SetzeMassstab(int massstab);
@@ -63,6 +67,7 @@ public slots:
     void GleichungKopierenKlick();
     void PunktEingebenKlick();
     void GleichungEingebenKlick();
+    void BedingungenKlick();
     void WertetabelleKlick();
     void FlaecheKlick();
     void ProjektorKlick(bool an);
@@ -84,6 +89,8 @@ private slots:
     void RadGedreht(QPoint pos, int stufen);
     void ZeigeZustand();
     void ZeigeStatus(const QString& text);
+    void ZeigeBedingungen();
+    void SchreibweiseKlick();
 
 private:
     // Construction of the controls (KurvenFormAufbau.cpp).
@@ -127,6 +134,11 @@ private:
     QAction* punktEingeben_ = nullptr;
     QAction* gleichungEingeben_ = nullptr;
     QAction* flaeche_ = nullptr;
+    QAction* bedingungen_ = nullptr;
+    // School notation, fractions, vertex form, factored form.
+    std::array<QAction*, 4> schreibweise_{};
+    QAction* normale_ = nullptr;
+    QListWidget* bedingungsliste_ = nullptr;  // beside the picture, for a curve from conditions
     QString letzteGleichung_;  // what the equation dialog offers again
     Wertetabellenfenster* wertetabelle_ = nullptr;  // made when first asked for
     QAction* projektor_ = nullptr;

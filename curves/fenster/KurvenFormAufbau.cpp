@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -56,9 +57,23 @@ TKurvenForm::TKurvenForm(std::unique_ptr<Rueckfrage> rueckfrage, QWidget* eltern
     LadeRessourcen();
     setWindowIcon(QIcon(QStringLiteral(":/bogenzeit.svg")));
     modell_.DezimalSetzen(Dezimalzeichen());
-    blatt_ = new Zeichenblatt(this);
+    // The picture, and beside it the list of a curve's conditions.
+    auto* mitte = new QWidget(this);
+    auto* reihe = new QHBoxLayout(mitte);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(0);
+    blatt_ = new Zeichenblatt(mitte);
     blatt_->setObjectName(QStringLiteral("Zeichenblatt"));
-    setCentralWidget(blatt_);
+    bedingungsliste_ = new QListWidget(mitte);
+    bedingungsliste_->setObjectName(QStringLiteral("Bedingungsliste"));
+    bedingungsliste_->setFocusPolicy(Qt::NoFocus);
+    bedingungsliste_->setSelectionMode(QAbstractItemView::NoSelection);
+    bedingungsliste_->setFixedWidth(230);
+    bedingungsliste_->setWordWrap(true);
+    bedingungsliste_->hide();
+    reihe->addWidget(blatt_, 1);
+    reihe->addWidget(bedingungsliste_);
+    setCentralWidget(mitte);
 
     BaueMenues();
     BaueWerkzeugleiste();
@@ -235,6 +250,21 @@ void TKurvenForm::BaueMenues()
         a->setCheckable(true);
         connect(a, &QAction::triggered, &modell_, &TKurvenmodell::GleichungUmschalten);
     }
+    QMenu* schreibweise = ansicht->addMenu(QStringLiteral("&Schreibweise der Gleichung"));
+    schreibweise->setObjectName(QStringLiteral("SchreibweiseMenue"));
+    schreibweise_[0] = Aktion(QStringLiteral("Schulschreibweise"), QStringLiteral("&Schulschreibweise (x³ − x)"),
+                              QStringLiteral("Ohne Faktor 1 und ohne Nullen am Ende: x³ − x statt 1,00 x³ - 1,00 x"));
+    schreibweise_[1] = Aktion(QStringLiteral("Brueche"), QStringLiteral("Werte als &Brüche"),
+                              QStringLiteral("Koeffizienten und besondere Punkte als Brüche und Wurzeln, z. B. 2 ± √3"));
+    schreibweise_[2] = Aktion(QStringLiteral("Scheitelform"), QStringLiteral("S&cheitelpunktform"),
+                              QStringLiteral("Parabeln als f(x) = a(x − d)² + e"));
+    schreibweise_[3] = Aktion(QStringLiteral("Linearfaktoren"), QStringLiteral("&Linearfaktorform"),
+                              QStringLiteral("Parabeln mit Nullstellen als f(x) = a(x − x₁)(x − x₂)"));
+    for (QAction* a : schreibweise_) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, &TKurvenForm::SchreibweiseKlick);
+        schreibweise->addAction(a);
+    }
     ansicht->addSeparator();
     QAction* ablesen = Aktion(QStringLiteral("Ablesen"), QStringLiteral("&Koordinaten ablesen"),
                               QStringLiteral("Maus bewegt sich über die Kurve; beenden mit Esc - Taste"));
@@ -245,7 +275,11 @@ void TKurvenForm::BaueMenues()
     connect(ablesen, &QAction::triggered, this, [this] { StarteLesemodus(Lesemodus::Ablesen); });
     connect(tangente, &QAction::triggered, this, [this] { StarteLesemodus(Lesemodus::Tangente); });
     connect(kruemmung, &QAction::triggered, this, [this] { StarteLesemodus(Lesemodus::Kruemmung); });
-    ansicht->addActions({ablesen, tangente, kruemmung});
+    normale_ = Aktion(QStringLiteral("Normale"), QStringLiteral("&Normale zur Tangente"),
+                      QStringLiteral("Mit der Tangente auch die Normale und ihre Gleichung zeigen"));
+    normale_->setCheckable(true);
+    connect(normale_, &QAction::triggered, this, &TKurvenForm::SchreibweiseKlick);
+    ansicht->addActions({ablesen, tangente, normale_, kruemmung});
     ansicht->addSeparator();
     QAction* schaubilderVon = Aktion(QStringLiteral("SchaubilderVon"), QStringLiteral("Schaubilder von"));
     schaubilderVon->setEnabled(false);
@@ -385,6 +419,10 @@ void TKurvenForm::BaueKurvenmenue()
     gleichungEingeben_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(gleichungEingeben_, &QAction::triggered, this, &TKurvenForm::GleichungEingebenKlick);
     kurvenmenue_->addAction(gleichungEingeben_);
+    bedingungen_ = Aktion(QStringLiteral("AusBedingungen"), QStringLiteral("Aus &Bedingungen..."),
+                          QStringLiteral("Die Kurve aus Bedingungen berechnen, z. B. Hochpunkt H(1|2) und Wendepunkt bei x = 0"));
+    connect(bedingungen_, &QAction::triggered, this, &TKurvenForm::BedingungenKlick);
+    kurvenmenue_->addAction(bedingungen_);
 
     auto* leiste = findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
     for (QAction* a : leiste->actions())

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -28,6 +29,9 @@ namespace bogenzeit {
 namespace {
 
 const QString ProjektorSchluessel = QStringLiteral("Ansicht/Projektor");
+const QString SchreibweiseSchluessel[] = {QStringLiteral("Ansicht/Schulschreibweise"), QStringLiteral("Ansicht/Brueche"),
+                                          QStringLiteral("Ansicht/Scheitelform"), QStringLiteral("Ansicht/Linearfaktoren")};
+const QString NormaleSchluessel = QStringLiteral("Ansicht/Normale");
 
 // bogenzeit's own settings file, apart from stereon's INI file, named after
 // the application ("Bogenzeit"); a test program gets a file of its own name.
@@ -131,7 +135,7 @@ Bildinhalt TKurvenForm::Ausgabeinhalt(const Ausgabewahl& wahl) const
 {
     Bildinhalt inhalt = BildinhaltAus(modell_, Bildschrift());
     if (modell_.GleichungZeigen() && modell_.KurveDa()) {
-        inhalt.gleichung = Funktionsgleichung(modell_.AktuelleKurve(), modell_.Dezimal());
+        inhalt.gleichung = modell_.Gleichung();
         inhalt.gleichungsschrift = gleichungslabel_->font();
     }
     const QSize groesse = wahl.breiteCm > 0 ? LogischeGroesse(wahl.breiteCm, wahl.hoeheCm) : blatt_->Puffer().size();
@@ -223,14 +227,42 @@ void TKurvenForm::GleichungKopierenKlick()
 {
     if (!modell_.KurveDa())
         return;
-    QApplication::clipboard()->setText(Funktionsgleichung(modell_.AktuelleKurve(), modell_.Dezimal()));
+    QApplication::clipboard()->setText(modell_.Gleichung());
 }
 
 // ---- Projector ------------------------------------------------------------------
 
 void TKurvenForm::LadeEinstellungen()
 {
-    ProjektorKlick(Einstellungen().value(ProjektorSchluessel, false).toBool());
+    QSettings einstellungen = Einstellungen();
+    ProjektorKlick(einstellungen.value(ProjektorSchluessel, false).toBool());
+    Schreibweise form;
+    form.Schule = einstellungen.value(SchreibweiseSchluessel[0], false).toBool();
+    form.Brueche = einstellungen.value(SchreibweiseSchluessel[1], false).toBool();
+    form.Scheitelform = einstellungen.value(SchreibweiseSchluessel[2], false).toBool();
+    form.Linearfaktoren = einstellungen.value(SchreibweiseSchluessel[3], false).toBool();
+    modell_.SchreibweiseSetzen(form);
+    modell_.NormaleSetzen(einstellungen.value(NormaleSchluessel, false).toBool());
+}
+
+// The four check items of the equation's style and the normal, kept in the
+// settings. All are read before the model is told: its answer sets every
+// check mark from the model again.
+void TKurvenForm::SchreibweiseKlick()
+{
+    Schreibweise form;
+    form.Schule = schreibweise_[0]->isChecked();
+    form.Brueche = schreibweise_[1]->isChecked();
+    form.Scheitelform = schreibweise_[2]->isChecked();
+    form.Linearfaktoren = schreibweise_[3]->isChecked();
+    const bool normale = normale_->isChecked();
+    QSettings einstellungen = Einstellungen();
+    for (int i = 0; i < 4; ++i)
+        einstellungen.setValue(SchreibweiseSchluessel[i], schreibweise_[size_t(i)]->isChecked());
+    einstellungen.setValue(NormaleSchluessel, normale);
+    TKurvenmodell::Sammeln sammeln(modell_);
+    modell_.SchreibweiseSetzen(form);
+    modell_.NormaleSetzen(normale);
 }
 
 void TKurvenForm::ProjektorKlick(bool an)
@@ -238,6 +270,11 @@ void TKurvenForm::ProjektorKlick(bool an)
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(an ? 26 : 16);
     gleichungslabel_->setFont(schrift);
+    QFont liste = font();
+    liste.setPixelSize(an ? 22 : QFontInfo(font()).pixelSize());
+    liste.setBold(an);
+    bedingungsliste_->setFont(liste);
+    bedingungsliste_->setFixedWidth(an ? 420 : 230);
     modell_.ProjektorSetzen(an);
     Einstellungen().setValue(ProjektorSchluessel, an);
 }

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"own_x_kept", 1, "0", "7", Eingabefehler::Keiner, 0, 7},
         Fall{"exponent", 3, "2e0", "1E-1", Eingabefehler::Keiner, 2, 0.1},
         Fall{"fractions", 2, "1/3", "-2/5", Eingabefehler::Keiner, 1.0 / 3, -0.4},
+        // The true minus sign the exact values are written with.
+        Fall{"true_minus", 2, "\u22121/3", "\u22120,5", Eingabefehler::Keiner, -1.0 / 3, -0.5},
         Fall{"fraction_spaces_and_comma", 2, " 3 / 4 ", "1,5/-2", Eingabefehler::Keiner, 0.75, -0.75},
         Fall{"x_over_zero", 1, "1/0", "1", Eingabefehler::XKeineZahl, 0, 0},
         Fall{"y_two_strokes", 1, "0,5", "1/2/3", Eingabefehler::YKeineZahl, 0, 0},

@@ -352,9 +352,11 @@ private slots:
         QVERIFY(menu);
         QVERIFY(form->menuBar()->actions().contains(menu->menuAction()));
         QCOMPARE(menu->title(), QStringLiteral("&Kurve"));
-        // The five curve buttons, then a separator and "Gleichung eingeben...".
-        QCOMPARE(menu->actions().size(), 7);
+        // The five curve buttons, then a separator, "Gleichung eingeben..."
+        // and "Aus Bedingungen...".
+        QCOMPARE(menu->actions().size(), 8);
         QVERIFY(menu->actions().at(5)->isSeparator());
+        QCOMPARE(menu->actions().at(7)->text(), QStringLiteral("Aus &Bedingungen..."));
         QAction* eintrag = menu->actions().at(nummer - 1);
         QCOMPARE(eintrag->objectName(), knopf);
         QCOMPARE(eintrag->text(), text);
@@ -420,10 +422,17 @@ private slots:
         QVERIFY(form->Statustext().endsWith(QStringLiteral(" ... ablesen mit Esc beenden")));
         QCOMPARE(blatt()->cursor().shape(), Qt::BlankCursor);
         QVERIFY(blatt()->Puffer() != ruhe);
-        // A click meanwhile must not start a drag over the figure.
+        // A click meanwhile must not start a drag over the figure; in the
+        // tangent mode it fixes the tangent, which the first Esc leaves on
+        // the picture and the second takes away.
         Klick(Bild(1, 1));
         Bewege(Bild(-1.2, 0));
         QTest::keyClick(blatt(), Qt::Key_Escape);
+        if (befehl == QLatin1String("Tangente")) {
+            QVERIFY(form->Modell().TangenteFest());
+            QVERIFY(blatt()->Puffer() != ruhe);
+            QTest::keyClick(blatt(), Qt::Key_Escape);
+        }
         QCOMPARE(blatt()->Puffer(), ruhe);
         QCOMPARE(form->Statustext(), QString());
         QCOMPARE(blatt()->cursor().shape(), Qt::ArrowCursor);
