@@ -1,7 +1,10 @@
 #include "document/Beschreibung.h"
 
 #include "document/Aufloesung.h"
+#include "kernel/Wurzelform.h"
 #include "kernel/Zahlen.h"
+
+#include <cmath>
 
 namespace {
 
@@ -19,6 +22,10 @@ QString klammer(const TDreiDBasisElement& e, std::size_t n)
         namen << name(i < bezuege.size() ? bezuege[i] : nullptr);
     return QStringLiteral("( ") + namen.join(QStringLiteral(" , ")) + QStringLiteral(" )");
 }
+
+// A coordinate as the point dialog shows it, with the exact form in front
+// on request.
+QString koordinate(Real x) { return MitExakterForm(std::fabs(x) <= 1e-6L ? 0 : x, ZahlText(x)); }
 
 }  // namespace
 
@@ -63,7 +70,7 @@ QString Festlegungstext(const TDreiDBasisElement& e)
         if (form == TfrPunkt::fPV)
             return N + " = P" + klammer(e, 2);
         const TKoord3D p = Punktwert(e).Wert.A;
-        return N + " = (" + ZahlText(p.x) + "  ;  " + ZahlText(p.y) + "  ;  " + ZahlText(p.z) + ")";
+        return N + " = (" + koordinate(p.x) + "  ;  " + koordinate(p.y) + "  ;  " + koordinate(p.z) + ")";
     }
     case DVektor:
         if (form == TVektor::fV)

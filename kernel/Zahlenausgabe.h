@@ -9,6 +9,7 @@ struct TZahlenausgabe {
     bool AlsBrueche = true;   // "Zahlen als Brüche ausgeben"
     int MaxNenner = 100;      // "Maximaler Nenner"
     int Stellen = 4;          // "Standardstellen": 4 until the settings file is read
+    bool WurzelnExakt = false;  // "Wurzeln exakt ausgeben": measured values also as 8/3·√3
     QChar Dezimaltrenner = QLatin1Char(',');
 
     // "." when the system separator is ",", otherwise ";".
