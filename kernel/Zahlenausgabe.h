@@ -9,8 +9,8 @@ struct TZahlenausgabe {
     bool AlsBrueche = true;   // "Zahlen als Brüche ausgeben"
     int MaxNenner = 100;      // "Maximaler Nenner"
     int Stellen = 4;          // "Standardstellen": 4 until the settings file is read
-    bool WurzelnExakt = false;  // "Wurzeln exakt ausgeben": measured values also as 8/3·√3
     QChar Dezimaltrenner = QLatin1Char(',');
+    bool WurzelnExakt = false;  // "Wurzeln exakt ausgeben": measured values also as 8/3·√3
 
     // "." when the system separator is ",", otherwise ";".
     QChar AltDezimaltaste() const
