@@ -3,6 +3,7 @@
 #include "document/Aufloesung.h"
 #include "kernel/Wurzelform.h"
 #include "kernel/Zahlen.h"
+#include "kernel/Zahlenausgabe.h"
 
 #include <cmath>
 
@@ -24,8 +25,14 @@ QString klammer(const TDreiDBasisElement& e, std::size_t n)
 }
 
 // A coordinate as the point dialog shows it, with the exact form in front
-// on request.
-QString koordinate(Real x) { return MitExakterForm(std::fabs(x) <= 1e-6L ? 0 : x, ZahlText(x)); }
+// on request. After "≈" stands the decimal: the display's fraction of a
+// root is only near the value (99/35 for 2·√2).
+QString koordinate(Real x)
+{
+    const QString angezeigt = ZahlText(x);
+    if (std::fabs(x) <= 1e-6L || MitExakterForm(x, angezeigt) == angezeigt) return angezeigt;
+    return MitExakterForm(x, FormatG(Zahlenausgabe().Stellen, x).left(12));
+}
 
 }  // namespace
 
