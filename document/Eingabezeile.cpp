@@ -10,6 +10,7 @@
 #include "document/Streckung.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
+#include "kernel/Zahlenausgabe.h"
 
 #include <QStringList>
 
@@ -385,6 +386,18 @@ TEingabeergebnis Geschrieben(int slot)
     return r;
 }
 
+// A number as the dialogs read it: a decimal comma and a decimal point both
+// become the system's separator, as the dialogs' key filter turns the other
+// key into it. In a call's brackets the comma separates; there the reader
+// has already told the factor apart.
+QString Dialogzahl(QString text)
+{
+    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
+    text.replace(QLatin1Char(','), trenner);
+    text.replace(QLatin1Char('.'), trenner);
+    return text;
+}
+
 QString Name(const TEingabezeile& z, const QString& vorgabe)
 {
     return z.Name.Text.isEmpty() ? vorgabe : NameBereinigt(z.Name.Text);
@@ -395,9 +408,9 @@ TEingabeergebnis PunktAusfuehren(TDokument& dok, const TEingabezeile& z, TRueckf
     const TPunktanzeige neu = PunktNeu(dok.Liste(), dok.Vorgaben());
     TPunkteingabe e;
     e.Name = Name(z, neu.Name);
-    e.X = z.Werte[0];
-    e.Y = z.Werte[1];
-    e.Z = z.Werte[2];
+    e.X = Dialogzahl(z.Werte[0]);
+    e.Y = Dialogzahl(z.Werte[1]);
+    e.Z = Dialogzahl(z.Werte[2]);
     const TPunktpruefung p = PunktPruefen(dok.Liste(), e);
     if (!p.Gueltig()) return Pruefergebnis(p);
     bool sichtbar = true;
@@ -417,9 +430,9 @@ TEingabeergebnis VektorAusfuehren(TDokument& dok, const TEingabezeile& z)
 {
     TVektoreingabe e;
     e.Name = Name(z, VektorNeu(dok.Liste()).Name);
-    e.X = z.Werte[0];
-    e.Y = z.Werte[1];
-    e.Z = z.Werte[2];
+    e.X = Dialogzahl(z.Werte[0]);
+    e.Y = Dialogzahl(z.Werte[1]);
+    e.Z = Dialogzahl(z.Werte[2]);
     const TPruefergebnis p = VektorPruefen(dok.Liste(), e);
     if (!p.Gueltig()) return Pruefergebnis(p);
     return Geschrieben(VektorSchreiben(dok, 0, e));
@@ -430,7 +443,7 @@ TEingabeergebnis GeradeAusfuehren(TDokument& dok, const TEingabezeile& z)
     TGeradenformular f;
     f.Neuvorbereiten(dok.Liste(), dok.Vorgaben());
     f.Name = Name(z, f.Name);
-    for (int i = 0; i < 6; ++i) f.FeldAendern(gParPX + i, z.Werte[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) f.FeldAendern(gParPX + i, Dialogzahl(z.Werte[static_cast<std::size_t>(i)]));
     const TPruefergebnis p = f.Auswerten(dok.Liste());
     if (!p.Gueltig()) return Pruefergebnis(p);
     return Geschrieben(f.Schreiben(dok, 0, f.Eigenschaften));
@@ -444,7 +457,7 @@ TEingabeergebnis EbeneAusfuehren(TDokument& dok, const TEingabezeile& z)
     const bool normale = z.Art == TZeilenart::EbeneKoordinaten;
     if (normale) f.FormWaehlen(dok.Liste(), efNormale);
     const int erstes = normale ? eNorA : eParPX;
-    for (std::size_t i = 0; i < z.Werte.size(); ++i) f.FeldAendern(erstes + static_cast<int>(i), z.Werte[i]);
+    for (std::size_t i = 0; i < z.Werte.size(); ++i) f.FeldAendern(erstes + static_cast<int>(i), Dialogzahl(z.Werte[i]));
     const TPruefergebnis p = f.Auswerten(dok.Liste());
     if (!p.Gueltig()) return Pruefergebnis(p);
     return Geschrieben(f.Schreiben(dok, 0, f.Eigenschaften, f.Transparenz));
@@ -620,7 +633,7 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
     TEingabeergebnis r;
     const bool doppelt = std::set<int>(benannte.begin(), benannte.end()).size() != benannte.size();
     if (aufruf.Befehl == TBefehl::MStreckung && !doppelt) {
-        StreckungAusfuehren(dok, benannte, z.Werte.at(0), r, z.Aufruf.Text);
+        StreckungAusfuehren(dok, benannte, Dialogzahl(z.Werte.at(0)), r, z.Aufruf.Text);
     } else if (Abbildend(aufruf.Befehl) && !doppelt) {
         AbbildungAusfuehren(dok, aufruf.Befehl, benannte, r, z.Aufruf.Text);
     } else if (doppelt || !Waehlbar(angebot, aufruf.Befehl) || !Zulaessig(z.Aufruf.Text, angebot.Signatur6)) {

@@ -5,6 +5,7 @@
 #include "document/Rueckfrage.h"
 #include "elements/Liste.h"
 #include "kernel/Vektor.h"
+#include "kernel/Zahlenausgabe.h"
 #include "tests/persistence/SkriptRueckfrage.h"
 #include "tests/testbau/Aufbau.h"
 
@@ -249,6 +250,39 @@ TEST_F(Eingabezeile, EbenenInAllenFormen)
         EXPECT_EQ(dok.Schrittzahl(), schritte + 1);
         ASSERT_TRUE(dok.Rueckgaengig());
     }
+}
+
+// Decimal comma and point both read, whatever the system's separator is.
+TEST_F(Eingabezeile, DezimalkommaUndPunktBeiJedemTrenner)
+{
+    const TZahlenausgabe gemerkt = Zahlenausgabe();
+    for (const char trenner : {',', '.'}) {
+        SCOPED_TRACE(trenner);
+        Zahlenausgabe().Dezimaltrenner = QLatin1Char(trenner);
+        const struct {
+            const char* zeile;
+            TKoord3D punkt;   // of the new point, line or plane
+        } faelle[] = {
+            {"P(2,5|0.5|-3/4)", {2.5L, 0.5L, -0.75L}},
+            {"v = (0,25|1.5|0)", {0.25L, 1.5L, 0}},
+            {"g: X = (1,5|0|0) + t·(0|0.5|0)", {1.5L, 0, 0}},
+            {"E: 2x - 3,5z = 1", {0.5L, 0, 0}},
+            {"E: x + 0.5y = 2,5", {2.5L, 0, 0}},
+            {"Streckung(S, A, 0.5)", {4, 2, 2}},
+            {"Streckung(S, A, 0,5)", {4, 2, 2}},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.zeile);
+            const TEingabeergebnis r = Ausfuehren(f.zeile);
+            EXPECT_TRUE(r.Meldungen.empty()) << (r.Meldungen.empty() ? "" : r.Meldungen[0].Text.toStdString());
+            const TDreiDBasisElement* e = Neues(r);
+            ASSERT_NE(e, nullptr);
+            const TKoord3D p = e->Elementart == DEbene ? Ebenenwert(*e).Wert.A : Wert(*e).A;
+            EXPECT_EQ(p, f.punkt);
+            ASSERT_TRUE(dok.Rueckgaengig());
+        }
+    }
+    Zahlenausgabe() = gemerkt;
 }
 
 TEST_F(Eingabezeile, DieMeldungenDerDialogeUndBefehle)
