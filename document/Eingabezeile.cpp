@@ -11,6 +11,7 @@
 #include "elements/Element.h"
 #include "elements/Liste.h"
 #include "kernel/Zahlenausgabe.h"
+#include "kernel/Zahlparser.h"
 
 #include <QStringList>
 
@@ -322,6 +323,17 @@ void AufrufLesen(TLeser& l, TEingabezeile& z, const TZeilenteil& wort)
     ArgumenteLesen(l, z);
 }
 
+// The dialogs' name edits take at most 12 characters.
+constexpr int Namenslaenge = 12;
+
+void NameSetzen(TLeser& l, TEingabezeile& z, const TZeilenteil& name)
+{
+    if (name.Laenge > Namenslaenge)
+        throw l.Unbekannt(name, QStringLiteral("der Name „") + name.Text + QStringLiteral("“ ist länger als ") +
+                                    QString::number(Namenslaenge) + QStringLiteral(" Zeichen."));
+    z.Name = name;
+}
+
 void ZeileLesen(TLeser& l, TEingabezeile& z)
 {
     if (l.Naechstes() == QLatin1Char('(')) {
@@ -335,12 +347,12 @@ void ZeileLesen(TLeser& l, TEingabezeile& z)
             l.Zeichen(QLatin1Char('('));
             AufrufLesen(l, z, w);
         } else {
-            z.Name = w;
+            NameSetzen(l, z, w);
             l.Koordinaten(z.Werte);
         }
         return;
     }
-    z.Name = w;
+    NameSetzen(l, z, w);
     if (l.Zeichen(QLatin1Char(':'))) {
         const int stelle = l.Stelle();
         if (l.Wort().Text == QLatin1String("X")) {
@@ -460,6 +472,10 @@ TEingabeergebnis EbeneAusfuehren(TDokument& dok, const TEingabezeile& z)
     for (std::size_t i = 0; i < z.Werte.size(); ++i) f.FeldAendern(erstes + static_cast<int>(i), Dialogzahl(z.Werte[i]));
     const TPruefergebnis p = f.Auswerten(dok.Liste());
     if (!p.Gueltig()) return Pruefergebnis(p);
+    // The dialog's check passes a constant that does not read and stores 0,
+    // which would make "E: x = 1/0" the plane x = 0; a typed line is refused
+    // as its coefficients would be.
+    if (normale && LiesZahl(Dialogzahl(z.Werte[3])).Code != LiesOk) return Warnung(Ebenenpruefmeldung(9));
     return Geschrieben(f.Schreiben(dok, 0, f.Eigenschaften, f.Transparenz));
 }
 

@@ -51,6 +51,7 @@ TEST(EingabezeileLesen, GuteZeilen)
         std::vector<const char*> argumente;
     } faelle[] = {
         {"A(4|0|0)", TZeilenart::Punkt, "A", {"4", "0", "0"}, "", {}},
+        {"Abcdefghijkl(4|0|0)", TZeilenart::Punkt, "Abcdefghijkl", {"4", "0", "0"}, "", {}},
         {" A = ( 4 | - 3/4 |2,5 ) ", TZeilenart::Punkt, "A", {"4", "-3/4", "2,5"}, "", {}},
         {"(1|2|3)", TZeilenart::Punkt, "", {"1", "2", "3"}, "", {}},
         {"v = (1|2|3)", TZeilenart::Vektor, "v", {"1", "2", "3"}, "", {}},
@@ -128,6 +129,10 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
         {"Streckung(S, Z, )", "Eingabe nicht verstanden: nach „Streckung(S, Z,“ fehlt ein Faktor.", 16, 1},
         {"E: x + y", "Eingabe nicht verstanden: nach „E: x + y“ fehlt „=“.", 8, 0},
         {"E: x + y = ", "Eingabe nicht verstanden: nach „E: x + y =“ fehlt eine Zahl.", 11, 0},
+        // The dialogs' name edits take 12 characters.
+        {" Abcdefghijklm(1|2|3)", "Eingabe nicht verstanden: der Name „Abcdefghijklm“ ist länger als 12 Zeichen.", 1, 13},
+        {"geradeDurchAB = Gerade(A, B)",
+         "Eingabe nicht verstanden: der Name „geradeDurchAB“ ist länger als 12 Zeichen.", 0, 13},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -309,6 +314,10 @@ TEST_F(Eingabezeile, DieMeldungenDerDialogeUndBefehle)
         {"Normalenebene(A, B, C)", QStringLiteral("Normalenebene ist für diese Objekte nicht möglich.")},
         {"Schwerpunkt(A, B)", QStringLiteral("Schwerpunkt ist für diese Objekte nicht möglich.")},
         {"Strecke(A, A)", QStringLiteral("Strecke ist für diese Objekte nicht möglich.")},
+        // The plane dialog would store a constant that does not read as 0.
+        {"E: x = 1/0", QStringLiteral("Komponenten nicht richtig festgelegt!")},
+        {"E: x + y = 2//3", QStringLiteral("Komponenten nicht richtig festgelegt!")},
+        {"F: x = 1/0", QStringLiteral("Name der Ebenen bereits vergeben!")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
