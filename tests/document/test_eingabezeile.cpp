@@ -447,6 +447,38 @@ TEST_F(Eingabezeile, MessungenGebenIhreMeldungOhneSchritt)
     EXPECT_EQ(benannt.Fehler->Laenge, 1);
 }
 
+// The worksheet's measurements with "Wurzeln exakt ausgeben": the messages
+// of the measurement commands, exact and then rounded.
+TEST(EingabezeileExakt, MessungenDesArbeitsblatts)
+{
+    const TZahlenausgabe gemerkt = Zahlenausgabe();
+    Zahlenausgabe().Dezimaltrenner = QLatin1Char(',');
+    Zahlenausgabe().MaxNenner = 100;
+    TDokument dok;
+    for (const char* zeile : {"A(4|0|0)", "B(0|4|0)", "C(0|0|4)", "S(4|4|4)", "E: x + y + z = 4", "Dreieck(A, B, C)",
+                              "Pyramide(D1, S)"})
+        ASSERT_FALSE(EingabezeileAusfuehren(dok, U(zeile)).Fehler) << zeile;
+    const struct {
+        const char* zeile;
+        const char* aus;
+        const char* an;
+    } faelle[] = {
+        {"Abstand(S, E)", "\r\nAbstand (S , E) = 4,62 LE\r\n\r\n", "\r\nAbstand (S , E) = 8/3·√3 ≈ 4,62 LE\r\n\r\n"},
+        {"Fläche(D1)", "\r\nFläche (D1) = 13,86 FE\r\n\r\n", "\r\nFläche (D1) = 8·√3 ≈ 13,86 FE\r\n\r\n"},
+        {"Volumen(DP1)", "\r\nVolumen (DP1) = 21,33 VE\r\n\r\n", "\r\nVolumen (DP1) = 64/3 ≈ 21,33 VE\r\n\r\n"},
+        {"Abstand(A, B)", "\r\nAbstand (A , B) = 5,66 LE\r\n\r\n", "\r\nAbstand (A , B) = 4·√2 ≈ 5,66 LE\r\n\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        for (const bool exakt : {false, true}) {
+            Zahlenausgabe().WurzelnExakt = exakt;
+            const TEingabeergebnis r = EingabezeileAusfuehren(dok, U(f.zeile));
+            EXPECT_EQ(r.Meldungen, (std::vector<TBefehlsmeldung>{{TMeldungsart::Information, U(exakt ? f.an : f.aus)}}));
+        }
+    }
+    Zahlenausgabe() = gemerkt;
+}
+
 TEST_F(Eingabezeile, MarkierungenBleiben)
 {
     dok.Markieren(dok.Liste().SlotVon(C), true);
