@@ -1,10 +1,11 @@
 #include "kernel/Wurzelform.h"
 
+#include "kernel/Ganzzahl.h"
 #include "kernel/Zahlenausgabe.h"
 #include "kernel/Zahlparser.h"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -26,23 +27,24 @@ const std::vector<int>& Quadratfreie()
     return zahlen;
 }
 
-struct TKandidat {
+struct TBruchteile {
     std::int64_t Zaehler = 0;
     std::int64_t Nenner = 1;
 };
 
-// The convergents of the continued fraction of y > 0 with denominators up to
-// maxNenner; the first whose square times n gives x² back is the candidate.
-// A fraction that close to y is always one of its convergents.
-bool Passend(Real y, Real x2, int n, std::int64_t maxNenner, TKandidat& k)
+// The first convergent of the continued fraction of v > 0 with a
+// denominator up to maxNenner that is v within the relative accuracy. A
+// fraction that close to v is always one of its convergents.
+bool Naeherungsbruch(Real v, std::int64_t maxNenner, TBruchteile& b)
 {
     std::int64_t h0 = 1, h1 = 0;   // numerators  h(i-1), h(i-2)
     std::int64_t k0 = 0, k1 = 1;   // denominators
-    Real rest = y;
+    Real rest = v;
     for (int schritt = 0; schritt < 64; ++schritt) {
         const Real a = std::floor(rest);
         // After the first step the denominator grows at least by a.
         if (k0 != 0 && a > static_cast<Real>(maxNenner)) return false;
+        if (a >= 9e18L) return false;
         const auto ai = static_cast<std::int64_t>(a);
         std::int64_t h = 0, d = 0;
         if (__builtin_mul_overflow(ai, h0, &h) || __builtin_add_overflow(h, h1, &h) ||
@@ -52,9 +54,8 @@ bool Passend(Real y, Real x2, int n, std::int64_t maxNenner, TKandidat& k)
         h0 = h;
         k1 = k0;
         k0 = d;
-        const Real q = static_cast<Real>(h) / static_cast<Real>(d);
-        if (h != 0 && std::fabs(q * q * n - x2) <= Genauigkeit * x2) {
-            k = {h, d};
+        if (std::fabs(static_cast<Real>(h) / static_cast<Real>(d) - v) <= Genauigkeit * v) {
+            b = {h, d};
             return true;
         }
         const Real bruchteil = rest - a;
@@ -64,18 +65,41 @@ bool Passend(Real y, Real x2, int n, std::int64_t maxNenner, TKandidat& k)
     return false;
 }
 
+bool Quadrat(__int128 z, std::int64_t& wurzel)
+{
+    if (z < 0) return false;
+    auto w = static_cast<__int128>(std::sqrt(static_cast<Real>(z)));
+    while (w * w > z) --w;
+    while ((w + 1) * (w + 1) <= z) ++w;
+    if (w * w != z || w > INT64_MAX) return false;
+    wurzel = static_cast<std::int64_t>(w);
+    return true;
+}
+
 }  // namespace
 
 TWurzelform Wurzelform(Real x, std::int64_t maxNenner)
 {
     if (!std::isfinite(x) || std::fabs(x) > GroessterBetrag || maxNenner < 1) return {};
     if (x == 0) return {0, 1, 1, true};
-    const Real betrag = std::fabs(x);
-    const Real x2 = betrag * betrag;
+    // x = p/q·√n makes x² = p²·n/q² a fraction a/b with b ≤ q²; then
+    // a·b = (p·b/q)²·n, so n is the square-free part of a·b and the
+    // coefficient is √(a·b/n)/b.
+    const Real x2 = x * x;
+    const std::int64_t nennerQuadrat = maxNenner > 3000000 ? std::int64_t{9000000000000} : maxNenner * maxNenner;
+    TBruchteile quadrat;
+    if (!Naeherungsbruch(x2, nennerQuadrat, quadrat)) return {};
+    const __int128 produkt = static_cast<__int128>(quadrat.Zaehler) * quadrat.Nenner;
     for (int n : Quadratfreie()) {
-        TKandidat k;
-        if (Passend(betrag / std::sqrt(static_cast<Real>(n)), x2, n, maxNenner, k))
-            return {x < 0 ? -k.Zaehler : k.Zaehler, k.Nenner, n, true};
+        std::int64_t s = 0;
+        if (produkt % n != 0 || !Quadrat(produkt / n, s)) continue;
+        const std::int64_t t = ggT(s, quadrat.Nenner);
+        const std::int64_t p = s / t, q = quadrat.Nenner / t;
+        if (q > maxNenner) return {};
+        // Squared back, the form gives x² within the accuracy.
+        const Real k = static_cast<Real>(p) / static_cast<Real>(q);
+        if (std::fabs(k * k * n - x2) > Genauigkeit * x2) return {};
+        return {x < 0 ? -p : p, q, n, true};
     }
     return {};
 }

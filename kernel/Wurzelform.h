@@ -23,13 +23,14 @@ struct TWurzelform {
 
 inline constexpr int GroessterRadikand = 1000;
 
-// The form of x, tried for the radicands in increasing order (fractions
-// first). A candidate is the best fraction for x/√n with a denominator up
-// to maxNenner; it is taken when its square times n gives x² back within
-// a relative 1e-12, far above the rounding of the 80-bit reals and of the
-// 15-digit file round trip, but far below any chance agreement (with the
-// kernel's Eps, π would pass as 13/50·√146). Not found for NaN, infinity
-// and |x| > 1e9.
+// The form of x: x² must be a fraction a/b with b ≤ maxNenner² (the first
+// convergent of its continued fraction within a relative 1e-12), n the
+// square-free part of a·b; the form is taken when n ≤ 1000, the coefficient's
+// denominator is at most maxNenner and, squared back, it gives x² within a
+// relative 1e-12. That accuracy is far above the rounding of the 80-bit reals
+// and of the 15-digit file round trip, but far below any chance agreement:
+// with the kernel's Eps, π would pass as 13/50·√146. Not found for NaN,
+// infinity and |x| > 1e9.
 TWurzelform Wurzelform(Real x, std::int64_t maxNenner);
 
 // "8/3·√3", "-√2", "2·√5", "64/3", "-4", "0".
