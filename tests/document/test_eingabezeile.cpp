@@ -1,6 +1,7 @@
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
 #include "document/Eingabezeile.h"
+#include "document/Elementeingabe.h"
 #include "document/Punkteingabe.h"
 #include "document/Rueckfrage.h"
 #include "elements/Liste.h"
@@ -445,6 +446,43 @@ TEST_F(Eingabezeile, MessungenGebenIhreMeldungOhneSchritt)
     ASSERT_TRUE(benannt.Fehler);
     EXPECT_EQ(benannt.Fehler->Anfang, 0);
     EXPECT_EQ(benannt.Fehler->Laenge, 1);
+}
+
+// A full list refuses every form as its dialog or command does.
+TEST(EingabezeileVolleListe, JedeFormWirdAbgelehnt)
+{
+    TDokument dok;
+    {
+        TAufbau bau{dok};
+        bau.Punkt(4, 0, 0, "A");
+        bau.Punkt(0, 4, 0, "B");
+        bau.Vektor(1, 0, 0, "u");
+        while (dok.Liste().Anzahl < 100) bau.Punkt(1, 1, 1);
+    }
+    const struct {
+        const char* zeile;
+        bool rolle;   // the carrier keeps the role it got, as after the menu item: one step
+    } faelle[] = {
+        {"Q(1|1|1)", false},
+        {"v = (1|2|3)", false},
+        {"g: X = (0|0|0) + t·(1|2|3)", false},
+        {"E: x = 1", false},
+        {"E: X = (0|0|0) + r·(1|0|0) + s·(0|1|0)", false},
+        {"Mitte(A, B)", false},
+        {"Gerade(A, u)", false},
+        {"Spiegle(A, B)", true},
+        {"Streckung(A, B, 2)", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const int schritte = dok.Schrittzahl();
+        const TEingabeergebnis r = EingabezeileAusfuehren(dok, U(f.zeile));
+        EXPECT_FALSE(r.Fehler);
+        EXPECT_EQ(r.Meldungen, (std::vector<TBefehlsmeldung>{{TMeldungsart::Warnung, VolleListeMeldung()}}));
+        EXPECT_TRUE(r.Neu.empty());
+        EXPECT_EQ(dok.Liste().Anzahl, 100);
+        EXPECT_EQ(dok.Schrittzahl(), schritte + (f.rolle ? 1 : 0));
+    }
 }
 
 // The worksheet's measurements with "Wurzeln exakt ausgeben": the messages

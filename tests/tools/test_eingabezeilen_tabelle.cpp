@@ -270,6 +270,14 @@ TEST_F(EingabezeilenTabelle, JedeFormGibtIhreElemente)
         {"Projiziere(S, F)",
          R"j([{"art":0,"code":0,"entstehungsart":8,"festlegung":0,"name":"S'","sichtbar":true,"text":"S' = S senkrecht projiziert auf die Ebene F","wert":{"punkt":[4,4,0]}}])j",
          {}},
+        // several elements at one carrier
+        {"Spiegle(A, B, F)",
+         R"j([{"art":0,"code":0,"entstehungsart":4,"festlegung":0,"name":"A'","sichtbar":true,"text":"A' = A gespiegelt an der Ebene F","wert":{"punkt":[4,0,0]}},{"art":0,"code":0,"entstehungsart":4,"festlegung":0,"name":"B'","sichtbar":true,"text":"B' = B gespiegelt an der Ebene F","wert":{"punkt":[0,4,0]}}])j",
+         {}},
+        // outside the display range: the evaluation's warning follows
+        {"Streckung(S, O, 3)",
+         R"j([{"art":0,"code":0,"entstehungsart":5,"festlegung":0,"name":"S'","sichtbar":false,"text":"S' = S gestreckt vom Punkt O aus mit dem Faktor 3.00","wert":{"punkt":[12,12,12]}}])j",
+         {{"Warnung", "Das Objekt S' kann nicht sichtbar gemacht werden, da\r\nes außerhalb des Darstellungsbereichs liegt!\r\n\r\nVergrößern Sie den Darstellungsbereich (Menü Ansicht)\r\nund markieren Sie die Spalte s beim Objekt S'."}}},
         {"Projiziere(S, F, n)",
          R"j([{"art":0,"code":0,"entstehungsart":9,"festlegung":0,"name":"S'","sichtbar":true,"text":"S' = S projiziert auf die Ebene F in Richtung n","wert":{"punkt":[0,0,0]}}])j",
          {}},
@@ -313,6 +321,13 @@ TEST_F(EingabezeilenTabelle, JedeAblehnungMitIhrerMeldung)
         const char* zeile;
         std::vector<TMeldung> meldungen;
     } faelle[] = {
+        // names the file keeps for itself
+        {"Version(1|2|3)",
+         {{"Warnung", "Name nicht zulässig!"}}},
+        {"version = (1|2|3)",
+         {{"Warnung", "Name nicht zulässig!"}}},
+        {"Version = Mitte(A, B)",
+         {{"Warnung", "Name nicht zulässig!"}}},
         // point
         {"A(1|2|3)",
          {{"Warnung", "Name bereits vergeben!"}}},
