@@ -245,6 +245,8 @@ QWidget* TEinstDLG::ZahlenausgabeSeite()
     form->addRow(brueche_);
     form->addRow(QStringLiteral("Maximaler Nenner:"), maxNenner_);
     form->addRow(QStringLiteral("Signifikante Ziffern: "), nachkomma_);
+    wurzeln_ = Benannt(new QCheckBox(QStringLiteral("  Wurzeln exakt ausgeben")), "WurzelnCheckBox");
+    form->addRow(wurzeln_);
     return seite;
 }
 
@@ -274,6 +276,7 @@ void TEinstDLG::FormShow()
     brueche_->setChecked(w.Brueche);
     maxNenner_->setText(w.MaxNenner);
     nachkomma_->setValue(w.Stellen);
+    wurzeln_->setChecked(w.WurzelnExakt);
     seiten_->setCurrentIndex(0);
     setProperty("Hilfethema", Hilfethema());
 }
@@ -301,6 +304,7 @@ void TEinstDLG::OkClick()
     w.Brueche = brueche_->isChecked();
     w.MaxNenner = maxNenner_->text();
     w.Stellen = nachkomma_->value();
+    w.WurzelnExakt = wurzeln_->isChecked();
     const QString warnung = EinstellungswerteUebernehmen(w, einstellungen_, zahlenausgabe_);
     if (!warnung.isEmpty()) {
         // The dialog stays open on the page of the field.

@@ -73,4 +73,5 @@ private:
     QCheckBox* brueche_ = nullptr;
     QLineEdit* maxNenner_ = nullptr;
     QSpinBox* nachkomma_ = nullptr;
+    QCheckBox* wurzeln_ = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "document/Beschreibung.h"
 
 #include "document/Aufloesung.h"
+#include "kernel/Wurzelform.h"
 #include "kernel/Zahlen.h"
+#include "kernel/Zahlenausgabe.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,16 @@ QString klammer(const TDreiDBasisElement& e, std::size_t n)
     for (std::size_t i = 0; i < n; ++i)
         namen << name(i < bezuege.size() ? bezuege[i] : nullptr);
     return QStringLiteral("( ") + namen.join(QStringLiteral(" , ")) + QStringLiteral(" )");
+}
+
+// A coordinate as the point dialog shows it, with the exact form in front
+// on request. After "≈" stands the decimal: the display's fraction of a
+// root is only near the value (99/35 for 2·√2).
+QString koordinate(Real x)
+{
+    const QString angezeigt = ZahlText(x);
+    if (std::fabs(x) <= 1e-6L || MitExakterForm(x, angezeigt) == angezeigt) return angezeigt;
+    return MitExakterForm(x, FormatG(Zahlenausgabe().Stellen, x).left(12));
 }
 
 }  // namespace
@@ -63,7 +77,7 @@ QString Festlegungstext(const TDreiDBasisElement& e)
         if (form == TfrPunkt::fPV)
             return N + " = P" + klammer(e, 2);
         const TKoord3D p = Punktwert(e).Wert.A;
-        return N + " = (" + ZahlText(p.x) + "  ;  " + ZahlText(p.y) + "  ;  " + ZahlText(p.z) + ")";
+        return N + " = (" + koordinate(p.x) + "  ;  " + koordinate(p.y) + "  ;  " + koordinate(p.z) + ")";
     }
     case DVektor:
         if (form == TVektor::fV)

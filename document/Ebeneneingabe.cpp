@@ -661,3 +661,5 @@ void TEbenenformular::FuerNaechsteVorbereiten(const TListe& liste)
     listenFuellen(liste);
     Waehlbar.fill(true);
 }
+
+QString Ebenenpruefmeldung(int code) { return Text(code); }

@@ -117,3 +117,7 @@ private:
 // relation is skew. False when a name has no line.
 bool Geradenidentisch(const TListe& liste, const QString& g1, const QString& g2);
 bool GeradenWindschief(const TListe& liste, const QString& g1, const QString& g2);
+
+// The text of a check code 1 … 22 ("Komponenten nicht richtig festgelegt!"
+// for 9), empty for others.
+QString Ebenenpruefmeldung(int code);

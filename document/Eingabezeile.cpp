@@ -10,6 +10,8 @@
 #include "document/Streckung.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
+#include "kernel/Zahlenausgabe.h"
+#include "kernel/Zahlparser.h"
 
 #include <QStringList>
 
@@ -321,6 +323,17 @@ void AufrufLesen(TLeser& l, TEingabezeile& z, const TZeilenteil& wort)
     ArgumenteLesen(l, z);
 }
 
+// The dialogs' name edits take at most 12 characters.
+constexpr int Namenslaenge = 12;
+
+void NameSetzen(TLeser& l, TEingabezeile& z, const TZeilenteil& name)
+{
+    if (name.Laenge > Namenslaenge)
+        throw l.Unbekannt(name, QStringLiteral("der Name „") + name.Text + QStringLiteral("“ ist länger als ") +
+                                    QString::number(Namenslaenge) + QStringLiteral(" Zeichen."));
+    z.Name = name;
+}
+
 void ZeileLesen(TLeser& l, TEingabezeile& z)
 {
     if (l.Naechstes() == QLatin1Char('(')) {
@@ -334,12 +347,12 @@ void ZeileLesen(TLeser& l, TEingabezeile& z)
             l.Zeichen(QLatin1Char('('));
             AufrufLesen(l, z, w);
         } else {
-            z.Name = w;
+            NameSetzen(l, z, w);
             l.Koordinaten(z.Werte);
         }
         return;
     }
-    z.Name = w;
+    NameSetzen(l, z, w);
     if (l.Zeichen(QLatin1Char(':'))) {
         const int stelle = l.Stelle();
         if (l.Wort().Text == QLatin1String("X")) {
@@ -385,6 +398,18 @@ TEingabeergebnis Geschrieben(int slot)
     return r;
 }
 
+// A number as the dialogs read it: a decimal comma and a decimal point both
+// become the system's separator, as the dialogs' key filter turns the other
+// key into it. In a call's brackets the comma separates; there the reader
+// has already told the factor apart.
+QString Dialogzahl(QString text)
+{
+    const QChar trenner = Zahlenausgabe().Dezimaltrenner;
+    text.replace(QLatin1Char(','), trenner);
+    text.replace(QLatin1Char('.'), trenner);
+    return text;
+}
+
 QString Name(const TEingabezeile& z, const QString& vorgabe)
 {
     return z.Name.Text.isEmpty() ? vorgabe : NameBereinigt(z.Name.Text);
@@ -395,9 +420,9 @@ TEingabeergebnis PunktAusfuehren(TDokument& dok, const TEingabezeile& z, TRueckf
     const TPunktanzeige neu = PunktNeu(dok.Liste(), dok.Vorgaben());
     TPunkteingabe e;
     e.Name = Name(z, neu.Name);
-    e.X = z.Werte[0];
-    e.Y = z.Werte[1];
-    e.Z = z.Werte[2];
+    e.X = Dialogzahl(z.Werte[0]);
+    e.Y = Dialogzahl(z.Werte[1]);
+    e.Z = Dialogzahl(z.Werte[2]);
     const TPunktpruefung p = PunktPruefen(dok.Liste(), e);
     if (!p.Gueltig()) return Pruefergebnis(p);
     bool sichtbar = true;
@@ -417,9 +442,9 @@ TEingabeergebnis VektorAusfuehren(TDokument& dok, const TEingabezeile& z)
 {
     TVektoreingabe e;
     e.Name = Name(z, VektorNeu(dok.Liste()).Name);
-    e.X = z.Werte[0];
-    e.Y = z.Werte[1];
-    e.Z = z.Werte[2];
+    e.X = Dialogzahl(z.Werte[0]);
+    e.Y = Dialogzahl(z.Werte[1]);
+    e.Z = Dialogzahl(z.Werte[2]);
     const TPruefergebnis p = VektorPruefen(dok.Liste(), e);
     if (!p.Gueltig()) return Pruefergebnis(p);
     return Geschrieben(VektorSchreiben(dok, 0, e));
@@ -430,7 +455,7 @@ TEingabeergebnis GeradeAusfuehren(TDokument& dok, const TEingabezeile& z)
     TGeradenformular f;
     f.Neuvorbereiten(dok.Liste(), dok.Vorgaben());
     f.Name = Name(z, f.Name);
-    for (int i = 0; i < 6; ++i) f.FeldAendern(gParPX + i, z.Werte[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) f.FeldAendern(gParPX + i, Dialogzahl(z.Werte[static_cast<std::size_t>(i)]));
     const TPruefergebnis p = f.Auswerten(dok.Liste());
     if (!p.Gueltig()) return Pruefergebnis(p);
     return Geschrieben(f.Schreiben(dok, 0, f.Eigenschaften));
@@ -444,9 +469,13 @@ TEingabeergebnis EbeneAusfuehren(TDokument& dok, const TEingabezeile& z)
     const bool normale = z.Art == TZeilenart::EbeneKoordinaten;
     if (normale) f.FormWaehlen(dok.Liste(), efNormale);
     const int erstes = normale ? eNorA : eParPX;
-    for (std::size_t i = 0; i < z.Werte.size(); ++i) f.FeldAendern(erstes + static_cast<int>(i), z.Werte[i]);
+    for (std::size_t i = 0; i < z.Werte.size(); ++i) f.FeldAendern(erstes + static_cast<int>(i), Dialogzahl(z.Werte[i]));
     const TPruefergebnis p = f.Auswerten(dok.Liste());
     if (!p.Gueltig()) return Pruefergebnis(p);
+    // The dialog's check passes a constant that does not read and stores 0,
+    // which would make "E: x = 1/0" the plane x = 0; a typed line is refused
+    // as its coefficients would be.
+    if (normale && LiesZahl(Dialogzahl(z.Werte[3])).Code != LiesOk) return Warnung(Ebenenpruefmeldung(9));
     return Geschrieben(f.Schreiben(dok, 0, f.Eigenschaften, f.Transparenz));
 }
 
@@ -620,7 +649,7 @@ TEingabeergebnis AufrufAusfuehren(TDokument& dok, const TEingabezeile& z)
     TEingabeergebnis r;
     const bool doppelt = std::set<int>(benannte.begin(), benannte.end()).size() != benannte.size();
     if (aufruf.Befehl == TBefehl::MStreckung && !doppelt) {
-        StreckungAusfuehren(dok, benannte, z.Werte.at(0), r, z.Aufruf.Text);
+        StreckungAusfuehren(dok, benannte, Dialogzahl(z.Werte.at(0)), r, z.Aufruf.Text);
     } else if (Abbildend(aufruf.Befehl) && !doppelt) {
         AbbildungAusfuehren(dok, aufruf.Befehl, benannte, r, z.Aufruf.Text);
     } else if (doppelt || !Waehlbar(angebot, aufruf.Befehl) || !Zulaessig(z.Aufruf.Text, angebot.Signatur6)) {

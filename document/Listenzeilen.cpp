@@ -2,6 +2,7 @@
 
 #include "document/Beschreibung.h"
 #include "elements/Liste.h"
+#include "kernel/Wurzelform.h"
 #include "kernel/Zahlen.h"
 
 #include <utility>
@@ -68,7 +69,7 @@ QString Hinweistext(const TDreiDBasisElement& e)
     if (r.IstSpiegelAchse) text += crlf + QStringLiteral(" SpiegelAchse");
     if (r.IstSpiegelEbene) text += crlf + QStringLiteral(" Spiegelebene");
     if (r.IstStreckungszentrum)
-        text += crlf + QStringLiteral(" Streckungszentrum (m = ") + ZahlGerundet(2, r.Streckungsfaktor) +
+        text += crlf + QStringLiteral(" Streckungszentrum (m = ") + MitExakterForm(r.Streckungsfaktor, ZahlGerundet(2, r.Streckungsfaktor)) +
                 QLatin1Char(')');
     if (r.IstO_Projektionsebene) text += crlf + QStringLiteral(" Projektionsebene");
     if (r.IstP_Projektionsebene) text += crlf + QStringLiteral(" Projektionsebene");

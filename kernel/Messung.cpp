@@ -1,6 +1,7 @@
 #include "kernel/Messung.h"
 
 #include "kernel/Vektor.h"
+#include "kernel/Wurzelform.h"
 #include "kernel/Zahlen.h"
 #include "kernel/Zahlenausgabe.h"
 
@@ -14,7 +15,8 @@ const QString Absatz = CRLF + CRLF;
 
 Real Grad(Real bogenmass) { return bogenmass * 180 / std::acos(Real(-1)); }
 
-QString Zahl(Real x) { return ZahlGerundet(2, x); }
+// Rounded to two decimals, with the exact form in front on request.
+QString Zahl(Real x) { return MitExakterForm(x, ZahlGerundet(2, x)); }
 
 QString Liste(std::initializer_list<QString> namen)
 {

@@ -10,6 +10,7 @@ struct TZahlenausgabe {
     int MaxNenner = 100;      // "Maximaler Nenner"
     int Stellen = 4;          // "Standardstellen": 4 until the settings file is read
     QChar Dezimaltrenner = QLatin1Char(',');
+    bool WurzelnExakt = false;  // "Wurzeln exakt ausgeben": measured values also as 8/3·√3
 
     // "." when the system separator is ",", otherwise ";".
     QChar AltDezimaltaste() const

@@ -40,6 +40,7 @@ TEinstellungswerte EinstellungswerteZeigen(const TEinstellungen& e, const TZahle
     w.Brueche = z.AlsBrueche;
     w.MaxNenner = QString::number(z.MaxNenner);
     w.Stellen = z.Stellen;
+    w.WurzelnExakt = z.WurzelnExakt;
     return w;
 }
 
@@ -70,5 +71,6 @@ QString EinstellungswerteUebernehmen(const TEinstellungswerte& w, TEinstellungen
     z.AlsBrueche = w.Brueche;
     z.MaxNenner = maxNenner;
     z.Stellen = w.Stellen;
+    z.WurzelnExakt = w.WurzelnExakt;
     return {};
 }

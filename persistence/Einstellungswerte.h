@@ -32,6 +32,7 @@ struct TEinstellungswerte {
     bool Brueche = true;
     QString MaxNenner = QStringLiteral("100");
     int Stellen = 2;
+    bool WurzelnExakt = false;
 };
 
 // A width in logical units as its spin edit shows it, and back.

@@ -21,6 +21,7 @@ const QString CustomColors = QStringLiteral("CustomColors");
 
 const QString LaengeSchluessel = QString::fromUtf8("Länge der pos. Achsen");
 const QString BruecheSchluessel = QString::fromUtf8("Zahlen als Brüche ausgeben");
+const QString WurzelnSchluessel = QStringLiteral("Wurzeln exakt ausgeben");
 
 constexpr int StandardFarbenAnzahl = 10;
 constexpr TFarbe StandardFarben[StandardFarbenAnzahl] = {
@@ -185,6 +186,7 @@ void EinstellungenLesen(const TEnhIniFile& ini, TEinstellungen& e, TZahlenausgab
     z.MaxNenner = maxNenner >= 1 ? maxNenner : 100;
     z.Stellen = ImBereich(ini.ReadInteger(ZahlenausgabeAbschnitt, QStringLiteral("Standardstellen"), 2),
                           0, 6, 2);
+    z.WurzelnExakt = ini.ReadBool(ZahlenausgabeAbschnitt, WurzelnSchluessel, false);
 
     e.PfadSzenen = ini.ReadString(Pfade, QStringLiteral("Szenen"), QString());
     e.PfadEinfuegeSzenen = ini.ReadString(Pfade, QStringLiteral("EinfuegeSzenen"), QString());
@@ -223,6 +225,7 @@ void EinstellungenSchreiben(TEnhIniFile& ini, const TEinstellungen& e, const TZa
     ini.WriteBool(ZahlenausgabeAbschnitt, BruecheSchluessel, z.AlsBrueche);
     ini.WriteInteger(ZahlenausgabeAbschnitt, QStringLiteral("Maximaler Nenner"), z.MaxNenner);
     ini.WriteInteger(ZahlenausgabeAbschnitt, QStringLiteral("StandardStellen"), z.Stellen);
+    ini.WriteBool(ZahlenausgabeAbschnitt, WurzelnSchluessel, z.WurzelnExakt);
 
     PfadSchreiben(ini, QStringLiteral("Szenen"), e.PfadSzenen);
     PfadSchreiben(ini, QStringLiteral("EinfuegeSzenen"), e.PfadEinfuegeSzenen);

@@ -4,6 +4,7 @@
 #include "tests/testbau/Meldungsprotokoll.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,10 @@ private slots:
         Teil<QSpinBox>("SpinEditTransparenz")->setValue(7);   // held at 4
         Teil<QLineEdit>("MaxNennerEdit")->setText(QStringLiteral("64"));
         Teil<QSpinBox>("NachkommaSpinEdit")->setValue(5);
+        // Off by default, so that every text stays as it was.
+        QVERIFY(!Teil<QCheckBox>("WurzelnCheckBox")->isChecked());
+        QCOMPARE(Teil<QCheckBox>("WurzelnCheckBox")->text(), QStringLiteral("  Wurzeln exakt ausgeben"));
+        Teil<QCheckBox>("WurzelnCheckBox")->setChecked(true);
         Teil<QPushButton>("BitBtnOK")->click();
         QVERIFY(!einstellungen.NameSichtbar);
         QCOMPARE(einstellungen.PunktForm, 2);
@@ -108,6 +113,7 @@ private slots:
         QCOMPARE(einstellungen.KoordEbenenTransparenz, 4);
         QCOMPARE(zahlenausgabe.MaxNenner, 64);
         QCOMPARE(zahlenausgabe.Stellen, 5);
+        QVERIFY(zahlenausgabe.WurzelnExakt);
     }
 
     void falscherNennerLaesstDialogOffenUndNimmtNichts()

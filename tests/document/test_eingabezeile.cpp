@@ -1,10 +1,12 @@
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
 #include "document/Eingabezeile.h"
+#include "document/Elementeingabe.h"
 #include "document/Punkteingabe.h"
 #include "document/Rueckfrage.h"
 #include "elements/Liste.h"
 #include "kernel/Vektor.h"
+#include "kernel/Zahlenausgabe.h"
 #include "tests/persistence/SkriptRueckfrage.h"
 #include "tests/testbau/Aufbau.h"
 
@@ -50,6 +52,7 @@ TEST(EingabezeileLesen, GuteZeilen)
         std::vector<const char*> argumente;
     } faelle[] = {
         {"A(4|0|0)", TZeilenart::Punkt, "A", {"4", "0", "0"}, "", {}},
+        {"Abcdefghijkl(4|0|0)", TZeilenart::Punkt, "Abcdefghijkl", {"4", "0", "0"}, "", {}},
         {" A = ( 4 | - 3/4 |2,5 ) ", TZeilenart::Punkt, "A", {"4", "-3/4", "2,5"}, "", {}},
         {"(1|2|3)", TZeilenart::Punkt, "", {"1", "2", "3"}, "", {}},
         {"v = (1|2|3)", TZeilenart::Vektor, "v", {"1", "2", "3"}, "", {}},
@@ -127,6 +130,10 @@ TEST(EingabezeileLesen, FehlerNennenStelleUndErwartetes)
         {"Streckung(S, Z, )", "Eingabe nicht verstanden: nach „Streckung(S, Z,“ fehlt ein Faktor.", 16, 1},
         {"E: x + y", "Eingabe nicht verstanden: nach „E: x + y“ fehlt „=“.", 8, 0},
         {"E: x + y = ", "Eingabe nicht verstanden: nach „E: x + y =“ fehlt eine Zahl.", 11, 0},
+        // The dialogs' name edits take 12 characters.
+        {" Abcdefghijklm(1|2|3)", "Eingabe nicht verstanden: der Name „Abcdefghijklm“ ist länger als 12 Zeichen.", 1, 13},
+        {"geradeDurchAB = Gerade(A, B)",
+         "Eingabe nicht verstanden: der Name „geradeDurchAB“ ist länger als 12 Zeichen.", 0, 13},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -251,6 +258,39 @@ TEST_F(Eingabezeile, EbenenInAllenFormen)
     }
 }
 
+// Decimal comma and point both read, whatever the system's separator is.
+TEST_F(Eingabezeile, DezimalkommaUndPunktBeiJedemTrenner)
+{
+    const TZahlenausgabe gemerkt = Zahlenausgabe();
+    for (const char trenner : {',', '.'}) {
+        SCOPED_TRACE(trenner);
+        Zahlenausgabe().Dezimaltrenner = QLatin1Char(trenner);
+        const struct {
+            const char* zeile;
+            TKoord3D punkt;   // of the new point, line or plane
+        } faelle[] = {
+            {"P(2,5|0.5|-3/4)", {2.5L, 0.5L, -0.75L}},
+            {"v = (0,25|1.5|0)", {0.25L, 1.5L, 0}},
+            {"g: X = (1,5|0|0) + t·(0|0.5|0)", {1.5L, 0, 0}},
+            {"E: 2x - 3,5z = 1", {0.5L, 0, 0}},
+            {"E: x + 0.5y = 2,5", {2.5L, 0, 0}},
+            {"Streckung(S, A, 0.5)", {4, 2, 2}},
+            {"Streckung(S, A, 0,5)", {4, 2, 2}},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.zeile);
+            const TEingabeergebnis r = Ausfuehren(f.zeile);
+            EXPECT_TRUE(r.Meldungen.empty()) << (r.Meldungen.empty() ? "" : r.Meldungen[0].Text.toStdString());
+            const TDreiDBasisElement* e = Neues(r);
+            ASSERT_NE(e, nullptr);
+            const TKoord3D p = e->Elementart == DEbene ? Ebenenwert(*e).Wert.A : Wert(*e).A;
+            EXPECT_EQ(p, f.punkt);
+            ASSERT_TRUE(dok.Rueckgaengig());
+        }
+    }
+    Zahlenausgabe() = gemerkt;
+}
+
 TEST_F(Eingabezeile, DieMeldungenDerDialogeUndBefehle)
 {
     TPunkteingabe dialog;
@@ -275,6 +315,10 @@ TEST_F(Eingabezeile, DieMeldungenDerDialogeUndBefehle)
         {"Normalenebene(A, B, C)", QStringLiteral("Normalenebene ist für diese Objekte nicht möglich.")},
         {"Schwerpunkt(A, B)", QStringLiteral("Schwerpunkt ist für diese Objekte nicht möglich.")},
         {"Strecke(A, A)", QStringLiteral("Strecke ist für diese Objekte nicht möglich.")},
+        // The plane dialog would store a constant that does not read as 0.
+        {"E: x = 1/0", QStringLiteral("Komponenten nicht richtig festgelegt!")},
+        {"E: x + y = 2//3", QStringLiteral("Komponenten nicht richtig festgelegt!")},
+        {"F: x = 1/0", QStringLiteral("Name der Ebenen bereits vergeben!")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -402,6 +446,75 @@ TEST_F(Eingabezeile, MessungenGebenIhreMeldungOhneSchritt)
     ASSERT_TRUE(benannt.Fehler);
     EXPECT_EQ(benannt.Fehler->Anfang, 0);
     EXPECT_EQ(benannt.Fehler->Laenge, 1);
+}
+
+// A full list refuses every form as its dialog or command does.
+TEST(EingabezeileVolleListe, JedeFormWirdAbgelehnt)
+{
+    TDokument dok;
+    {
+        TAufbau bau{dok};
+        bau.Punkt(4, 0, 0, "A");
+        bau.Punkt(0, 4, 0, "B");
+        bau.Vektor(1, 0, 0, "u");
+        while (dok.Liste().Anzahl < 100) bau.Punkt(1, 1, 1);
+    }
+    const struct {
+        const char* zeile;
+        bool rolle;   // the carrier keeps the role it got, as after the menu item: one step
+    } faelle[] = {
+        {"Q(1|1|1)", false},
+        {"v = (1|2|3)", false},
+        {"g: X = (0|0|0) + t·(1|2|3)", false},
+        {"E: x = 1", false},
+        {"E: X = (0|0|0) + r·(1|0|0) + s·(0|1|0)", false},
+        {"Mitte(A, B)", false},
+        {"Gerade(A, u)", false},
+        {"Spiegle(A, B)", true},
+        {"Streckung(A, B, 2)", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const int schritte = dok.Schrittzahl();
+        const TEingabeergebnis r = EingabezeileAusfuehren(dok, U(f.zeile));
+        EXPECT_FALSE(r.Fehler);
+        EXPECT_EQ(r.Meldungen, (std::vector<TBefehlsmeldung>{{TMeldungsart::Warnung, VolleListeMeldung()}}));
+        EXPECT_TRUE(r.Neu.empty());
+        EXPECT_EQ(dok.Liste().Anzahl, 100);
+        EXPECT_EQ(dok.Schrittzahl(), schritte + (f.rolle ? 1 : 0));
+    }
+}
+
+// The worksheet's measurements with "Wurzeln exakt ausgeben": the messages
+// of the measurement commands, exact and then rounded.
+TEST(EingabezeileExakt, MessungenDesArbeitsblatts)
+{
+    const TZahlenausgabe gemerkt = Zahlenausgabe();
+    Zahlenausgabe().Dezimaltrenner = QLatin1Char(',');
+    Zahlenausgabe().MaxNenner = 100;
+    TDokument dok;
+    for (const char* zeile : {"A(4|0|0)", "B(0|4|0)", "C(0|0|4)", "S(4|4|4)", "E: x + y + z = 4", "Dreieck(A, B, C)",
+                              "Pyramide(D1, S)"})
+        ASSERT_FALSE(EingabezeileAusfuehren(dok, U(zeile)).Fehler) << zeile;
+    const struct {
+        const char* zeile;
+        const char* aus;
+        const char* an;
+    } faelle[] = {
+        {"Abstand(S, E)", "\r\nAbstand (S , E) = 4,62 LE\r\n\r\n", "\r\nAbstand (S , E) = 8/3·√3 ≈ 4,62 LE\r\n\r\n"},
+        {"Fläche(D1)", "\r\nFläche (D1) = 13,86 FE\r\n\r\n", "\r\nFläche (D1) = 8·√3 ≈ 13,86 FE\r\n\r\n"},
+        {"Volumen(DP1)", "\r\nVolumen (DP1) = 21,33 VE\r\n\r\n", "\r\nVolumen (DP1) = 64/3 ≈ 21,33 VE\r\n\r\n"},
+        {"Abstand(A, B)", "\r\nAbstand (A , B) = 5,66 LE\r\n\r\n", "\r\nAbstand (A , B) = 4·√2 ≈ 5,66 LE\r\n\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        for (const bool exakt : {false, true}) {
+            Zahlenausgabe().WurzelnExakt = exakt;
+            const TEingabeergebnis r = EingabezeileAusfuehren(dok, U(f.zeile));
+            EXPECT_EQ(r.Meldungen, (std::vector<TBefehlsmeldung>{{TMeldungsart::Information, U(exakt ? f.an : f.aus)}}));
+        }
+    }
+    Zahlenausgabe() = gemerkt;
 }
 
 TEST_F(Eingabezeile, MarkierungenBleiben)

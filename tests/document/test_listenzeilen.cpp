@@ -5,6 +5,7 @@
 #include "tests/testbau/Aufbau.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +135,38 @@ TEST_F(Listenzeilen, Hinweistexte)
     // A text that holds "#13" gets no closing line break.
     auto* seltsam = a.Punkt(0, 0, 0, "X#13");
     EXPECT_EQ(Hinweistext(*seltsam), QString::fromUtf8("\r\n  X#13 = (0  ;  0  ;  0)  "));
+}
+
+// "Wurzeln exakt ausgeben": coordinates and the dilation factor with their
+// exact form in front; values the display already says exactly, and values
+// with no such form, stay as they are.
+TEST_F(Listenzeilen, HinweiseMitExaktenWerten)
+{
+    Zahlenausgabe().Stellen = 4;
+    Zahlenausgabe().MaxNenner = 100;
+    auto* Q = a.Punkt(2 * std::sqrt(2.0L), 0.5L, 3.14159265358979L, "Q");
+    auto* Z = a.Punkt(1, 0, 0, "Z");
+    Z->Abbildungsrollen.IstStreckungszentrum = true;
+    Z->Abbildungsrollen.Streckungsfaktor = 1.0L / 3;
+    const struct {
+        TDreiDBasisElement* e;
+        bool brueche;
+        const char* aus;
+        const char* an;
+    } faelle[] = {
+        // The display's fractions are near values (99/35, 22/7): a root gets its decimal.
+        {Q, true, "\r\n  Q = (99/35  ;  1/2  ;  22/7)  \r\n", "\r\n  Q = (2·√2 ≈ 2.828  ;  1/2  ;  22/7)  \r\n"},
+        {Q, false, "\r\n  Q = (2.828  ;  0.5  ;  3.142)  \r\n", "\r\n  Q = (2·√2 ≈ 2.828  ;  0.5  ;  3.142)  \r\n"},
+        {Z, true, "\r\n  Z = (1  ;  0  ;  0)  \r\n Streckungszentrum (m = 0.33)\r\n",
+         "\r\n  Z = (1  ;  0  ;  0)  \r\n Streckungszentrum (m = 1/3 ≈ 0.33)\r\n"},
+    };
+    for (const auto& f : faelle) {
+        Zahlenausgabe().AlsBrueche = f.brueche;
+        Zahlenausgabe().WurzelnExakt = false;
+        EXPECT_EQ(Hinweistext(*f.e).toStdString(), f.aus);
+        Zahlenausgabe().WurzelnExakt = true;
+        EXPECT_EQ(Hinweistext(*f.e).toStdString(), f.an);
+    }
 }
 
 TEST_F(Listenzeilen, ZeilenFolgenDerReihenfolge)

@@ -35,6 +35,7 @@ TEST(Einstellungswerte, ZeigenUndUebernehmenErgebenDieEinstellungen)
     z.AlsBrueche = false;
     z.MaxNenner = 64;
     z.Stellen = 5;
+    z.WurzelnExakt = true;
 
     const TEinstellungswerte w = EinstellungswerteZeigen(e, z);
     EXPECT_EQ(w.NameSichtbarEintrag, 1);   // item 1 = "nicht sichtbar"
@@ -43,6 +44,7 @@ TEST(Einstellungswerte, ZeigenUndUebernehmenErgebenDieEinstellungen)
     EXPECT_EQ(w.GeradenDicke, 3);
     EXPECT_EQ(w.EbenenRand, 4);
     EXPECT_EQ(w.MaxNenner, QStringLiteral("64"));
+    EXPECT_TRUE(w.WurzelnExakt);
 
     TEinstellungen e2;
     TZahlenausgabe z2;
@@ -62,6 +64,7 @@ TEST(Einstellungswerte, ZeigenUndUebernehmenErgebenDieEinstellungen)
     EXPECT_EQ(z2.AlsBrueche, false);
     EXPECT_EQ(z2.MaxNenner, 64);
     EXPECT_EQ(z2.Stellen, 5);
+    EXPECT_TRUE(z2.WurzelnExakt);
 }
 
 TEST(Einstellungswerte, KoordinatenebenenTransparenzBleibtImBereich)

@@ -198,7 +198,8 @@ TEST_F(Programmeinstellungen, SpeichernInDerFestenReihenfolge)
         "Skalierungs-Striche (keine,nur bei 1,alle 0,5,alle 1,alle 2,alle 5):=alle 2\r\n"
         "L\xE4nge der pos. Achsen=11\r\nTransparenz der Koord-Ebenen=1\r\n"
         "Zeichne xy-Ebene=1\r\nZeichne yz-Ebene=0\r\nZeichne xz-Ebene=0\r\n\r\n"
-        "[Zahlenausgabe]\r\nZahlen als Br\xFC" "che ausgeben=1\r\nMaximaler Nenner=100\r\nStandardStellen=2\r\n\r\n"
+        "[Zahlenausgabe]\r\nZahlen als Br\xFC" "che ausgeben=1\r\nMaximaler Nenner=100\r\nStandardStellen=2\r\n"
+        "Wurzeln exakt ausgeben=0\r\n\r\n"
         "[Pfade]\r\nSzenen=/home/schule/Szenen\r\n";
     EXPECT_EQ(Inhalt("Stereon.INI"), erwartet);
 
@@ -234,7 +235,7 @@ TEST_F(Programmeinstellungen, GespeicherteEinstellungenKommenWieder)
         e.PfadEinfuegeSzenen = "/tmp/ein";
         e.PfadGrafiken = QString::fromUtf8("/home/Δ/Grafiken");
         e.EigeneFarben = QStringList{"FarbeA=00FF00", "FarbeB=0000FF"};
-        const TZahlenausgabe z{brueche, 37, 5, QLatin1Char('.')};
+        const TZahlenausgabe z{brueche, 37, 5, QLatin1Char('.'), !brueche};
         ASSERT_TRUE(SaveSettings(e, z));
 
         TEinstellungen geladen;
@@ -268,6 +269,7 @@ TEST_F(Programmeinstellungen, GespeicherteEinstellungenKommenWieder)
         EXPECT_EQ(zg.AlsBrueche, brueche);
         EXPECT_EQ(zg.MaxNenner, 37);
         EXPECT_EQ(zg.Stellen, 5);
+        EXPECT_EQ(zg.WurzelnExakt, !brueche);
     }
 }
 
