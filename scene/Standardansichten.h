@@ -20,8 +20,9 @@ enum class TStandardansicht {
 // along it; since the projection is oblique, that plane is not drawn quite
 // true to shape, and the turn about the line of sight is the one that brings
 // the picture nearest to an orthogonal view of it (in the least-squares
-// sense): its two axes deviate by about 3 degrees each from the horizontal
-// and the vertical, in opposite senses.
+// sense): its two axes deviate by 3.2 degrees each from the horizontal and
+// the vertical, turned towards each other, and their units are equally long
+// (1.06 times the picture plane's).
 TMatrix4 Standarddrehung(TStandardansicht ansicht);
 
 // The rotation a share t (0 … 1) of the way from one rotation to the other,
