@@ -242,9 +242,18 @@ private slots:
         const QPoint maus = QPoint(Flaeche()->width() * 3 / 4, Flaeche()->height() / 4);
         const TKoord2D vorher = Weltpunkt(maus);
         const auto achsenVorher = fenster->Dokument().Koordinatensystem().Achse[0];
+        // Two world points of the picture plane a unit apart, on the screen.
+        const auto einheitAufDemSchirm = [&] {
+            const QPoint a = Box().Geraet(Box().Abbildung().WorldToLogical({0, 0}));
+            const QPoint b = Box().Geraet(Box().Abbildung().WorldToLogical({10, 0}));
+            return (b - a).x() / 10.0;
+        };
+        const double einheitVorher = einheitAufDemSchirm();
         // One notch away from the user: the picture grows, the range shrinks.
         Rad(maus, 120);
         QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11 * 0.84);
+        QVERIFY2(std::fabs(einheitAufDemSchirm() * 0.84 / einheitVorher - 1) < 0.02,
+                 qPrintable(QString::number(einheitAufDemSchirm() / einheitVorher)));
         TKoord2D nachher = Weltpunkt(maus);
         // Within a logical unit: the point under the mouse stayed.
         const double einheit = static_cast<double>(Box().Abbildung().WeltProLogischX());
