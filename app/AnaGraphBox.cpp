@@ -80,6 +80,7 @@ void TAnaGraphBox::Druecken(const QPoint& ort, bool doppelklick)
     if (!ziehen_) {
         vorher_ = Logisch(ort);
         ziehen_ = true;
+        emit ZiehenBeginnt();
     }
 }
 
@@ -98,7 +99,26 @@ void TAnaGraphBox::Bewegen(const QPoint& ort)
 void TAnaGraphBox::Loslassen(const QPoint& ort)
 {
     if (!bewegt_) Klicken(Logisch(ort));
+    // The document keeps the turned view for its file.
+    else if (ziehen_) dokument_.DrehungSetzen(ansicht_.Szene().GetRotation());
     ziehen_ = false;
+}
+
+void TAnaGraphBox::Rad(const QPoint& ort, int winkel)
+{
+    if (ziehen_ || flaeche_->size().isEmpty()) return;
+    radRest_ += winkel;
+    const TLogPunkt l = Logisch(ort);
+    const TKoord2D fest{Abbildung().LogicalToWorldX(l.x), Abbildung().LogicalToWorldY(l.y)};
+    // Away from the user enlarges the picture: the display range shrinks.
+    while (radRest_ >= 120 || radRest_ <= -120) {
+        const bool hinein = radRest_ > 0;
+        radRest_ += hinein ? -120 : 120;
+        const bool gezoomt = dokument_.ZoomenUm(hinein ? TDokument::Verkleinerung : TDokument::Vergroesserung, fest);
+        // At the limit the rest of the turn is dropped, so turning back
+        // acts at once.
+        if (!gezoomt) radRest_ = 0;
+    }
 }
 
 void TAnaGraphBox::Klicken(const TLogPunkt& punkt)

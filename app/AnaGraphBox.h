@@ -12,7 +12,8 @@ class TZeichenflaeche;
 // The drawing area of a document window: a scroll box whose paint area shows
 // the document's view through an off-screen image of the visible part, made
 // at the screen's pixel density. Dragging with the left button turns the
-// view; a click marks the element under the mouse.
+// view; a click marks the element under the mouse; the wheel zooms towards
+// the mouse.
 class TAnaGraphBox : public QScrollArea {
     Q_OBJECT
 public:
@@ -43,12 +44,18 @@ public:
 signals:
     // A double click found this element: its dialog is to be opened.
     void ElementDoppelklick(int slot);
+    // The left button went down: a drag may turn the view.
+    void ZiehenBeginnt();
 
 private:
     friend class TZeichenflaeche;
     void Druecken(const QPoint& ort, bool doppelklick);
     void Bewegen(const QPoint& ort);
     void Loslassen(const QPoint& ort);
+    // The wheel turned by the angle (eighths of a degree, 120 a notch) over
+    // a point of the paint area: each notch one step of the menu's zoom,
+    // towards the point.
+    void Rad(const QPoint& ort, int winkel);
     void Klicken(const TLogPunkt& punkt);
     void PufferZeichnen();
     bool PufferPasst() const;
@@ -63,4 +70,5 @@ private:
     bool doppelklick_ = false;
     bool allesNeu_ = true;
     TLogPunkt vorher_;
+    int radRest_ = 0;   // wheel angle short of a notch (touch pads send small ones)
 };

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TGrafChildForm::TGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::unique_ptr<TDokument> dokument,
@@ -25,7 +26,14 @@ TGrafChildForm::TGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box_);
     popup_.Aufbauen(this, haupt_.Menue());
-    Ansichtzuruecksetzen();
+    // The scene starts in the start view; an opened document's own view
+    // comes with its first rebuild (SzeneNeuAufbauen with its rotation).
+    ansicht_.Startansicht();
+    drehtakt_ = new QTimer(this);
+    drehtakt_->setInterval(15);
+    connect(drehtakt_, &QTimer::timeout, this, &TGrafChildForm::Drehschritt);
+    // A drag takes the view over from an animated turn.
+    connect(box_, &TAnaGraphBox::ZiehenBeginnt, this, [this] { drehtakt_->stop(); });
 
     connect(dokument_.get(), &TDokument::ElementeGeaendert, this, [this] { SzeneNeuAufbauen(); });
     connect(dokument_.get(), &TDokument::AnsichtGeaendert, this, &TGrafChildForm::AnsichtGeaendert);
@@ -63,7 +71,8 @@ void TGrafChildForm::TitelSetzen()
 
 void TGrafChildForm::Ansichteinrichten()
 {
-    ansicht_.Einrichten(dokument_->Koordinatensystem());
+    const TAnsichtslage& lage = dokument_->Ansichtslage();
+    ansicht_.Einrichten(dokument_->Koordinatensystem(), lage.VerschiebungX, lage.VerschiebungY);
 }
 
 void TGrafChildForm::AnsichtGeaendert()
@@ -74,7 +83,9 @@ void TGrafChildForm::AnsichtGeaendert()
 
 void TGrafChildForm::Ansichtzuruecksetzen()
 {
+    drehtakt_->stop();
     ansicht_.Startansicht();
+    dokument_->DrehungSetzen(Startdrehung());
     if (ansicht_.Szene().Projiziert()) Neuzeichnen();
 }
 
@@ -85,9 +96,53 @@ void TGrafChildForm::Neuzeichnen()
 
 void TGrafChildForm::SzeneNeuAufbauen(bool startansicht)
 {
-    const TMatrix4 drehung = startansicht ? Startdrehung() : ansicht_.Szene().GetRotation();
-    ansicht_.Neuaufbau(*dokument_, drehung);
+    if (startansicht) return SzeneNeuAufbauen(Startdrehung());
+    ansicht_.Neuaufbau(*dokument_, ansicht_.Szene().GetRotation());
     Neuzeichnen();
+}
+
+void TGrafChildForm::SzeneNeuAufbauen(const TMatrix4& drehung)
+{
+    drehtakt_->stop();
+    ansicht_.Neuaufbau(*dokument_, drehung);
+    dokument_->DrehungSetzen(drehung);
+    Neuzeichnen();
+}
+
+void TGrafChildForm::AnsichtDrehen(const TMatrix4& ziel)
+{
+    drehtakt_->stop();
+    if (!ansicht_.Szene().Projiziert() || !isVisible() || Drehwinkel(ansicht_.Szene().GetRotation(), ziel) < 1)
+        return SzeneNeuAufbauen(ziel);
+    drehungVon_ = ansicht_.Szene().GetRotation();
+    drehungNach_ = ziel;
+    // The document keeps the target at once: a save during the turn keeps
+    // the view the user asked for.
+    dokument_->DrehungSetzen(ziel);
+    drehzeit_.start();
+    drehtakt_->start();
+}
+
+bool TGrafChildForm::Dreht() const
+{
+    return drehtakt_->isActive();
+}
+
+void TGrafChildForm::Drehschritt()
+{
+    const Real t = static_cast<Real>(drehzeit_.elapsed()) / Drehdauer;
+    if (t >= 1) return DrehungBeenden();
+    // Slow at both ends, so the eye can follow where the turn goes.
+    const Real weich = t * t * (3 - 2 * t);
+    ansicht_.DrehenAuf(Zwischendrehung(drehungVon_, drehungNach_, weich));
+    Neuzeichnen();
+}
+
+void TGrafChildForm::DrehungBeenden()
+{
+    // The last frame is built anew in the exact rotation: the frames'
+    // rounding does not stay in the view.
+    SzeneNeuAufbauen(drehungNach_);
 }
 
 void TGrafChildForm::MeldungenZeigen()

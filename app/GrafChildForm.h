@@ -3,7 +3,9 @@
 #include "app/GrafchildPopup.h"
 #include "document/Befehlsangebot.h"
 #include "scene/Dokumentansicht.h"
+#include "scene/Standardansichten.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +13,7 @@
 class TDokument;
 class TMainForm;
 class TAnaGraphBox;
+class QTimer;
 
 // The window of one open document, a child of the frame's document area. It
 // owns the document and its view and shows them: it listens to the
@@ -44,6 +47,16 @@ public:
     // Builds the scene anew from the coordinate system and the elements and
     // redraws it; the rotation is kept unless the start view is asked for.
     void SzeneNeuAufbauen(bool startansicht = false);
+    // The same in the given rotation, which the document keeps as its view.
+    void SzeneNeuAufbauen(const TMatrix4& drehung);
+    // Turns the view to the rotation: briefly animated (at most
+    // Drehdauer ms) when the window is shown and the turn is more than a
+    // degree, else at once. A view, no step of the history.
+    void AnsichtDrehen(const TMatrix4& ziel);
+    void StandardansichtZeigen(TStandardansicht ansicht) { AnsichtDrehen(Standarddrehung(ansicht)); }
+    // An animated turn is under way.
+    bool Dreht() const;
+    static constexpr int Drehdauer = 250;
     // Shows what the document's evaluations left for the user, one warning
     // box each. The window does so when told, unless a command that shows
     // its own messages first holds them back (Zurueckhalten) and calls this
@@ -85,6 +98,8 @@ protected:
 private:
     void TitelSetzen();
     void AnsichtGeaendert();
+    void Drehschritt();
+    void DrehungBeenden();
 
     TMainForm& haupt_;
     int fensternummer_;
@@ -96,4 +111,9 @@ private:
     bool abfrageErledigt_ = false;
     bool geschlossen_ = false;
     int zurueckhalten_ = 0;
+    // The animated turn: from where, to where, since when.
+    QTimer* drehtakt_ = nullptr;
+    QElapsedTimer drehzeit_;
+    TMatrix4 drehungVon_;
+    TMatrix4 drehungNach_;
 };

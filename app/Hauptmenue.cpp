@@ -111,6 +111,9 @@ void THauptmenue::Aufbauen(QMenuBar* leiste)
     VSumme = Eintrag(Verknuepfen, "VSumme", QStringLiteral("&Vektorsumme"), 441, aus);
     VGegen = Eintrag(Verknuepfen, "VGegen", QStringLiteral("&Gegenvektor"), 442, aus);
     MVProdukt = Eintrag(Verknuepfen, "MVProdukt", QStringLiteral("Vektor&produkt"), 443, aus);
+    Konstruieren->addSeparator();
+    LotMitFusspunkt = Eintrag(Konstruieren, "LotMitFusspunkt", QStringLiteral("Lot mit &Fußpunkt"), 425);
+    LotMitFusspunkt->setCheckable(true);
 
     Abbildungen = Untermenue(leiste, "Abbildungen", QStringLiteral("&Abbilden"), 500);
     Spiegelung = Eintrag(Abbildungen, "Spiegelung", QStringLiteral("Spiegelung festlegen"), 510, aus);
@@ -141,9 +144,23 @@ void THauptmenue::Aufbauen(QMenuBar* leiste)
     Ansicht->addSeparator();
     Zoomout = Eintrag(Ansicht, "Zoomout", QStringLiteral("Darstellungsbereich ver&größern"), 730);
     ZoomIn = Eintrag(Ansicht, "ZoomIn", QStringLiteral("Darstellungsbereich ver&kleinern"), 740);
+    BereichZuruecksetzen =
+        Eintrag(Ansicht, "BereichZuruecksetzen", QStringLiteral("Darstellungsbereich &zurücksetzen"), 745);
+    BereichZuruecksetzen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     Ansicht->addSeparator();
     Ausgangszustand = Eintrag(Ansicht, "Ausgangszustand", QStringLiteral("Ausgangs&lage"), 750);
     Ausgangszustand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Standardansichten = Untermenue(Ansicht, "Standardansichten", QStringLiteral("&Standardansichten"), 760);
+    Schraegbild = Eintrag(Standardansichten, "Schraegbild", QStringLiteral("S&chrägbild"), 760);
+    Draufsicht = Eintrag(Standardansichten, "Draufsicht", QStringLiteral("&Draufsicht"), 760);
+    Vorderansicht = Eintrag(Standardansichten, "Vorderansicht", QStringLiteral("&Vorderansicht"), 760);
+    Seitenansicht = Eintrag(Standardansichten, "Seitenansicht", QStringLiteral("S&eitenansicht"), 760);
+    // The same action as in "An&sicht": one command, one short cut.
+    Standardansichten->addSeparator();
+    Standardansichten->addAction(Ausgangszustand);
+    Ansicht->addSeparator();
+    AlleNamen = Eintrag(Ansicht, "AlleNamen", QStringLiteral("Alle &Namen anzeigen"), 770);
+    AlleNamen->setCheckable(true);
 
     Fenster = Untermenue(leiste, "Fenster", QStringLiteral("&Fenster"), 800);
     AnordnenHorizontal = Eintrag(Fenster, "AnordnenHorizontal", QStringLiteral("Ne&beneinander anordnen"), 0);

@@ -31,6 +31,8 @@ struct THauptmenue {
     // "&Konstruieren"
     QMenu* Konstruieren = nullptr;
     QAction *Schneiden = nullptr, *Loteerzeugen = nullptr, *Mittebilden = nullptr;
+    // Check item, the program's setting: "&Lot erzeugen" also builds the foot point.
+    QAction* LotMitFusspunkt = nullptr;
     QMenu* Verknuepfen = nullptr;
     QAction *VSumme = nullptr, *VGegen = nullptr, *MVProdukt = nullptr;
     // "&Abbilden"
@@ -44,7 +46,12 @@ struct THauptmenue {
     // "An&sicht"
     QMenu* Ansicht = nullptr;
     QAction *Koordinatenachsen = nullptr, *Koordinatenebenen = nullptr, *Zoomout = nullptr,
-            *ZoomIn = nullptr, *Ausgangszustand = nullptr;
+            *ZoomIn = nullptr, *BereichZuruecksetzen = nullptr, *Ausgangszustand = nullptr;
+    // "&Standardansichten"; its last item is Ausgangszustand again.
+    QMenu* Standardansichten = nullptr;
+    QAction *Schraegbild = nullptr, *Draufsicht = nullptr, *Vorderansicht = nullptr, *Seitenansicht = nullptr;
+    // Check item: every element's name is shown.
+    QAction* AlleNamen = nullptr;
     // "&Fenster"; the list of open documents follows FensterlisteTrenner
     QMenu* Fenster = nullptr;
     QAction *AnordnenHorizontal = nullptr, *AnordnenVertikal = nullptr, *Ueberlappend = nullptr,

@@ -21,6 +21,7 @@
 #include "document/Befehle.h"
 #include "document/Dokument.h"
 #include "document/Eingabezeile.h"
+#include "document/Listenbedienung.h"
 #include "kernel/Einstellungen.h"
 #include "kernel/Zahlenausgabe.h"
 #include "persistence/Dateistand.h"
@@ -104,6 +105,7 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
 
     qApp->installEventFilter(this);
     ablage_.Laden();
+    menue_.LotMitFusspunkt->setChecked(einstellungen_.LotMitFusspunkt);
     UpdateMenuItems();
 }
 
@@ -137,6 +139,18 @@ void TMainForm::MenueVerbinden()
     connect(m.Zoomout, &QAction::triggered, this, &TMainForm::ZoomoutClick);
     connect(m.ZoomIn, &QAction::triggered, this, &TMainForm::ZoomInClick);
     connect(m.Ausgangszustand, &QAction::triggered, this, &TMainForm::AusgangszustandClick);
+    connect(m.BereichZuruecksetzen, &QAction::triggered, this, &TMainForm::BereichZuruecksetzenClick);
+    const std::pair<QAction*, TStandardansicht> ansichten[] = {
+        {m.Schraegbild, TStandardansicht::Schraegbild},
+        {m.Draufsicht, TStandardansicht::Draufsicht},
+        {m.Vorderansicht, TStandardansicht::Vorderansicht},
+        {m.Seitenansicht, TStandardansicht::Seitenansicht},
+    };
+    for (const auto& [eintrag, ansicht] : ansichten)
+        connect(eintrag, &QAction::triggered, this, [this, a = ansicht] { StandardansichtClick(a); });
+    connect(m.AlleNamen, &QAction::triggered, this, &TMainForm::AlleNamenClick);
+    connect(m.Ansicht, &QMenu::aboutToShow, this, &TMainForm::AnsichtZustand);
+    connect(m.LotMitFusspunkt, &QAction::triggered, this, &TMainForm::LotMitFusspunktClick);
     connect(m.Fenster, &QMenu::aboutToShow, this, &TMainForm::FensterlisteAufbauen);
     connect(m.Rueckgaengig, &QAction::triggered, this, &TMainForm::RueckgaengigClick);
     connect(m.Wiederholen, &QAction::triggered, this, &TMainForm::WiederholenClick);
@@ -281,7 +295,8 @@ void TMainForm::GeoeffnetesZeigen(std::unique_ptr<TDokument> dokument)
     if (!dokument) return;
     TGrafChildForm* ziel = DokumentfensterErzeugen(std::move(dokument));
     UpdateMenuItems();
-    ziel->SzeneNeuAufbauen(true);
+    // The view the file kept (the start view when it kept none).
+    ziel->SzeneNeuAufbauen(ziel->Dokument().Ansichtslage().Drehung);
     // What the evaluation of the file found, over the drawing.
     ziel->MeldungenZeigen();
 }
@@ -483,7 +498,35 @@ void TMainForm::ZoomInClick()
 
 void TMainForm::AusgangszustandClick()
 {
-    if (auto* f = AktivesDokument()) f->SzeneNeuAufbauen(true);
+    StandardansichtClick(TStandardansicht::Ausgangslage);
+}
+
+void TMainForm::BereichZuruecksetzenClick()
+{
+    if (auto* f = AktivesDokument()) f->Dokument().DarstellungsbereichZuruecksetzen();
+}
+
+void TMainForm::StandardansichtClick(TStandardansicht ansicht)
+{
+    if (auto* f = AktivesDokument()) f->StandardansichtZeigen(ansicht);
+}
+
+void TMainForm::AlleNamenClick(bool an)
+{
+    if (auto* f = AktivesDokument()) AlleNamenAnzeigen(f->Dokument(), an);
+    AnsichtZustand();
+}
+
+void TMainForm::AnsichtZustand()
+{
+    const auto* f = AktivesDokument();
+    menue_.AlleNamen->setChecked(f && AlleNamenSichtbar(f->Dokument().Liste()));
+}
+
+void TMainForm::LotMitFusspunktClick(bool an)
+{
+    einstellungen_.LotMitFusspunkt = an;
+    for (auto* f : Dokumentfenster()) f->Dokument().VorgabenSetzen(einstellungen_);
 }
 
 void TMainForm::MarkierungAuswertenClick()

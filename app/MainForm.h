@@ -5,6 +5,7 @@
 #include "document/Befehlsangebot.h"
 #include "persistence/Dateibefehle.h"
 #include "scene/Dokumentansicht.h"
+#include "scene/Standardansichten.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -117,6 +118,16 @@ public slots:
     void ZoomoutClick();
     void ZoomInClick();
     void AusgangszustandClick();
+    // "Darstellungsbereich &zurücksetzen" (Strg+0): the document's own range.
+    void BereichZuruecksetzenClick();
+    // "&Standardansichten": the active document's view turned to the one asked.
+    void StandardansichtClick(TStandardansicht ansicht);
+    // "Alle &Namen anzeigen" checked or not.
+    void AlleNamenClick(bool an);
+    // "Lot mit &Fußpunkt": the program's setting, handed to every open document.
+    void LotMitFusspunktClick(bool an);
+    // Check marks of "An&sicht" for the active document.
+    void AnsichtZustand();
     // Runs a command on the marks of the active document and shows its messages.
     void BefehlClick(TBefehl befehl);
     // Runs a typed line on the active document (document/Eingabezeile.h)

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 TZeichenflaeche::TZeichenflaeche(TAnaGraphBox& box, QWidget* eltern) : QWidget(eltern), box_(box)
 {
@@ -49,4 +50,11 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* e)
     box_.Mehrfachwahl = vorher || (e->modifiers() & Qt::ControlModifier);
     box_.Loslassen(e->position().toPoint());
     box_.Mehrfachwahl = vorher;
+}
+
+void TZeichenflaeche::wheelEvent(QWheelEvent* e)
+{
+    // The wheel zooms the drawing; the scroll box does not scroll on it.
+    box_.Rad(e->position().toPoint(), e->angleDelta().y());
+    e->accept();
 }

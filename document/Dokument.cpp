@@ -161,6 +161,7 @@ void TDokument::StandHerstellen(const TDokumentstand& stand)
     unsigned meldungen = mElemente | mMarkierung | mReihenfolge;
     if (stand.MitKoordinatensystem) {
         koordinatensystem_ = stand.Koordinatensystem;
+        ansichtslage_.Dokumentbereich.reset();
         meldungen |= mAnsicht;
     }
     Melden(meldungen);
@@ -355,13 +356,52 @@ void TDokument::KoordinatensystemSetzen(const CoordinateSystemSettings& ks)
     VorAenderung(true);
     koordinatensystem_ = ks;
     Darstellungsbereichanpassen(koordinatensystem_);
+    // The new range is the document's own: no zoom to go back from.
+    ansichtslage_.Dokumentbereich.reset();
     Melden(mAnsicht);
 }
 
 bool TDokument::Zoomen(Real faktor)
 {
+    const Real R = koordinatensystem_.R;
+    return ZoomenUm(faktor, {ansichtslage_.VerschiebungX * R, ansichtslage_.VerschiebungY * R});
+}
+
+bool TDokument::ZoomenUm(Real faktor, const TKoord2D& fest)
+{
     const Sammeln einmal(*this);
+    const CoordinateSystemSettings vorher = koordinatensystem_;
     if (!AchsenSkalieren(koordinatensystem_, faktor)) return false;
+    const Real wirklich = vorher.R > 0 ? koordinatensystem_.R / vorher.R : faktor;
+    const TKoord2D q =
+        VerschiebungNachZoom(vorher.R, ansichtslage_.VerschiebungX, ansichtslage_.VerschiebungY, wirklich, fest);
+    ansichtslage_.VerschiebungX = q.x;
+    ansichtslage_.VerschiebungY = q.y;
+    if (!ansichtslage_.Dokumentbereich) {
+        // The steps do not undo each other exactly (1.189 * 0.84 != 1): the
+        // ends before the first one are kept.
+        std::array<std::array<Real, 2>, 3> bereich;
+        for (int i = 0; i < 3; ++i) bereich[i] = {vorher.Achse[i].Unten, vorher.Achse[i].Oben};
+        ansichtslage_.Dokumentbereich = bereich;
+    }
+    Melden(mAnsicht);
+    return true;
+}
+
+bool TDokument::DarstellungsbereichZuruecksetzen()
+{
+    if (!ansichtslage_.Dokumentbereich && ansichtslage_.VerschiebungX == 0 && ansichtslage_.VerschiebungY == 0)
+        return false;
+    const Sammeln einmal(*this);
+    if (ansichtslage_.Dokumentbereich) {
+        for (int i = 0; i < 3; ++i) {
+            koordinatensystem_.Achse[i].Unten = (*ansichtslage_.Dokumentbereich)[i][0];
+            koordinatensystem_.Achse[i].Oben = (*ansichtslage_.Dokumentbereich)[i][1];
+        }
+        Darstellungsbereichanpassen(koordinatensystem_);
+        ansichtslage_.Dokumentbereich.reset();
+    }
+    ansichtslage_.VerschiebungX = ansichtslage_.VerschiebungY = 0;
     Melden(mAnsicht);
     return true;
 }

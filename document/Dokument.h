@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Ansichtslage.h"
 #include "document/Koordinatensystem.h"
 #include "elements/Liste.h"
 #include "kernel/Einstellungen.h"
@@ -114,12 +115,30 @@ public:
     void DarstellungsbereichAnpassen() { Darstellungsbereichanpassen(koordinatensystem_); }
     // Every axis bound times the factor; false when the display range is at
     // its limit. Zooming is a view of the document, not a step of its
-    // history; the evaluation follows the new range.
+    // history; the evaluation follows the new range. The point of the
+    // picture plane in the window's centre stays there.
     bool Zoomen(Real faktor);
-    // "Darstellungsbereich vergrößern" and "verkleinern": every axis grows
-    // or shrinks by its step.
-    bool BereichVergroessern() { return Zoomen(1.189L); }
-    bool BereichVerkleinern() { return Zoomen(0.84L); }
+    // The same about a point of the picture plane (world units), which keeps
+    // its place in the window: the mouse wheel zooms towards the mouse.
+    bool ZoomenUm(Real faktor, const TKoord2D& fest);
+    // The factors of one step of "Darstellungsbereich vergrößern" and
+    // "verkleinern" (also one step of the mouse wheel).
+    static constexpr Real Vergroesserung = 1.189L;
+    static constexpr Real Verkleinerung = 0.84L;
+    bool BereichVergroessern() { return Zoomen(Vergroesserung); }
+    bool BereichVerkleinern() { return Zoomen(Verkleinerung); }
+    // "Strg+0": the axes as they were before the first zoom since the
+    // coordinate system was last set (opened, new, the dialog, undo), and the
+    // picture's centre back in the middle. False when neither was changed.
+    bool DarstellungsbereichZuruecksetzen();
+
+    // --- view (no step of the history, the modified flag stays)
+    // Rotation and shift of the drawing as the window shows them; the file
+    // keeps them. The window sets them whenever it turns or moves the view;
+    // nothing is told, since only the window shows them.
+    const TAnsichtslage& Ansichtslage() const { return ansichtslage_; }
+    void AnsichtslageSetzen(const TAnsichtslage& lage) { ansichtslage_ = lage; }
+    void DrehungSetzen(const TMatrix4& drehung) { ansichtslage_.Drehung = drehung; }
 
     // --- evaluation
     // Evaluates again without a change: for values written behind the
@@ -234,6 +253,7 @@ private:
     TEinstellungen vorgaben_;
     TListe liste_;
     CoordinateSystemSettings koordinatensystem_;
+    TAnsichtslage ansichtslage_;
     QString dateiname_;
     bool geaendert_ = false;
     bool schreibgeschuetzt_ = false;

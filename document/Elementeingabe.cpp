@@ -31,7 +31,7 @@ bool NameSpeicherbar(const QString& name)
 {
     // The file trims a section name and writes a line break as a blank.
     if (name != name.trimmed() || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) return false;
-    for (const char* abschnitt : {"Version", "Koord-Achsen", "Koord-Ebenen"})
+    for (const char* abschnitt : {"Version", "Koord-Achsen", "Koord-Ebenen", "Koord-Ansicht"})
         if (name.compare(QLatin1String(abschnitt), Qt::CaseInsensitive) == 0) return false;
     return std::none_of(name.begin(), name.end(), [](QChar c) { return nichtSpeicherbar.contains(c); });
 }

@@ -40,6 +40,24 @@ TDreiDBasisElement* WertAnhaengen(TBefehlslauf& lauf, const TGeometrie& wert, in
     });
 }
 
+// The perpendicular and, for a point and a line or a plane when the setting
+// asks for it, its foot: the intersection of the perpendicular with the line
+// or plane, a derived point that follows when either moves. Both or nothing:
+// without room for the foot the command refuses as a full list does.
+void LotMitFusspunktAnhaengen(TBefehlslauf& lauf, const TGeometrie& lot, int art, TDreiDBasisElement* a,
+                              TDreiDBasisElement* b)
+{
+    const bool mitFuss = lauf.Dokument.Vorgaben().LotMitFusspunkt && (art == eaLotPE || art == eaLotPG);
+    if (mitFuss && !lauf.Platz(2)) return;
+    TDreiDBasisElement* gerade = WertAnhaengen(lauf, Geradengeometrie(lot.A, lot.u), art, {a, b});
+    if (!gerade || !mitFuss) return;
+    const TSchnittErgebnis fuss = Schnittbilden(*gerade, *b);
+    // The perpendicular meets its line or plane by construction; should
+    // rounding ever say otherwise, the line stands alone.
+    if (fuss.Code != scGefunden || !IstPunktart(fuss.Art)) return;
+    WertAnhaengen(lauf, Punktgeometrie(fuss.Punkt), eaSchnitt, {gerade, b});
+}
+
 }  // namespace
 
 void Schneiden(TBefehlslauf& lauf, const TMarkierte& m)
@@ -86,7 +104,7 @@ void Loteerzeugen(TBefehlslauf& lauf, const QString& sig, const TMarkierte& m)
     else if (lot.Code == rcLotGeradenParallel)
         lauf.Information("Die Geraden " + a->Name + " und " + b->Name + " sind parallel!");
     else if (lot.Code == rcWertVorhanden)
-        WertAnhaengen(lauf, Geradengeometrie(lot.Wert.A, lot.Wert.u), art, {a, b});
+        LotMitFusspunktAnhaengen(lauf, lot.Wert, art, a, b);
 }
 
 void Mittebilden(TBefehlslauf& lauf, const QString& sig, const TMarkierte& m)

@@ -13,6 +13,7 @@ void ListenzelleGedrueckt(TDokument& d, int spalte, int zeile, bool mehrfachwahl
     if (zeile == 0) {
         d.AktuellesElement = 1;
         if (!flaggenspalte) return;
+        if (!sichtbar) return AlleNamenAnzeigen(d, false);
         const TDokument::Sammeln einmal(d);
         d.SchrittBenennen(schritt);
         // There is no header action that switches the flags on.
@@ -43,4 +44,27 @@ int ListeDoppelklick(TDokument& d)
     d.GeaendertSetzen(true);
     const int i = d.AktuellesElement;
     return i >= 1 && i <= d.Liste().Anzahl ? i : 0;
+}
+
+bool AlleNamenSichtbar(const TListe& liste)
+{
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        const TDreiDBasisElement* e = liste.Element(i);
+        if (e->Elementart != DVektor && !e->NameSichtbar) return false;
+    }
+    return true;
+}
+
+void AlleNamenAnzeigen(TDokument& d, bool an)
+{
+    const TDokument::Sammeln einmal(d);
+    d.SchrittBenennen(QStringLiteral("Beschriftung"));
+    for (int i = 1; i <= d.Liste().Anzahl; ++i) {
+        const TDreiDBasisElement* e = d.Liste().Element(i);
+        // Off takes every flag, as the header's "B" always did; on leaves the
+        // vectors, whose flag the list never switches and the drawing never
+        // shows.
+        const bool aendern = an ? e->Elementart != DVektor && !e->NameSichtbar : e->NameSichtbar;
+        if (aendern) d.ElementAendern(i, [an](TDreiDBasisElement& el) { el.NameSichtbar = an; });
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class TDokument;
+class TListe;
 
 // What the user does in the list window, as changes of the document. The
 // window only passes on presses and keys and holds a Sammeln batch while a
@@ -21,3 +22,12 @@ void ListentasteGedrueckt(TDokument& dokument);
 // A double click on a row or the header: the element the edit action opens,
 // 0 when there is none. It counts as a change, as opening a dialog does.
 int ListeDoppelklick(TDokument& dokument);
+
+// "Alle Namen anzeigen" in "An&sicht" is checked: no element but a vector
+// has its name hidden (also true for an empty list).
+bool AlleNamenSichtbar(const TListe& liste);
+
+// "Alle Namen anzeigen": an shows every element's name but the vectors',
+// off hides every name, exactly as the header's "B" does. One step
+// "Beschriftung", none when nothing changes.
+void AlleNamenAnzeigen(TDokument& dokument, bool an);

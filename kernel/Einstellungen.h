@@ -57,6 +57,11 @@ struct TEinstellungen {
     bool ZeichneYZEbene = false;
     bool ZeichneZXEbene = false;
 
+    // [Konstruieren] "&Lot erzeugen" for a point and a line or a plane also
+    // builds the foot point ("Lot mit Fußpunkt"). Off: the command does what
+    // it always did, the user turns it on once and it stays.
+    bool LotMitFusspunkt = false;
+
     // [Pfade]
     QString PfadSzenen;
     QString PfadEinfuegeSzenen;

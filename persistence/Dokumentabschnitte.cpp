@@ -12,7 +12,8 @@ namespace {
 
 constexpr qsizetype Stueck = 64 * 1024;
 
-const QString Feste[] = {QStringLiteral("Version"), QStringLiteral("Koord-Achsen"), QStringLiteral("Koord-Ebenen")};
+const QString Feste[] = {QStringLiteral("Version"), QStringLiteral("Koord-Achsen"), QStringLiteral("Koord-Ebenen"),
+                         QStringLiteral("Koord-Ansicht")};
 
 // The lines of the bytes one after the other, decoded a piece at a time; a
 // line longer than a piece keeps its first piece only.

@@ -12,10 +12,10 @@
 // bytes without building what it leaves out: a file of any size costs the
 // bytes and what a document can hold, never a structure per line.
 //
-// Taken are the first sections named [Version], [Koord-Achsen] and
-// [Koord-Ebenen] and the sections of elements (a valid integer code in their
-// first "Elementart"), each the first of its name, up to the number the
-// document can still hold. Lines are read up to MaxZeilenlaenge characters
+// Taken are the first sections named [Version], [Koord-Achsen],
+// [Koord-Ebenen] and [Koord-Ansicht] (the view) and the sections of elements
+// (a valid integer code in their first "Elementart"), each the first of its
+// name, up to the number the document can still hold. Lines are read up to MaxZeilenlaenge characters
 // and a section up to MaxSchluessel keys; nothing the program writes comes
 // near either.
 struct TDokumentabschnitte {
@@ -29,6 +29,6 @@ struct TDokumentabschnitte {
 
 // The sections of the file's bytes, at most hoechstzahl element sections.
 // Nothing when the bytes hold no element section and no value in one of
-// the three fixed sections: such a file (another encoding, other line ends,
+// the fixed sections: such a file (another encoding, other line ends,
 // no document at all) would open as an empty document.
 std::optional<TDokumentabschnitte> DokumentabschnitteLesen(QByteArray bytes, int hoechstzahl);

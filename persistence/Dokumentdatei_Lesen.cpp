@@ -1,6 +1,7 @@
 #include "persistence/Dokumentdatei.h"
 
 #include "document/Elementeingabe.h"
+#include "persistence/Ansichtsabschnitt.h"
 #include "persistence/Dokumentabschnitte.h"
 #include "persistence/Dokumentkoordinaten.h"
 #include "persistence/Dokumentschluessel.h"
@@ -376,6 +377,7 @@ TLadeErgebnis TDokumentleser::Lesen()
         CoordinateSystemSettings ks = dok.Koordinatensystem();
         KoordinatensystemLesen(ini, ks);
         dok.KoordinatensystemSetzen(ks);
+        dok.AnsichtslageSetzen(AnsichtslageLesen(ini));
     }
     w = liste.Anzahl + 1;
     ElementeAnlegen();

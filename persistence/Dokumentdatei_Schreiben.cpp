@@ -1,6 +1,7 @@
 #include "persistence/Dokumentdatei.h"
 
 #include "kernel/Dateizugriff.h"
+#include "persistence/Ansichtsabschnitt.h"
 #include "persistence/Dokumentkoordinaten.h"
 #include "persistence/Dokumentschluessel.h"
 #include "persistence/TEnhIniFile.h"
@@ -143,6 +144,8 @@ TSpeicherErgebnis SaveDocument(const TDokument& dokument, const QString& dateina
     KoordinatensystemSchreiben(ini, dokument.Koordinatensystem());
     for (int i = 1; i <= dokument.Liste().Anzahl; ++i)
         ElementSchreiben(ini, *dokument.Liste().Element(i));
+    // Last, after every element: only a view that is not the start view.
+    AnsichtslageSchreiben(ini, dokument.Ansichtslage());
 
     // The target is replaced only by the complete new file, so a failure at
     // any point leaves the previous document intact.

@@ -15,6 +15,8 @@ const QString Geraden = QStringLiteral("Geraden");
 const QString Ebenen = QStringLiteral("Ebenen");
 const QString Hilfslinien = QStringLiteral("Hilfslinien");
 const QString Koordinatensystem = QStringLiteral("Koordinatensystem");
+const QString Konstruieren = QStringLiteral("Konstruieren");
+const QString LotMitFusspunktSchluessel = QStringLiteral("Lot mit Fusspunkt");
 const QString ZahlenausgabeAbschnitt = QStringLiteral("Zahlenausgabe");
 const QString Pfade = QStringLiteral("Pfade");
 const QString CustomColors = QStringLiteral("CustomColors");
@@ -180,6 +182,7 @@ void EinstellungenLesen(const TEnhIniFile& ini, TEinstellungen& e, TZahlenausgab
     e.ZeichneXYEbene = ini.ReadBool(Koordinatensystem, QStringLiteral("Zeichne xy-Ebene"), vorgabe.ZeichneXYEbene);
     e.ZeichneYZEbene = ini.ReadBool(Koordinatensystem, QStringLiteral("Zeichne yz-Ebene"), vorgabe.ZeichneYZEbene);
     e.ZeichneZXEbene = ini.ReadBool(Koordinatensystem, QStringLiteral("Zeichne xz-Ebene"), vorgabe.ZeichneZXEbene);
+    e.LotMitFusspunkt = ini.ReadBool(Konstruieren, LotMitFusspunktSchluessel, vorgabe.LotMitFusspunkt);
 
     z.AlsBrueche = ini.ReadBool(ZahlenausgabeAbschnitt, BruecheSchluessel, true);
     const int maxNenner = ini.ReadInteger(ZahlenausgabeAbschnitt, QStringLiteral("Maximaler Nenner"), 100);
@@ -221,6 +224,9 @@ void EinstellungenSchreiben(TEnhIniFile& ini, const TEinstellungen& e, const TZa
     ini.WriteBool(Koordinatensystem, QStringLiteral("Zeichne xy-Ebene"), e.ZeichneXYEbene);
     ini.WriteBool(Koordinatensystem, QStringLiteral("Zeichne yz-Ebene"), e.ZeichneYZEbene);
     ini.WriteBool(Koordinatensystem, QStringLiteral("Zeichne xz-Ebene"), e.ZeichneZXEbene);
+    // A file that never had the setting on stays as it was.
+    if (e.LotMitFusspunkt || ini.ValueExists(Konstruieren, LotMitFusspunktSchluessel))
+        ini.WriteBool(Konstruieren, LotMitFusspunktSchluessel, e.LotMitFusspunkt);
 
     ini.WriteBool(ZahlenausgabeAbschnitt, BruecheSchluessel, z.AlsBrueche);
     ini.WriteInteger(ZahlenausgabeAbschnitt, QStringLiteral("Maximaler Nenner"), z.MaxNenner);

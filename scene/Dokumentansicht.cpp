@@ -5,6 +5,7 @@
 #include "document/Koordinatensystem.h"
 #include "elements/Element.h"
 #include "elements/Liste.h"
+#include "kernel/Matrix.h"
 #include "kernel/Projektion.h"
 #include "scene/Mischart.h"
 #include "scene/Umwandlung.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -37,12 +37,13 @@ QString Beschriftungstext(const TDreiDBasisElement& e)
 
 TDokumentansicht::TDokumentansicht() : szene_(&abbildung_) {}
 
-void TDokumentansicht::Einrichten(const CoordinateSystemSettings& koordinatensystem)
+void TDokumentansicht::Einrichten(const CoordinateSystemSettings& koordinatensystem, Real verschiebungX,
+                                  Real verschiebungY)
 {
     CoordinateSystemSettings ks = koordinatensystem;
     if (ks.R == 0) Darstellungsbereichanpassen(ks);
     const Real L = ks.R;
-    abbildung_.SetWorldWindow(Dokumentweltfenster(L), 1, 15, 20);
+    abbildung_.SetWorldWindow(Dokumentweltfenster(L, verschiebungX, verschiebungY), 1, 15, 20);
     abbildung_.SkalierungX = 1;
     abbildung_.SkalierungY = 1;
     abbildung_.Ausgaberechteck = TLogRechteck{0, 0, 10000, 7500};
@@ -71,6 +72,17 @@ void TDokumentansicht::Drehen(const TMatrix4& schritt)
     szene_.Rotate(schritt);
     szene_.Project(abbildung_);
     szene_.Order();
+}
+
+void TDokumentansicht::DrehenAuf(const TMatrix4& drehung)
+{
+    // The step from the present rotation: the target times its inverse, the
+    // transposed rotation.
+    const TMatrix4& jetzt = szene_.GetRotation();
+    TMatrix4 zurueck = Einheitsmatrix;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) zurueck.m[i][j] = jetzt.m[j][i];
+    Drehen(MatMult(drehung, zurueck));
 }
 
 void TDokumentansicht::Neuaufbau(const TDokument& dokument, const TMatrix4& drehung)
@@ -136,25 +148,15 @@ QPen Haarlinie(const QPainter& p, Qt::PenStyle stil)
     return pen;
 }
 
-TWeltRechteck Dokumentweltfenster(Real R)
+TWeltRechteck Dokumentweltfenster(Real R, Real verschiebungX, Real verschiebungY)
 {
     const TKoord2D a = Schraegbild({R, -R, -R});
     const TKoord2D b = Schraegbild({-R, R, R});
-    const Real mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const Real mx = (a.x + b.x) / 2 + verschiebungX * R, my = (a.y + b.y) / 2 + verschiebungY * R;
     const Real hx = std::fabs(b.x - a.x) * 0.75L, hy = std::fabs(b.y - a.y) * 0.75L;
     return TWeltRechteck{mx - hx, my - hy, mx + hx, my + hy};
 }
 
-TMatrix4 Startdrehung()
-{
-    const Real w = -20.0L * std::numbers::pi_v<Real> / 180.0L;
-    TMatrix4 m = Einheitsmatrix;
-    m.m[0][0] = std::cos(w);
-    m.m[0][1] = -std::sin(w);
-    m.m[1][0] = std::sin(w);
-    m.m[1][1] = std::cos(w);
-    return m;
-}
 
 void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, TGSzene& szene)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Ansichtslage.h"
 #include "kernel/Typen.h"
 #include "scene/Ausgabeoptionen.h"
 #include "scene/Drehsphaere.h"
@@ -44,12 +45,16 @@ public:
     const TDrehSphaere& Sphaere() const { return sphaere_; }
 
     // World window, display range and rotation sphere for the coordinate
-    // system's display cube (derived from the axes when not yet set).
-    void Einrichten(const CoordinateSystemSettings& ks);
+    // system's display cube (derived from the axes when not yet set); the
+    // picture's centre moved by the shift of the view (in units of R).
+    void Einrichten(const CoordinateSystemSettings& ks, Real verschiebungX = 0, Real verschiebungY = 0);
     // Turns a projected scene back to the start view.
     void Startansicht();
     // One step of a drag: the scene turned further, projected and ordered.
     void Drehen(const TMatrix4& schritt);
+    // The scene turned to the rotation (a frame of an animated turn),
+    // projected and ordered.
+    void DrehenAuf(const TMatrix4& drehung);
 
     // Builds the scene anew from the evaluated document: axes, coordinate
     // planes and visible elements converted, name labels set, then brought
@@ -85,11 +90,9 @@ QPen Haarlinie(const QPainter& p, Qt::PenStyle stil);
 
 // The world window of a document's drawing for the half range R: the oblique
 // picture of the corners (R, -R, -R) and (-R, R, R), widened by half about
-// its centre.
-TWeltRechteck Dokumentweltfenster(Real R);
+// its centre, which is moved by (verschiebungX, verschiebungY) * R.
+TWeltRechteck Dokumentweltfenster(Real R, Real verschiebungX = 0, Real verschiebungY = 0);
 
-// The start view: turned by -20 degrees about the z axis.
-TMatrix4 Startdrehung();
 
 // Name labels of the visible elements on the first scene object of each.
 void BeschriftungenSetzen(const TListe& liste, const TSzenenzuordnung& zuordnung, TGSzene& szene);

@@ -3,6 +3,7 @@
 #include "document/Aufloesung.h"
 #include "document/Dokument.h"
 #include "document/Eingabezeile.h"
+#include "document/Listenbedienung.h"
 #include "document/Rueckfrage.h"
 #include "document/Streckung.h"
 #include "tools/Liste.h"
@@ -59,6 +60,16 @@ QString SchrittLesen(const QString& wort, TSchritt& schritt)
     if (wort.startsWith(Eingabe)) {
         schritt.Eingabezeile = true;
         schritt.Eingabe = wort.mid(Eingabe.size());
+        return {};
+    }
+    for (const auto& [name, schalter] : {std::pair{QStringLiteral("LotMitFusspunkt="), TSchalter::LotMitFusspunkt},
+                                         std::pair{QStringLiteral("AlleNamen="), TSchalter::AlleNamen}}) {
+        if (!wort.startsWith(name)) continue;
+        const QString wert = wort.mid(name.size());
+        if (wert != QLatin1String("an") && wert != QLatin1String("aus"))
+            return QStringLiteral("%1 erwartet an oder aus: %2").arg(name.chopped(1), wort);
+        schritt.Schalter = schalter;
+        schritt.An = wert == QLatin1String("an");
         return {};
     }
     if (wort.startsWith(Streckung)) {
@@ -172,6 +183,17 @@ TAusfuehrung SchritteAusfuehren(TDokument& dokument, const std::vector<TSchritt>
             } else {
                 dokument.Rueckgaengig();
             }
+            auswertung();
+            continue;
+        }
+        if (schritt.Schalter == TSchalter::LotMitFusspunkt) {
+            TEinstellungen vorgaben = dokument.Vorgaben();
+            vorgaben.LotMitFusspunkt = schritt.An;
+            dokument.VorgabenSetzen(vorgaben);
+            continue;
+        }
+        if (schritt.Schalter == TSchalter::AlleNamen) {
+            AlleNamenAnzeigen(dokument, schritt.An);
             auswertung();
             continue;
         }

@@ -18,6 +18,10 @@ class TDokument;
 // The items of "Bearbeiten" a step can choose.
 enum class TBearbeiten { Keins, Rueckgaengig, Wiederholen, Loeschen };
 
+// The check items a step can set: "Lot mit &Fußpunkt" (the program's setting,
+// in the run the document's), "Alle &Namen anzeigen".
+enum class TSchalter { Keiner, LotMitFusspunkt, AlleNamen };
+
 // One step: a command of the main menu, undo or delete of "Bearbeiten", or
 // the elements to mark (none clears every mark).
 struct TSchritt {
@@ -27,6 +31,8 @@ struct TSchritt {
     QStringList Namen;              // the names a marking step marks
     QString Eingabe;                // what a dialog step types ("MStreckung=TEXT")
     bool Eingabezeile = false;      // "eingabe=LINE": Eingabe is typed into the input line
+    TSchalter Schalter = TSchalter::Keiner;   // "LotMitFusspunkt=an|aus", "AlleNamen=an|aus"
+    bool An = false;
 };
 
 // What the command line asks: the document, the steps in order and where

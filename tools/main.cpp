@@ -31,8 +31,9 @@ const char* const hilfe =
     "        Zahlen wie im Programm angezeigt (Brüche, Standardstellen).\n"
     "        Mit --json als ein JSON-Objekt {\"elemente\": [...], \"meldungen\": [...]},\n"
     "        Zahlen in voller Genauigkeit.\n"
-    "export  zeichnet die Ausgangsansicht des Dokuments (Achsen, Koordinatenebenen, Beschriftungen,\n"
-    "        Sphärenkreis) als PNG-, SVG- oder PDF-Datei; Vorgabe 800 x 600 Pixel. Elemente, die\n"
+    "export  zeichnet das Dokument in der gespeicherten Ansicht (ohne eine: in der Ausgangslage)\n"
+    "        mit Achsen, Koordinatenebenen, Beschriftungen und Sphärenkreis als PNG-, SVG- oder\n"
+    "        PDF-Datei; Vorgabe 800 x 600 Pixel. Elemente, die\n"
     "        nicht gezeichnet werden können, werden auf der Fehlerausgabe gemeldet.\n"
     "ausfuehren  lädt das Dokument wie liste, ohne Markierungen, und führt die Schritte der\n"
     "        Reihe nach aus wie ein Benutzer im Hauptfenster:\n"
@@ -51,6 +52,11 @@ const char* const hilfe =
     "                             bestätigt den Dialog mit dieser Zahl (auch als Bruch a/b):\n"
     "                             der Punkt wird Streckungszentrum. Eine falsche Zahl oder 0\n"
     "                             ergibt die Warnung des Dialogs, und er wird abgebrochen.\n"
+    "          LotMitFusspunkt=an|aus  schaltet \"Lot mit Fußpunkt\" im Menü Konstruieren: mit an\n"
+    "                             erzeugt Loteerzeugen (und eingabe=Lot(...)) für einen Punkt und\n"
+    "                             eine Gerade oder Ebene auch den Lotfußpunkt. Vorgabe: aus.\n"
+    "          AlleNamen=an|aus   wie \"Alle Namen anzeigen\" im Menü Ansicht: zeigt die Namen\n"
+    "                             aller Elemente außer den Vektoren, oder verbirgt alle.\n"
     "          eingabe=ZEILE      führt eine Zeile der Eingabezeile aus, z. B. \"A(4|0|0)\",\n"
     "                             \"g: X = (0|0|0) + t*(1|2|3)\", \"E: x + y + z = 4\",\n"
     "                             \"E = Ebene(A, B, C)\", \"Schnitt(g, E)\", \"Abstand(S, E)\"; ihre\n"
@@ -158,8 +164,10 @@ int Export(const QStringList& args)
     if (!dokument)
         return status;
     TDokumentansicht ansicht;
-    ansicht.Einrichten(dokument->Koordinatensystem());
-    ansicht.Neuaufbau(*dokument, Startdrehung());
+    // The view the file kept, as the window opens it.
+    const TAnsichtslage& lage = dokument->Ansichtslage();
+    ansicht.Einrichten(dokument->Koordinatensystem(), lage.VerschiebungX, lage.VerschiebungY);
+    ansicht.Neuaufbau(*dokument, lage.Drehung);
     // What the window shows as warnings on opening goes to the error output;
     // the picture is written all the same.
     for (const QString& m : dokument->MeldungenAbholen())

@@ -6,6 +6,8 @@
 #include "app/MainForm.h"
 #include "document/Dokument.h"
 #include "elements/Element.h"
+#include "kernel/Matrix.h"
+#include "persistence/Dokumentdatei.h"
 #include "tests/testbau/Aufbau.h"
 
 #include <QMdiArea>
@@ -13,7 +15,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -72,6 +76,19 @@ class TestDokumentfenster : public TRahmentest {
             for (int j = 0; j < 4; ++j)
                 if (std::fabs(static_cast<double>(a.m[i][j] - b.m[i][j])) > 1e-9) return false;
         return true;
+    }
+
+    // The world point of the picture plane under a place of the paint area.
+    TKoord2D Weltpunkt(const QPoint& ort)
+    {
+        const TLogPunkt l = Box().Logisch(ort);
+        return {Box().Abbildung().LogicalToWorldX(l.x), Box().Abbildung().LogicalToWorldY(l.y)};
+    }
+    void Rad(const QPoint& ort, int winkel)
+    {
+        QWheelEvent e(QPointF(ort), QPointF(Flaeche()->mapToGlobal(ort)), {}, QPoint(0, winkel), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Flaeche(), &e);
     }
 
 private slots:
@@ -216,6 +233,146 @@ private slots:
         QVERIFY2(std::fabs(L - 11 * std::pow(1.189, 9)) < 1e-6, qPrintable(QString::number(L)));
         QTest::keyClick(fenster, Qt::Key_PageDown);
         QVERIFY(std::fabs(static_cast<double>(Box().Szene().Halbbereich()) - L * 0.84) < 1e-6);
+    }
+
+    void radZoomtZurMausUndStrgNullZurueck()
+    {
+        Punkt(QStringLiteral("P"), {2, 4, 6});
+        fenster->Dokument().GeaendertSetzen(false);
+        const QPoint maus = QPoint(Flaeche()->width() * 3 / 4, Flaeche()->height() / 4);
+        const TKoord2D vorher = Weltpunkt(maus);
+        const auto achsenVorher = fenster->Dokument().Koordinatensystem().Achse[0];
+        // Two world points of the picture plane a unit apart, on the screen.
+        const auto einheitAufDemSchirm = [&] {
+            const QPoint a = Box().Geraet(Box().Abbildung().WorldToLogical({0, 0}));
+            const QPoint b = Box().Geraet(Box().Abbildung().WorldToLogical({10, 0}));
+            return (b - a).x() / 10.0;
+        };
+        const double einheitVorher = einheitAufDemSchirm();
+        // One notch away from the user: the picture grows, the range shrinks.
+        Rad(maus, 120);
+        QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11 * 0.84);
+        QVERIFY2(std::fabs(einheitAufDemSchirm() * 0.84 / einheitVorher - 1) < 0.02,
+                 qPrintable(QString::number(einheitAufDemSchirm() / einheitVorher)));
+        TKoord2D nachher = Weltpunkt(maus);
+        // Within a logical unit: the point under the mouse stayed.
+        const double einheit = static_cast<double>(Box().Abbildung().WeltProLogischX());
+        QVERIFY(std::fabs(static_cast<double>(nachher.x - vorher.x)) < 2 * einheit);
+        QVERIFY(std::fabs(static_cast<double>(nachher.y - vorher.y)) < 2 * einheit);
+        // Half notches add up; two back shrink the picture by the menu's steps.
+        Rad(maus, -60);
+        QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11 * 0.84);
+        Rad(maus, -60);
+        Rad(maus, -120);
+        QVERIFY(std::fabs(static_cast<double>(Box().Szene().Halbbereich()) - 11 * 0.84 * 1.189 * 1.189) < 1e-9);
+        nachher = Weltpunkt(maus);
+        QVERIFY(std::fabs(static_cast<double>(nachher.x - vorher.x)) < 4 * einheit);
+        QVERIFY(!fenster->Dokument().Geaendert());
+        QVERIFY(!fenster->Dokument().RueckgaengigMoeglich());
+
+        QCOMPARE(haupt->Menue().BereichZuruecksetzen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        haupt->Menue().BereichZuruecksetzen->trigger();
+        QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11.0);
+        QCOMPARE(fenster->Dokument().Koordinatensystem().Achse[0].Oben, achsenVorher.Oben);
+        QCOMPARE(fenster->Dokument().Koordinatensystem().Achse[0].Unten, achsenVorher.Unten);
+        QVERIFY(IstStartlage(fenster->Dokument().Ansichtslage()));
+        // Centred again: the origin's picture in the middle of the window.
+        const QPoint mitte = Box().Geraet(Box().Abbildung().WorldToLogical({0, 0}));
+        QVERIFY((mitte - QPoint(Flaeche()->width() / 2, Flaeche()->height() / 2)).manhattanLength() <= 2);
+    }
+
+    void standardansichtenDrehenKurzUndSindKeinSchritt()
+    {
+        Punkt(QStringLiteral("P"), {2, 4, 6});
+        fenster->Dokument().GeaendertSetzen(false);
+        QVERIFY(!fenster->Dokument().RueckgaengigMoeglich());
+        const QStringList eintraege{"Schraegbild", "Draufsicht", "Vorderansicht", "Seitenansicht", "Ausgangszustand"};
+        const TStandardansicht ansichten[] = {TStandardansicht::Schraegbild, TStandardansicht::Draufsicht,
+                                              TStandardansicht::Vorderansicht, TStandardansicht::Seitenansicht,
+                                              TStandardansicht::Ausgangslage};
+        QCOMPARE(haupt->Menue().Standardansichten->actions().last(), haupt->Menue().Ausgangszustand);
+        for (int i = 0; i < eintraege.size(); ++i) {
+            auto* eintrag = haupt->Menue().Standardansichten->findChild<QAction*>(eintraege[i]);
+            if (!eintrag) eintrag = haupt->Menue().Ansicht->findChild<QAction*>(eintraege[i]);
+            if (!eintrag) eintrag = haupt->findChild<QAction*>(eintraege[i]);
+            QVERIFY2(eintrag, qPrintable(eintraege[i]));
+            const TMatrix4 ziel = Standarddrehung(ansichten[i]);
+            eintrag->trigger();
+            // The file would keep the target at once, while the turn is shown.
+            QVERIFY(GleicheDrehung(fenster->Dokument().Ansichtslage().Drehung, ziel));
+            QVERIFY(fenster->Dreht());
+            QTRY_VERIFY(!fenster->Dreht());
+            QVERIFY(Gleich(Box().Szene().GetRotation(), ziel));
+        }
+        QVERIFY(!fenster->Dokument().RueckgaengigMoeglich());
+        QVERIFY(!fenster->Dokument().Geaendert());
+        // Asked again for the view it shows: no turn to animate.
+        haupt->AusgangszustandClick();
+        QVERIFY(!fenster->Dreht());
+    }
+
+    void ziehenMerktDieDrehungImDokument()
+    {
+        const QPoint start(Flaeche()->width() / 2, Flaeche()->height() / 2);
+        QTest::mousePress(Flaeche(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(Flaeche(), start + QPoint(50, 20));
+        QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, start + QPoint(50, 20));
+        QVERIFY(!GleicheDrehung(Box().Szene().GetRotation(), Startdrehung()));
+        QVERIFY(GleicheDrehung(fenster->Dokument().Ansichtslage().Drehung, Box().Szene().GetRotation()));
+        QVERIFY(!fenster->Dokument().Geaendert());
+    }
+
+    void gespeicherteAnsichtKommtMitDemDokument()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("gedreht.orx"));
+        const TMatrix4 drehung = Standarddrehung(TStandardansicht::Draufsicht);
+        {
+            TDokument d;
+            TAufbau(d).Punkt(1, 2, 3, QStringLiteral("A"));
+            d.DrehungSetzen(drehung);
+            QVERIFY(SaveDocument(d, pfad).Erfolg);
+        }
+        QCOMPARE(haupt->DateienOeffnen({pfad}), 1);
+        auto* geoeffnet = haupt->AktivesDokument();
+        QVERIFY(geoeffnet && geoeffnet != fenster);
+        QVERIFY(Gleich(geoeffnet->GraphBox().Szene().GetRotation(), drehung));
+        QVERIFY(!geoeffnet->Dokument().Geaendert());
+    }
+
+    void alleNamenAnzeigenImMenue()
+    {
+        Punkt(QStringLiteral("A"), {1, 2, 3});
+        Punkt(QStringLiteral("B"), {3, 2, 1});
+        QAction* alle = haupt->Menue().AlleNamen;
+        QVERIFY(alle->isCheckable());
+        haupt->AnsichtZustand();
+        QVERIFY(alle->isChecked());
+        alle->trigger();
+        QVERIFY(!alle->isChecked());
+        QVERIFY(!Liste().Element(1)->NameSichtbar && !Liste().Element(2)->NameSichtbar);
+        QCOMPARE(fenster->Dokument().RueckgaengigTitel(), QStringLiteral("Rückgängig: Beschriftung"));
+        fenster->Dokument().ElementAendern(1, [](TDreiDBasisElement& e) { e.NameSichtbar = true; });
+        haupt->AnsichtZustand();
+        QVERIFY(!alle->isChecked());
+        alle->trigger();
+        QVERIFY(alle->isChecked());
+        QVERIFY(Liste().Element(1)->NameSichtbar && Liste().Element(2)->NameSichtbar);
+    }
+
+    void lotMitFusspunktIstEineEinstellung()
+    {
+        QAction* lot = haupt->Menue().LotMitFusspunkt;
+        QVERIFY(lot->isCheckable());
+        QVERIFY(!lot->isChecked());
+        lot->trigger();
+        QVERIFY(einstellungen.LotMitFusspunkt);
+        QVERIFY(fenster->Dokument().Vorgaben().LotMitFusspunkt);
+        haupt->NeuClick();
+        QVERIFY(haupt->AktivesDokument()->Dokument().Vorgaben().LotMitFusspunkt);
+        lot->trigger();
+        QVERIFY(!einstellungen.LotMitFusspunkt);
+        QVERIFY(!fenster->Dokument().Vorgaben().LotMitFusspunkt);
     }
 
     void klickMarkiert_data()

@@ -47,7 +47,7 @@ TEST_F(Dokumentdatei, EinNameIstZulaessigGenauWennErSpeichernUndOeffnenUebersteh
 TEST_F(Dokumentdatei, AbschnittsnamenDerDateiSindKeineElementnamen)
 {
     const QString pfad = Pfad(QStringLiteral("n.orx"));
-    for (const char* name : {"Version", "version", "Koord-Achsen", "KOORD-EBENEN"}) {
+    for (const char* name : {"Version", "version", "Koord-Achsen", "KOORD-EBENEN", "koord-ansicht"}) {
         EXPECT_FALSE(NameSpeicherbar(QString::fromLatin1(name))) << name;
     }
     // Some of them survive only by the order of the sections; this one does not.

@@ -273,6 +273,30 @@ TEST_F(Programmeinstellungen, GespeicherteEinstellungenKommenWieder)
     }
 }
 
+// "Lot mit Fußpunkt" comes back; a file that never had it on keeps its bytes
+// (above), one that had it gets "0" when it is turned off again.
+TEST_F(Programmeinstellungen, LotMitFusspunktKommtWiederUndGehtWieder)
+{
+    const auto geladen = [&] {
+        TEinstellungen g;
+        g.IniDatei = m_einst.IniDatei;
+        TZahlenausgabe z;
+        LoadSettings(g, z);
+        return g.LotMitFusspunkt;
+    };
+    ASSERT_TRUE(SaveSettings(m_einst, TZahlenausgabe{}));
+    EXPECT_FALSE(Inhalt("Stereon.INI").contains("Fusspunkt"));
+    EXPECT_FALSE(geladen());
+    m_einst.LotMitFusspunkt = true;
+    ASSERT_TRUE(SaveSettings(m_einst, TZahlenausgabe{}));
+    EXPECT_TRUE(Inhalt("Stereon.INI").contains("[Konstruieren]\r\nLot mit Fusspunkt=1\r\n"));
+    EXPECT_TRUE(geladen());
+    m_einst.LotMitFusspunkt = false;
+    ASSERT_TRUE(SaveSettings(m_einst, TZahlenausgabe{}));
+    EXPECT_TRUE(Inhalt("Stereon.INI").contains("Lot mit Fusspunkt=0"));
+    EXPECT_FALSE(geladen());
+}
+
 TEST_F(Programmeinstellungen, OhneSaveIniDateiWirdNichtsGeschrieben)
 {
     m_einst.SaveIniDatei = false;

@@ -690,3 +690,57 @@ TEST(StereonCli, ListeAusfuehrenUndExportSagenDasselbeUeberUnsichtbares)
         EXPECT_EQ(hinweise, QStringList{"stereon-cli: " + QString(meldung).replace("\r\n", " ")});
     }
 }
+
+// "Lot mit Fußpunkt" as a step: off by default as in the program, on it
+// builds the foot point, also through the input line; "AlleNamen" as the
+// menu's check item.
+TEST(StereonCliAusfuehren, LotMitFusspunktUndAlleNamen)
+{
+    const QStringList schritte{"eingabe=S(4|4|4)", "eingabe=E: x+y+z=4", "markiere=S,E", "Loteerzeugen"};
+    const TLauf ohne = Starten(QStringList{"ausfuehren", Schnitt()} + schritte);
+    ASSERT_EQ(ohne.status, 0) << ohne.fehler.toStdString();
+    const qsizetype anzahl = AusfuehrungLesen(ohne).value("elemente").toArray().size();
+
+    const TLauf mit =
+        Starten(QStringList{"ausfuehren", Schnitt(), "LotMitFusspunkt=an"} + schritte + QStringList{"AlleNamen=aus"});
+    ASSERT_EQ(mit.status, 0) << mit.fehler.toStdString();
+    const QJsonObject json = AusfuehrungLesen(mit);
+    const QJsonArray elemente = json.value("elemente").toArray();
+    ASSERT_EQ(elemente.size(), anzahl + 1);
+    const QJsonObject fuss = elemente.last().toObject();
+    EXPECT_EQ(fuss.value("art").toInt(), 0);
+    EXPECT_EQ(fuss.value("entstehungsart").toInt(), 1);   // intersection of the perpendicular with E
+    for (double x : Zahlen(fuss.value("wert").toObject().value("punkt")))
+        EXPECT_NEAR(x, 4.0 / 3, 1e-12);
+    EXPECT_EQ(json.value("rueckgaengig").toString(), "Rückgängig: Beschriftung");
+
+    const TLauf falsch = Starten({"ausfuehren", Schnitt(), "LotMitFusspunkt=ja"});
+    EXPECT_EQ(falsch.status, 2);
+}
+
+// The export draws the view the file keeps: a file turned to another view
+// gives another picture, the same file without the view the start view.
+TEST(StereonCli, ExportZeigtDieGespeicherteAnsicht)
+{
+    QTemporaryDir ordner;
+    QFile quelle(Beispiel());
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    const QByteArray bytes = quelle.readAll();
+    const QString gedreht = ordner.filePath("gedreht.orx");
+    QFile g(gedreht);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(bytes + "\r\n[Koord-Ansicht]\r\nDrehung=1|0|0|0|1|0|0|0|1\r\nVerschiebung=0|0\r\n");
+    g.close();
+    const auto bild = [&](const QString& datei, const QString& name) {
+        const QString png = ordner.filePath(name);
+        EXPECT_EQ(Starten({"export", datei, png, "--breite", "320", "--hoehe", "240"}).status, 0);
+        return QImage(png);
+    };
+    const QImage start = bild(Beispiel(), "start.png");
+    const QImage schraeg = bild(gedreht, "schraeg.png");
+    ASSERT_EQ(start.size(), schraeg.size());
+    int anders = 0;
+    for (int y = 0; y < start.height(); ++y)
+        for (int x = 0; x < start.width(); ++x) anders += start.pixel(x, y) != schraeg.pixel(x, y);
+    EXPECT_GT(anders, 500);
+}
