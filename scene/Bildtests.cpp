@@ -315,7 +315,15 @@ void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m)
         t.y[i] = ecken[i].y;
     }
     t.x[m] = t.y[m] = 0;
-    for (int i = 0; i < m; ++i) t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
+    for (int i = 0; i < m; ++i) {
+        t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
+        t.kax[i] = t.k[i].axd;
+        t.kay[i] = t.k[i].ayd;
+        t.kdx[i] = t.k[i].dxd;
+        t.kdy[i] = t.k[i].dyd;
+        t.kschranke[i] = t.k[i].schranked;
+    }
+    t.kax[m] = t.kay[m] = t.kdx[m] = t.kdy[m] = t.kschranke[m] = 0;
     if (!Regulaer(ecken, m, t.innenseite)) t.innenseite = 0;
 }
 
@@ -325,6 +333,26 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
     // it, hence inside its box: a point outside the box is never inside.
     if (randAussen && t.innenseite != 0 && (P.x < t.x0 || P.x > t.x1 || P.y < t.y0 || P.y > t.y1)) return false;
     if (!t.ganz || !ImGanzzahlbereich(P)) return PunktImPolygon(P, t.ecken, t.m, randAussen);
+#ifdef __SSE2__
+    constexpr std::int32_t Klein = 1 << 24;
+    if (t.klein && P.x >= -Klein && P.x <= Klein && P.y >= -Klein && P.y <= Klein) {
+        // the sides against all edges at once, exact in doubles (see klein):
+        // inside when no two disagree, and with randAussen none is 0
+        const __m128d px = _mm_set1_pd(P.x), py = _mm_set1_pd(P.y);
+        std::uint32_t pos = 0, neg = 0;
+        for (int i = 0; i < t.m; i += 2) {
+            const __m128d c = _mm_sub_pd(_mm_mul_pd(_mm_load_pd(t.kdx + i), _mm_sub_pd(py, _mm_load_pd(t.kay + i))),
+                                         _mm_mul_pd(_mm_load_pd(t.kdy + i), _mm_sub_pd(px, _mm_load_pd(t.kax + i))));
+            const __m128d s = _mm_load_pd(t.kschranke + i);
+            pos |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, s))) << i;
+            neg |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, _mm_sub_pd(_mm_setzero_pd(), s)))) << i;
+        }
+        const std::uint32_t alle = (1u << t.m) - 1;
+        pos &= alle;
+        neg &= alle;
+        return randAussen ? (pos == alle || neg == alle) : (pos == 0 || neg == 0);
+    }
+#endif
     int letzte = 0;
     for (int i = 0; i < t.m; ++i) {
         const int o = Seite(t.k[i], P);
@@ -499,11 +527,11 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     // Every answer below is the plain test's: a separating edge line rules out
     // every kind of overlap (see Getrennt), the others are its own parts.
     const bool trennbar = abkuerzen && p.innenseite != 0 && q.innenseite != 0;
-    TSeitenmasken sp{};  // q's vertices against p's edges
+    TSeitenmasken sp;  // q's vertices against p's edges
     SeitenmaskenSetzen(p, q, sp);
     if (trennbar && TrenntAusMasken(p, sp, q.m, bezugQ)) return false;
     if (EineInnen(sp, p.m, q.m)) return true;
-    TSeitenmasken sq{};  // p's vertices against q's edges
+    TSeitenmasken sq;  // p's vertices against q's edges
     SeitenmaskenSetzen(q, p, sq);
     if (trennbar && TrenntAusMasken(q, sq, p.m, bezugP)) return false;
     if (EineInnen(sq, q.m, p.m)) return true;
@@ -521,8 +549,10 @@ int LinienAbstandsschranke(const TLogPunkt* ecken, int m, int innenseite)
         if (kuerzeste2 < 0 || l2 < kuerzeste2) kuerzeste2 = l2;
     }
     if (kuerzeste2 < 80.0L * 80) return -1;
-    constexpr long double Viertel = 0.78539816339744830962L;  // 45 degrees
-    const long double a = std::asin(40 / std::sqrt(kuerzeste2));
-    const long double schranke = std::max(20 / std::cos(Viertel), 20 / std::cos(Viertel + a));
+    // 20 / cos(45 + a) with sin a = s = 40 / L <= 1/2, which is at least
+    // 20 / cos 45: cos(45 + a) = (cos a - sin a) / sqrt 2, without the
+    // trigonometric functions (this runs for every polygon in every frame)
+    const long double s = 40 / std::sqrt(kuerzeste2);
+    const long double schranke = 20 * std::sqrt(2.0L) / (std::sqrt(1 - s * s) - s);
     return int(std::ceil(schranke)) + 1;  // one more against rounding in the bound itself
 }

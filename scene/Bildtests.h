@@ -84,6 +84,10 @@ struct TPolygonKanten {
     bool klein = false;
     alignas(16) double x[MaxEcken + 1] = {};  // the vertices as doubles, one spare for pairs
     alignas(16) double y[MaxEcken + 1] = {};
+    // the edges' constants as doubles, by kind, for the sides of one point
+    // against two edges at a time (see klein)
+    alignas(16) double kax[MaxEcken + 1] = {}, kay[MaxEcken + 1] = {}, kdx[MaxEcken + 1] = {},
+                       kdy[MaxEcken + 1] = {}, kschranke[MaxEcken + 1] = {};
     int innenseite = 0;  // see Regulaer; 0 for a polygon that is not regular
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounding box
     TKante k[MaxEcken];
