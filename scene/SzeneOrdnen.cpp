@@ -301,6 +301,7 @@ void TGSzene::Schachteln(bool vollstaendig)
     struct TSpanne {
         std::int64_t von;  // left end of the box, widened by its reach
         int stueck;
+        int objekt;  // pieces of one object are never related (Vergleich)
     };
     std::array<TSpanne, MaxStuecke> sonstige;  // pieces that are not plane edges
     std::array<int, MaxStuecke> kanten;        // pieces of plane edges
@@ -320,7 +321,7 @@ void TGSzene::Schachteln(bool vollstaendig)
             const TBox& b = box[i];
             std::int64_t reichweite = std::max({b.rand, b.randLinie, RandEng});
             if (b.randEngLinie != Weit) reichweite = std::max(reichweite, b.randEngLinie);
-            sonstige[ns++] = {b.x0 - reichweite, i};
+            sonstige[ns++] = {b.x0 - reichweite, i, s.Objekt};
             bis[i] = b.x1 + reichweite;
         }
     }
@@ -335,9 +336,10 @@ void TGSzene::Schachteln(bool vollstaendig)
     for (int a = 0; a < ns; ++a) {
         const int i = sonstige[a].stueck;
         const std::int64_t rechts = bis[i];
+        const int objekt = sonstige[a].objekt;
         for (int b = a + 1; b < ns && sonstige[b].von <= rechts; ++b) {
             const int j = sonstige[b].stueck;
-            if (getrennt(i, j)) continue;
+            if (sonstige[b].objekt == objekt || getrennt(i, j)) continue;
             if (i < j) paar(i, j);
             else paar(j, i);
         }
