@@ -10,7 +10,7 @@
 namespace {
 
 // Rows per band: below the 96 spans at which the raster engine splits a fill.
-constexpr int Streifenhoehe = 64;
+constexpr int Streifenhoehe = 90;
 
 }  // namespace
 
