@@ -44,25 +44,12 @@ QPoint TAnaGraphBox::Geraet(const TLogPunkt& logisch) const
     return Transformation().map(QPointF(logisch.x, logisch.y)).toPoint();
 }
 
-bool TAnaGraphBox::PufferPasst() const
-{
-    return puffer_.deviceIndependentSize().toSize() == flaeche_->size() &&
-           puffer_.devicePixelRatio() == flaeche_->devicePixelRatioF();
-}
+bool TAnaGraphBox::PufferPasst() const { return puffer_.Passt(flaeche_->size(), flaeche_->devicePixelRatioF()); }
 
-void TAnaGraphBox::PufferZeichnen()
+void TAnaGraphBox::PufferZeichnen(bool ziehend)
 {
-    const QSize groesse = flaeche_->size();
-    if (groesse.isEmpty()) return;
-    if (!PufferPasst()) {
-        // One buffer pixel per device pixel keeps lines and text sharp on
-        // screens of high density.
-        const qreal dichte = flaeche_->devicePixelRatioF();
-        puffer_ = QImage(groesse * dichte, QImage::Format_RGB32);
-        puffer_.setDevicePixelRatio(dichte);
-    }
-    QPainter p(&puffer_);
-    ansicht_.Zeichnen(p, QRect(QPoint(0, 0), groesse), TAusgabemedium::Bildschirm, true, optionen_.MitSphaere);
+    if (flaeche_->size().isEmpty()) return;
+    puffer_.Zeichnen(ansicht_, flaeche_->size(), flaeche_->devicePixelRatioF(), optionen_.MitSphaere, ziehend);
     allesNeu_ = false;
 }
 
@@ -81,6 +68,7 @@ void TAnaGraphBox::Druecken(const QPoint& ort, bool doppelklick)
         vorher_ = Logisch(ort);
         ziehen_ = true;
         emit ZiehenBeginnt();
+        puffer_.HintergrundVergessen();  // options or sphere may have changed since the last drag
     }
 }
 
@@ -90,7 +78,7 @@ void TAnaGraphBox::Bewegen(const QPoint& ort)
     const TLogPunkt jetzt = Logisch(ort);
     if (jetzt == vorher_) return;
     ansicht_.Drehen(ansicht_.Sphaere().DragRotation(vorher_, jetzt));
-    PufferZeichnen();
+    PufferZeichnen(true);
     flaeche_->update();
     vorher_ = jetzt;
     bewegt_ = true;
@@ -102,6 +90,7 @@ void TAnaGraphBox::Loslassen(const QPoint& ort)
     // The document keeps the turned view for its file.
     else if (ziehen_) dokument_.DrehungSetzen(ansicht_.Szene().GetRotation());
     ziehen_ = false;
+    puffer_.HintergrundVergessen();
 }
 
 void TAnaGraphBox::Rad(const QPoint& ort, int winkel)

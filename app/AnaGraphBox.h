@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/Dokumentansicht.h"
+#include "scene/Fensterpuffer.h"
 
 #include <QImage>
 #include <QScrollArea>
@@ -24,7 +25,7 @@ public:
     TGraphBoxAbbildung& Abbildung() { return ansicht_.Abbildung(); }
     TGSzene& Szene() { return ansicht_.Szene(); }
     TDrehSphaere& Sphaere() { return ansicht_.Sphaere(); }
-    const QImage& Puffer() const { return puffer_; }
+    const QImage& Puffer() const { return puffer_.Bild(); }
     bool Zieht() const { return ziehen_; }
 
     // Size of the paint area in screen pixels (the part of the drawing shown).
@@ -57,14 +58,15 @@ private:
     // towards the point.
     void Rad(const QPoint& ort, int winkel);
     void Klicken(const TLogPunkt& punkt);
-    void PufferZeichnen();
+    // ziehend: a frame of a drag (see TFensterpuffer)
+    void PufferZeichnen(bool ziehend = false);
     bool PufferPasst() const;
 
     TDokument& dokument_;
     TDokumentansicht& ansicht_;
     const TAusgabeoptionen& optionen_;
     TZeichenflaeche* flaeche_ = nullptr;
-    QImage puffer_;
+    TFensterpuffer puffer_;
     bool ziehen_ = false;
     bool bewegt_ = false;
     bool doppelklick_ = false;

@@ -14,9 +14,15 @@ TZeichenflaeche::TZeichenflaeche(TAnaGraphBox& box, QWidget* eltern) : QWidget(e
 
 void TZeichenflaeche::paintEvent(QPaintEvent*)
 {
+    bildzeit_.ArbeitBeginnt();
     if (box_.allesNeu_ || !box_.PufferPasst()) box_.PufferZeichnen();
     QPainter p(this);
-    p.drawImage(0, 0, box_.puffer_);
+    p.drawImage(0, 0, box_.Puffer());
+    p.end();
+    bildzeit_.ArbeitEndet();
+    // The window system gets the frame when the paint events of this update
+    // are done: right after them, the queue comes to this call.
+    if (bildzeit_.Aktiv()) QMetaObject::invokeMethod(this, [this] { bildzeit_.BildGezeigt(); }, Qt::QueuedConnection);
 }
 
 void TZeichenflaeche::resizeEvent(QResizeEvent*)
@@ -36,7 +42,10 @@ void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TZeichenflaeche::mouseMoveEvent(QMouseEvent* e)
 {
+    if (box_.Zieht()) bildzeit_.MausBewegt();
+    bildzeit_.ArbeitBeginnt();
     box_.Bewegen(e->position().toPoint());
+    bildzeit_.ArbeitEndet();
 }
 
 void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* e)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "app/Bildzeit.h"
+
 class TAnaGraphBox;
 
 // The paint area inside the graph box: shows the off-screen image and hands
@@ -22,4 +24,5 @@ protected:
 
 private:
     TAnaGraphBox& box_;
+    TBildzeit bildzeit_;  // STEREON_BILDZEIT=1
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum class Lage { Vor, Innen, Hinter };
@@ -275,24 +279,12 @@ TKante KanteAus(const TLogPunkt& A, const TLogPunkt& B)
     while (__int128(r) * r > grenze) --r;
     while (__int128(r + 1) * (r + 1) <= grenze) ++r;
     k.schranke = r;
+    k.axd = double(k.ax);
+    k.ayd = double(k.ay);
+    k.dxd = double(k.dx);
+    k.dyd = double(k.dy);
+    k.schranked = double(r);  // below 2^53 for edges in the integer range
     return k;
-}
-
-// KanteTrennt with the edge constants of p taken from its table.
-bool KanteTrenntT(const TPolygonKanten& p, const TLogPunkt* q, int mq, const TLogPunkt& bezugQ)
-{
-    const int aussen = -p.innenseite;
-    const bool bezugGanz = ImGanzzahlbereich(bezugQ);
-    for (int i = 0; i < p.m; ++i) {
-        const TKante& k = p.k[i];
-        const int ob = bezugGanz ? Seite(k, bezugQ) : Orient(p.ecken[i], p.ecken[(i + 1) % p.m], bezugQ);
-        if (ob != aussen) continue;
-        int j = 0;
-        for (; j < mq; ++j)
-            if (Seite(k, q[j]) != aussen) break;
-        if (j == mq) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -302,6 +294,7 @@ void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m)
     t.ecken = ecken;
     t.m = m;
     t.ganz = true;
+    t.klein = false;
     t.innenseite = 0;
     if (m <= 0) return;
     t.x0 = t.x1 = ecken[0].x;
@@ -314,7 +307,23 @@ void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m)
         t.y1 = std::max(t.y1, ecken[i].y);
     }
     if (!t.ganz) return;  // differences could leave 64 bits; the plain tests serve
-    for (int i = 0; i < m; ++i) t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
+    constexpr std::int32_t Klein = 1 << 24;
+    t.klein = true;
+    for (int i = 0; i < m; ++i) {
+        t.klein = t.klein && ecken[i].x >= -Klein && ecken[i].x <= Klein && ecken[i].y >= -Klein && ecken[i].y <= Klein;
+        t.x[i] = ecken[i].x;
+        t.y[i] = ecken[i].y;
+    }
+    t.x[m] = t.y[m] = 0;
+    for (int i = 0; i < m; ++i) {
+        t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
+        t.kax[i] = t.k[i].axd;
+        t.kay[i] = t.k[i].ayd;
+        t.kdx[i] = t.k[i].dxd;
+        t.kdy[i] = t.k[i].dyd;
+        t.kschranke[i] = t.k[i].schranked;
+    }
+    t.kax[m] = t.kay[m] = t.kdx[m] = t.kdy[m] = t.kschranke[m] = 0;
     if (!Regulaer(ecken, m, t.innenseite)) t.innenseite = 0;
 }
 
@@ -324,6 +333,26 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
     // it, hence inside its box: a point outside the box is never inside.
     if (randAussen && t.innenseite != 0 && (P.x < t.x0 || P.x > t.x1 || P.y < t.y0 || P.y > t.y1)) return false;
     if (!t.ganz || !ImGanzzahlbereich(P)) return PunktImPolygon(P, t.ecken, t.m, randAussen);
+#ifdef __SSE2__
+    constexpr std::int32_t Klein = 1 << 24;
+    if (t.klein && P.x >= -Klein && P.x <= Klein && P.y >= -Klein && P.y <= Klein) {
+        // the sides against all edges at once, exact in doubles (see klein):
+        // inside when no two disagree, and with randAussen none is 0
+        const __m128d px = _mm_set1_pd(P.x), py = _mm_set1_pd(P.y);
+        std::uint32_t pos = 0, neg = 0;
+        for (int i = 0; i < t.m; i += 2) {
+            const __m128d c = _mm_sub_pd(_mm_mul_pd(_mm_load_pd(t.kdx + i), _mm_sub_pd(py, _mm_load_pd(t.kay + i))),
+                                         _mm_mul_pd(_mm_load_pd(t.kdy + i), _mm_sub_pd(px, _mm_load_pd(t.kax + i))));
+            const __m128d s = _mm_load_pd(t.kschranke + i);
+            pos |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, s))) << i;
+            neg |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, _mm_sub_pd(_mm_setzero_pd(), s)))) << i;
+        }
+        const std::uint32_t alle = (1u << t.m) - 1;
+        pos &= alle;
+        neg &= alle;
+        return randAussen ? (pos == alle || neg == alle) : (pos == 0 || neg == 0);
+    }
+#endif
     int letzte = 0;
     for (int i = 0; i < t.m; ++i) {
         const int o = Seite(t.k[i], P);
@@ -364,29 +393,149 @@ bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygon
     return false;
 }
 
+namespace {
+
+// The sides of m points against every edge of a table, one bit per point:
+// pos[i] bit j when point j lies more than 20 units left of edge i, neg[i]
+// when more than 20 units right (Seite 1 and -1); neither bit for Seite 0.
+// All points lie in the integer range.
+struct TSeitenmasken {
+    std::uint32_t pos[MaxEcken];
+    std::uint32_t neg[MaxEcken];
+
+    int operator()(int i, int j) const { return int((pos[i] >> j) & 1u) - int((neg[i] >> j) & 1u); }
+};
+
+void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeitenmasken& s)
+{
+    const int m = o.m;
+#ifdef __SSE2__
+    if (t.klein && o.klein) {
+        // Exact in doubles (see klein): two vertices per step, their sides
+        // read as sign bits.
+        const std::uint32_t alle = (1u << m) - 1;
+        for (int i = 0; i < t.m; ++i) {
+            const TKante& k = t.k[i];
+            const __m128d ax = _mm_set1_pd(k.axd), ay = _mm_set1_pd(k.ayd);
+            const __m128d dx = _mm_set1_pd(k.dxd), dy = _mm_set1_pd(k.dyd);
+            const __m128d oben = _mm_set1_pd(k.schranked), unten = _mm_set1_pd(-k.schranked);
+            std::uint32_t pm = 0, nm = 0;
+            for (int j = 0; j < m; j += 2) {
+                const __m128d px = _mm_load_pd(o.x + j), py = _mm_load_pd(o.y + j);
+                const __m128d c = _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(py, ay)), _mm_mul_pd(dy, _mm_sub_pd(px, ax)));
+                pm |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << j;
+                nm |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << j;
+            }
+            s.pos[i] = pm & alle;
+            s.neg[i] = nm & alle;
+        }
+        return;
+    }
+#endif
+    const TLogPunkt* e = o.ecken;
+    for (int i = 0; i < t.m; ++i) {
+        const TKante& k = t.k[i];
+        std::uint32_t pm = 0, nm = 0;
+        for (int j = 0; j < m; ++j) {
+            const std::int64_t c = k.dx * (std::int64_t(e[j].y) - k.ay) - k.dy * (std::int64_t(e[j].x) - k.ax);
+            pm |= std::uint32_t(c > k.schranke) << j;
+            nm |= std::uint32_t(c < -k.schranke) << j;
+        }
+        s.pos[i] = pm;
+        s.neg[i] = nm;
+    }
+}
+
+// Bit j of the result is bit (j + k) % m of x (m >= 3, k = 1 or 2).
+std::uint32_t Weiter(std::uint32_t x, int k, int m)
+{
+    return ((x >> k) | (x << (m - k))) & ((1u << m) - 1);
+}
+
+// A point of the other polygon strictly inside: some column with all sides
+// non-zero and equal.
+bool EineInnen(const TSeitenmasken& s, int zeilen, int spalten)
+{
+    std::uint32_t allePos = (1u << spalten) - 1, alleNeg = allePos;
+    for (int i = 0; i < zeilen; ++i) {
+        allePos &= s.pos[i];
+        alleNeg &= s.neg[i];
+    }
+    return (allePos | alleNeg) != 0;
+}
+
+// KanteTrenntT from the masks: an edge of t with every point of the other
+// polygon and its reference point beyond it (on the side away from its
+// interior).
+bool TrenntAusMasken(const TPolygonKanten& t, const TSeitenmasken& s, int m, const TLogPunkt& bezug)
+{
+    const std::uint32_t alle = (1u << m) - 1;
+    const std::uint32_t* aussen = t.innenseite > 0 ? s.neg : s.pos;
+    for (int i = 0; i < t.m; ++i) {
+        if (aussen[i] != alle) continue;
+        const int ob = ImGanzzahlbereich(bezug) ? Seite(t.k[i], bezug)
+                                                : Orient(t.ecken[i], t.ecken[(i + 1) % t.m], bezug);
+        if (ob == -t.innenseite) return true;
+    }
+    return false;
+}
+
+// KantenKreuzenAusTabellen from the masks. Edge i of p and edge j of q can
+// only cross where q's vertex j lies on a side of edge i and vertex j + 1 or
+// j + 2 (its replacement) on the other, and p's vertex i on a side of edge
+// j: only those pairs go through the full rule.
+bool KantenKreuzenAusMasken(const TSeitenmasken& sp, const TSeitenmasken& sq, const TLogPunkt* p, int mp,
+                            const TLogPunkt* q, int mq)
+{
+    for (int i = 0; i < mp; ++i) {
+        const std::uint32_t pos = sp.pos[i], neg = sp.neg[i];
+        std::uint32_t kandidaten = (pos & (Weiter(neg, 1, mq) | Weiter(neg, 2, mq))) |
+                                   (neg & (Weiter(pos, 1, mq) | Weiter(pos, 2, mq)));
+        const int i1 = i + 1 < mp ? i + 1 : i + 1 - mp;
+        const int i2 = i + 2 < mp ? i + 2 : i + 2 - mp;
+        while (kandidaten != 0) {
+            const int j = __builtin_ctz(kandidaten);
+            kandidaten &= kandidaten - 1;
+            const int e1 = sq(j, i);
+            if (e1 == 0) continue;
+            const int j1 = j + 1 < mq ? j + 1 : j + 1 - mq;
+            const int j2 = j + 2 < mq ? j + 2 : j + 2 - mq;
+            const int b1 = sp(i, j);
+            int b2 = sp(i, j1);
+            int e2 = sq(j, i1);
+            bool q2Ersetzt = false;
+            if (b2 == 0 && b1 * e1 * e2 != 0) {
+                b2 = sp(i, j2);
+                q2Ersetzt = true;
+            }
+            if (e2 == 0 && b1 * b2 * e1 != 0) e2 = q2Ersetzt ? Orient(q[j], q[j2], p[i2]) : sq(j, i2);
+            if (b1 * b2 < 0 && e1 * e2 < 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,
                          const TLogPunkt& bezugQ, bool abkuerzen)
 {
-    if (!p.ganz || !q.ganz)
+    if (!p.ganz || !q.ganz || p.m < 3 || q.m < 3)
         return PolygoneUeberlappen(p.ecken, p.m, bezugP, q.ecken, q.m, bezugQ, abkuerzen ? p.innenseite : 0,
                                    abkuerzen ? q.innenseite : 0);
     if (PunktImPolygon(bezugQ, p, true) || PunktImPolygon(bezugP, q, true)) return true;
-    if (abkuerzen && p.innenseite != 0 && q.innenseite != 0 &&
-        (KanteTrenntT(p, q.ecken, q.m, bezugQ) || KanteTrenntT(q, p.ecken, p.m, bezugP)))
-        return false;
-    const int mp = p.m, mq = q.m;
-    int seiteP[MaxEcken][MaxEcken];
-    int seiteQ[MaxEcken][MaxEcken];
-    // a vertex of q inside p answers before the second table is needed
-    for (int i = 0; i < mp; ++i)
-        for (int j = 0; j < mq; ++j) seiteP[i][j] = Seite(p.k[i], q.ecken[j]);
-    for (int j = 0; j < mq; ++j)
-        if (EckeInnen(&seiteP[0][j], mp, MaxEcken)) return true;
-    for (int j = 0; j < mq; ++j)
-        for (int i = 0; i < mp; ++i) seiteQ[j][i] = Seite(q.k[j], p.ecken[i]);
-    for (int i = 0; i < mp; ++i)
-        if (EckeInnen(&seiteQ[0][i], mq, MaxEcken)) return true;
-    return KantenKreuzenAusTabellen(seiteP, seiteQ, p.ecken, mp, q.ecken, mq);
+    // Every answer below is the plain test's: a separating edge line rules out
+    // every kind of overlap (see Getrennt), the others are its own parts.
+    const bool trennbar = abkuerzen && p.innenseite != 0 && q.innenseite != 0;
+    TSeitenmasken sp;  // q's vertices against p's edges
+    SeitenmaskenSetzen(p, q, sp);
+    if (trennbar && TrenntAusMasken(p, sp, q.m, bezugQ)) return false;
+    if (EineInnen(sp, p.m, q.m)) return true;
+    TSeitenmasken sq;  // p's vertices against q's edges
+    SeitenmaskenSetzen(q, p, sq);
+    if (trennbar && TrenntAusMasken(q, sq, p.m, bezugP)) return false;
+    if (EineInnen(sq, q.m, p.m)) return true;
+    return KantenKreuzenAusMasken(sp, sq, p.ecken, p.m, q.ecken, q.m);
 }
 
 int LinienAbstandsschranke(const TLogPunkt* ecken, int m, int innenseite)
@@ -400,8 +549,10 @@ int LinienAbstandsschranke(const TLogPunkt* ecken, int m, int innenseite)
         if (kuerzeste2 < 0 || l2 < kuerzeste2) kuerzeste2 = l2;
     }
     if (kuerzeste2 < 80.0L * 80) return -1;
-    constexpr long double Viertel = 0.78539816339744830962L;  // 45 degrees
-    const long double a = std::asin(40 / std::sqrt(kuerzeste2));
-    const long double schranke = std::max(20 / std::cos(Viertel), 20 / std::cos(Viertel + a));
+    // 20 / cos(45 + a) with sin a = s = 40 / L <= 1/2, which is at least
+    // 20 / cos 45: cos(45 + a) = (cos a - sin a) / sqrt 2, without the
+    // trigonometric functions (this runs for every polygon in every frame)
+    const long double s = 40 / std::sqrt(kuerzeste2);
+    const long double schranke = 20 * std::sqrt(2.0L) / (std::sqrt(1 - s * s) - s);
     return int(std::ceil(schranke)) + 1;  // one more against rounding in the bound itself
 }

@@ -69,6 +69,7 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq);
 // fall back to the plain tests otherwise and always give the same answers.
 struct TKante {
     std::int64_t ax, ay, dx, dy;
+    double axd, ayd, dxd, dyd, schranked;  // the same as doubles (exact)
     // floor(sqrt(400 * |B - A|^2)): for the integer c of Orient, c^2 <= 400 *
     // |B - A|^2 exactly when |c| <= schranke
     std::int64_t schranke;
@@ -78,6 +79,15 @@ struct TPolygonKanten {
     const TLogPunkt* ecken = nullptr;
     int m = 0;
     bool ganz = false;   // every vertex within +-(2^30 - 1)
+    // Every vertex within +-2^24: then every side product of two such
+    // polygons is below 2^51 and exact in doubles, two at a time.
+    bool klein = false;
+    alignas(16) double x[MaxEcken + 1] = {};  // the vertices as doubles, one spare for pairs
+    alignas(16) double y[MaxEcken + 1] = {};
+    // the edges' constants as doubles, by kind, for the sides of one point
+    // against two edges at a time (see klein)
+    alignas(16) double kax[MaxEcken + 1] = {}, kay[MaxEcken + 1] = {}, kdx[MaxEcken + 1] = {},
+                       kdy[MaxEcken + 1] = {}, kschranke[MaxEcken + 1] = {};
     int innenseite = 0;  // see Regulaer; 0 for a polygon that is not regular
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounding box
     TKante k[MaxEcken];

@@ -108,6 +108,13 @@ QTransform TDokumentansicht::Transformation(const QRect& geraet) const
 void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen,
                                 bool mitSphaere) const
 {
+    ZeichnenHintergrund(p, geraet, medium, rahmen, mitSphaere);
+    ZeichnenSzene(p, geraet);
+}
+
+void TDokumentansicht::ZeichnenHintergrund(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen,
+                                           bool mitSphaere) const
+{
     p.save();
     if (medium != TAusgabemedium::Drucker) p.fillRect(geraet, Qt::white);
     if (rahmen && medium != TAusgabemedium::Bildschirm) {
@@ -127,7 +134,16 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
     }
     p.setRenderHint(QPainter::Antialiasing);
     if (mitSphaere) sphaere_.DrawSphere(p, Haarlinie(p, Qt::DotLine));
+    p.restore();
+}
+
+void TDokumentansicht::ZeichnenSzene(QPainter& p, const QRect& geraet) const
+{
+    p.save();
+    p.setTransform(Transformation(geraet), true);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+    p.setBrush(Qt::NoBrush);
     if (szene_.Projiziert()) szene_.Draw(p);
     p.restore();
 }

@@ -76,6 +76,12 @@ public:
     // The one paint routine: set-up by medium (background, page outline when
     // rahmen), then the sphere circle when asked, labels and scene.
     void Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen, bool mitSphaere) const;
+    // Its two parts: what stays while the view turns (background, frame,
+    // sphere circle), which a window may keep as an image during a drag,
+    // and the labels and scene on top.
+    void ZeichnenHintergrund(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen,
+                             bool mitSphaere) const;
+    void ZeichnenSzene(QPainter& p, const QRect& geraet) const;
 
 private:
     TGraphBoxAbbildung abbildung_;

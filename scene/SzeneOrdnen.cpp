@@ -273,12 +273,13 @@ void TGSzene::Schachteln(bool vollstaendig)
     auto getrennt = [&](int i, int j) {
         const TBox& a = box[i];
         const TBox& b = box[j];
-        std::int64_t r;
-        if (a.eng && b.eng) r = RandEng;
-        else if (a.engLinie && b.randEngLinie != Weit) r = b.randEngLinie;
-        else if (b.engLinie && a.randEngLinie != Weit) r = a.randEngLinie;
-        else r = (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
-        return a.x1 + r < b.x0 || b.x1 + r < a.x0 || a.y1 + r < b.y0 || b.y1 + r < a.y0;
+        // the margin by the first rule that applies, chosen without jumps:
+        // the kinds of neighbouring pairs follow no pattern a branch could learn
+        std::int64_t r = (b.linie ? a.randLinie : a.rand) + (a.linie ? b.randLinie : b.rand);
+        r = (b.engLinie & (a.randEngLinie != Weit)) ? a.randEngLinie : r;
+        r = (a.engLinie & (b.randEngLinie != Weit)) ? b.randEngLinie : r;
+        r = (a.eng & b.eng) ? RandEng : r;
+        return (a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0);
     };
 
     for (int i = 0; i < n; ++i) relation_[i].reset();
@@ -297,29 +298,59 @@ void TGSzene::Schachteln(bool vollstaendig)
     // A piece of a plane edge is related to nothing but the polygon pieces
     // of its own plane (Vergleich answers 0 for every other partner), and
     // the edges make about half of all pieces: they only meet those.
-    std::array<int, MaxStuecke> sonstige;  // pieces that are not plane edges, ascending
-    std::array<int, MaxStuecke> kanten;    // pieces of plane edges
-    std::array<int, MaxStuecke> polygone;  // polygon pieces
-    int ns = 0, nk = 0, np = 0;
+    struct TSpanne {
+        std::int64_t von;  // left end of the box, widened by its reach
+        int stueck;
+        int objekt;  // pieces of one object are never related (Vergleich)
+    };
+    std::array<TSpanne, MaxStuecke> sonstige;  // pieces that are not plane edges
+    std::array<int, MaxStuecke> kanten;        // pieces of plane edges
+    std::array<int, MaxStuecke> polygone;      // polygon pieces, grouped by object
+    std::array<int, MaxObjekte + 2> polygonbeginn{};  // object k's pieces: [beginn[k], beginn[k + 1])
+    std::array<std::int64_t, MaxStuecke> bis;  // right end of the box, widened by its reach
+    int ns = 0, nk = 0;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
-        if (s.Art == TStueckart::Flaeche) polygone[np++] = i;
-        if (s.Art == TStueckart::Linie && Objekt(s.Objekt).Art == Objektart::Rand) kanten[nk++] = i;
-        else sonstige[ns++] = i;
+        if (s.Art == TStueckart::Flaeche) ++polygonbeginn[s.Objekt + 1];
+        if (s.Art == TStueckart::Linie && Objekt(s.Objekt).Art == Objektart::Rand) {
+            kanten[nk++] = i;
+        } else {
+            // No pair's margin in getrennt exceeds the sum of the two
+            // pieces' reaches: boxes whose widened x ranges are apart are
+            // apart in getrennt, and a sweep over x skips them.
+            const TBox& b = box[i];
+            std::int64_t reichweite = std::max({b.rand, b.randLinie, RandEng});
+            if (b.randEngLinie != Weit) reichweite = std::max(reichweite, b.randEngLinie);
+            sonstige[ns++] = {b.x0 - reichweite, i, s.Objekt};
+            bis[i] = b.x1 + reichweite;
+        }
     }
+    for (int k = 1; k < MaxObjekte + 2; ++k) polygonbeginn[k] += polygonbeginn[k - 1];
+    {
+        std::array<int, MaxObjekte + 2> naechster = polygonbeginn;
+        for (int i = 0; i < n; ++i)
+            if (stuecke_[i].Art == TStueckart::Flaeche) polygone[naechster[stuecke_[i].Objekt]++] = i;
+    }
+    std::sort(sonstige.begin(), sonstige.begin() + ns,
+              [](const TSpanne& a, const TSpanne& b) { return a.von < b.von || (a.von == b.von && a.stueck < b.stueck); });
     for (int a = 0; a < ns; ++a) {
-        const int i = sonstige[a];
-        for (int b = a + 1; b < ns; ++b) {
-            const int j = sonstige[b];
-            if (!getrennt(i, j)) paar(i, j);
+        const int i = sonstige[a].stueck;
+        const std::int64_t rechts = bis[i];
+        const int objekt = sonstige[a].objekt;
+        for (int b = a + 1; b < ns && sonstige[b].von <= rechts; ++b) {
+            const int j = sonstige[b].stueck;
+            if (sonstige[b].objekt == objekt || getrennt(i, j)) continue;
+            if (i < j) paar(i, j);
+            else paar(j, i);
         }
     }
     for (int a = 0; a < nk; ++a) {
         const int i = kanten[a];
         const int besitzer = Objekt(stuecke_[i].Objekt).Besitzer;
-        for (int b = 0; b < np; ++b) {
+        if (besitzer < 1 || besitzer > MaxObjekte) continue;
+        for (int b = polygonbeginn[besitzer]; b < polygonbeginn[besitzer + 1]; ++b) {
             const int j = polygone[b];
-            if (stuecke_[j].Objekt != besitzer || getrennt(i, j)) continue;
+            if (getrennt(i, j)) continue;
             if (i < j) paar(i, j);
             else paar(j, i);
         }

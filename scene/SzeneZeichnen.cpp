@@ -20,6 +20,7 @@
 #include "kernel/Zahlhilfen.h"
 #include "scene/Farbhilfe.h"
 #include "scene/Mischart.h"
+#include "scene/Streifenfuellung.h"
 #include "scene/Szene.h"
 
 namespace {
@@ -298,7 +299,7 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
         if (MusteranteilTransparenz(grad) <= 0) return;
         painter.setPen(Qt::NoPen);
         painter.setBrush(MultiplizierFarbe(o.Fuellfarbe, grad, z.mischen));
-        painter.drawPolygon(poly);
+        PolygonFuellen(painter, poly);
         painter.setBrush(Qt::NoBrush);
         return;
     }
@@ -325,7 +326,7 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
     if (grad >= 1) MaskeEin(painter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(pinsel);
-    painter.drawPolygon(poly);
+    PolygonFuellen(painter, poly);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setBrush(Qt::NoBrush);

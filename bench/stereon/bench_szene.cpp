@@ -88,7 +88,7 @@ void BM_Ziehschritt(benchmark::State& state)
     state.counters["Objekte"] = v.szene.Objektzahl();
     state.counters["Stuecke"] = v.szene.Stueckzahl();
 }
-BENCHMARK(BM_Ziehschritt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Ziehschritt)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_Ordnen(benchmark::State& state)
 {
@@ -97,7 +97,7 @@ void BM_Ordnen(benchmark::State& state)
     for (auto _ : state) v.szene.Order();
     state.counters["Stuecke"] = v.szene.Stueckzahl();
 }
-BENCHMARK(BM_Ordnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Ordnen)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The reference order with every pair compared, to show what the pruning saves.
 void BM_OrdnenVollstaendig(benchmark::State& state)
@@ -106,6 +106,6 @@ void BM_OrdnenVollstaendig(benchmark::State& state)
     TVolleSzene v;
     for (auto _ : state) v.szene.OrderVollstaendig();
 }
-BENCHMARK(BM_OrdnenVollstaendig)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OrdnenVollstaendig)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -441,6 +441,25 @@ private slots:
         QCOMPARE(static_cast<double>(Box().Szene().Halbbereich()), 11.0);
     }
 
+    // A drag paints labels and scene on the background it kept from its
+    // first frame: every frame must equal the whole picture painted anew.
+    void ziehbildGleichVollbild()
+    {
+        Punkt(QStringLiteral("A"), {0, 0, 2});
+        Gerade(QStringLiteral("g"), {0, -6, 2}, {0, 1, 0});
+        Zeigen();
+        const QPoint start(Flaeche()->width() / 2 + 90, Flaeche()->height() / 2 + 70);
+        QTest::mousePress(Flaeche(), Qt::LeftButton, {}, start);
+        for (const QPoint schritt : {QPoint(40, 0), QPoint(70, 30), QPoint(75, 60)}) {
+            QTest::mouseMove(Flaeche(), start + schritt);
+            QVERIFY(Box().Zieht());
+            const QImage ziehbild = Box().Puffer().copy();
+            Box().Neuzeichnen();
+            QVERIFY(Box().Puffer() == ziehbild);
+        }
+        QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, start + QPoint(75, 60));
+    }
+
     void doppelklickOeffnetUndLaesstMarke()
     {
         Gerade(QStringLiteral("g"), {0, -6, 2}, {0, 1, 0});
