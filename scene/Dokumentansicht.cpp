@@ -9,7 +9,9 @@
 #include "scene/Mischart.h"
 #include "scene/Umwandlung.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 
 #include <algorithm>
@@ -78,6 +80,22 @@ void TDokumentansicht::Neuaufbau(const TDokument& dokument, const TMatrix4& dreh
     zuordnung_ = SzeneAufbauen(dokument.Liste(), dokument.Koordinatensystem(), dokument.Vorgaben(), szene_,
                                abbildung_, drehung);
     BeschriftungenSetzen(dokument.Liste(), zuordnung_, szene_);
+    MarkierungenUebernehmen(dokument.Liste());
+}
+
+void TDokumentansicht::MarkierungenUebernehmen(const TListe& liste)
+{
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        const TDreiDBasisElement* e = liste.Element(i);
+        const bool markiert = e && e->markiert;
+        for (const int objekt : zuordnung_.Objekte(i)) szene_.SetMarked(objekt, markiert);
+    }
+}
+
+QColor TDokumentansicht::Markierfarbe() const
+{
+    if (markierfarbe_) return *markierfarbe_;
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }
 
 void TDokumentansicht::Neuaufbau(const TDokument& dokument)
@@ -116,7 +134,8 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
     p.setRenderHint(QPainter::Antialiasing);
     if (mitSphaere) sphaere_.DrawSphere(p, Haarlinie(p, Qt::DotLine));
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-    if (szene_.Projiziert()) szene_.Draw(p);
+    if (szene_.Projiziert())
+        szene_.Draw(p, medium == TAusgabemedium::Bildschirm ? std::optional<QColor>(Markierfarbe()) : std::nullopt);
     p.restore();
 }
 

@@ -87,8 +87,31 @@ void BM_Ziehschritt(benchmark::State& state)
     }
     state.counters["Objekte"] = v.szene.Objektzahl();
     state.counters["Stuecke"] = v.szene.Stueckzahl();
+    state.counters["Beschriftungen"] = double(v.szene.Beschriftungskaesten().size());
 }
 BENCHMARK(BM_Ziehschritt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A click that marks or unmarks: the view is redrawn as it stands, every
+// other object marked in turn, on a halo of the screen's marking colour.
+void BM_Markieren(benchmark::State& state)
+{
+    Anwendung();
+    TVolleSzene v;
+    QImage bild(1000, 800, QImage::Format_RGB32);
+    const QTransform T = v.box.LogischZuGeraet(1000, 800);
+    bool an = false;
+    for (auto _ : state) {
+        an = !an;
+        for (int i = 1; i <= v.szene.Objektzahl(); i += 2) v.szene.SetMarked(i, an);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setTransform(T);
+        v.szene.Draw(p, QColor(48, 140, 198));
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_Markieren)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Ordnen(benchmark::State& state)
 {
