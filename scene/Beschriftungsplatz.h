@@ -109,6 +109,7 @@ TTextmass TextmassJeHoehe(const QString& text);
 // until then. The vectors keep their room from one placement to the next.
 struct TBeschriftungsstand {
     bool gueltig = false;
+    std::int32_t mindesthoehe = 0;               // smallest text height placed for
     std::vector<TLogPunkt> ort;                  // per object: its label's top-left corner
     std::vector<int> objekt;                     // per wish: the object that draws the label
     std::vector<TBeschriftungswunsch> wuensche;

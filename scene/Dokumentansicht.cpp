@@ -134,8 +134,12 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
     p.setRenderHint(QPainter::Antialiasing);
     if (mitSphaere) sphaere_.DrawSphere(p, Haarlinie(p, Qt::DotLine));
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+    // The screen places the labels for its floor of readable texts; paper
+    // and files drawn from the same view keep that placement.
+    const bool schirm = medium == TAusgabemedium::Bildschirm;
     if (szene_.Projiziert())
-        szene_.Draw(p, medium == TAusgabemedium::Bildschirm ? std::optional<QColor>(Markierfarbe()) : std::nullopt);
+        szene_.Draw(p, schirm ? std::optional<QColor>(Markierfarbe()) : std::nullopt,
+                    schirm ? std::optional<std::int32_t>(MindestTexthoehe(p)) : std::nullopt);
     p.restore();
 }
 

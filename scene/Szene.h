@@ -85,8 +85,13 @@ public:
     int Compare(int a, int b) const;
     // Draws into a painter whose transform maps logical units to the device.
     // With a marking colour (the screen's) marked objects stand out: thicker,
-    // on a halo of that colour, points larger.
-    void Draw(QPainter& painter, std::optional<QColor> markierfarbe = std::nullopt) const;
+    // on a halo of that colour, points larger. The labels are placed for a
+    // smallest text height in logical units (the screen's floor of readable
+    // texts, MindestTexthoehe) when one is given and differs from the last;
+    // without one the drawing keeps the placement it has (files and paper
+    // drawn from a window show the window's placement).
+    void Draw(QPainter& painter, std::optional<QColor> markierfarbe = std::nullopt,
+              std::optional<std::int32_t> mindestTexthoehe = std::nullopt) const;
     int HitTest(const TLogPunkt& punkt, int kapazitaet, int* liste) const;
 
     // --- read access
@@ -175,6 +180,10 @@ private:
     // Made by the first drawing after a change (Draw is const).
     mutable TBeschriftungsstand beschriftung_;
 };
+
+// The height in logical units below which the painter's device never draws
+// a text (9 pixels of a 96-dpi screen, in the device's own units).
+std::int32_t MindestTexthoehe(const QPainter& painter);
 
 // The number written at an axis's last tick: the value rounded to one
 // significant digit, in plain notation with the program's decimal separator

@@ -2,6 +2,7 @@
 // places by kind of object, what they keep clear of; the choice itself is
 // Beschriftungsplatz's.
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Projektion.h"
@@ -32,7 +33,12 @@ std::int32_t Ganz(double x) { return std::int32_t(std::lround(x)); }
 
 }  // namespace
 
-int TGSzene::Texthoehe(const TSzenenObjekt& o) const { return Runde(o.Beschriftungsgroesse * sichtgroesse_); }
+// The height a label is drawn at: its share of the view, but never below
+// the smallest height readable on the device placed for.
+int TGSzene::Texthoehe(const TSzenenObjekt& o) const
+{
+    return std::max(Runde(o.Beschriftungsgroesse * sichtgroesse_), beschriftung_.mindesthoehe);
+}
 
 TTextmass TGSzene::Textmass(int slot, const QString& text) const
 {
@@ -57,7 +63,7 @@ bool TGSzene::AchsenzahlKasten(const TSzenenObjekt& o, TKasten& kasten) const
         return false;
     const Real wert = (o.Markenzahl - 1) * o.Markenschritt + o.ErsteMarke;
     if (!(o.tmin < wert && wert < o.tmax)) return false;
-    const int h = Runde(0.02L * sichtgroesse_);
+    const int h = std::max(Runde(0.02L * sichtgroesse_), beschriftung_.mindesthoehe);
     const int slot = Objektzahl() + int(&o - objekte_.data());
     const TTextmass x = Textmass(2 * Objektzahl() + int(&o - objekte_.data()), QStringLiteral("X"));
     const TTextmass zahl = Textmass(slot, Markenzahl(wert));
@@ -145,7 +151,8 @@ void TGSzene::BeschriftungenPlatzieren() const
                 w.orte.push_back(alt);
                 break;
             }
-            w.orte.push_back(EbenenortAnEcke(alt, Objekt(i + 2).Beschriftungspunkt, h));
+            // The place of old keeps the share of the view it was made with.
+            w.orte.push_back(EbenenortAnEcke(alt, Objekt(i + 2).Beschriftungspunkt, Runde(o.Beschriftungsgroesse * sichtgroesse_)));
             if (!kante(1) || !kante(2) || !kante(3)) break;
             const TLogPunkt ecken[4] = {kante(3)->Beschriftungspunkt, alt, kante(1)->Beschriftungspunkt,
                                         kante(2)->Beschriftungspunkt};

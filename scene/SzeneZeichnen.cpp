@@ -215,13 +215,16 @@ QImage Muster(int grad, TFarbe farbe)
 // Pixel size of a text of a height in logical units. Labels scale with the
 // drawing, but stay readable in a small window: at least 9 pixels of a
 // screen of 96 dpi (about 7 points), on every device in its own units.
-int Schriftpixel(const TZeichenlage& z, int hoehe)
+int KleinstePixel(const QPaintDevice* d)
 {
-    const QPaintDevice* d = z.p.device();
     const double dichte = d ? d->devicePixelRatioF() : 1.0;
     const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
-    const int kleinste = int(std::lround(9.0 * dichte * dpi / 96.0));
-    return std::max({1, kleinste, int(std::lround(hoehe * z.skala))});
+    return std::max(1, int(std::lround(9.0 * dichte * dpi / 96.0)));
+}
+
+int Schriftpixel(const TZeichenlage& z, int hoehe)
+{
+    return std::max(KleinstePixel(z.p.device()), int(std::lround(hoehe * z.skala)));
 }
 
 void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, int hoehe, TFarbe farbe)
@@ -472,9 +475,22 @@ void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
 
 }  // namespace
 
-void TGSzene::Draw(QPainter& painter, std::optional<QColor> markierfarbe) const
+std::int32_t MindestTexthoehe(const QPainter& painter)
+{
+    const double det = std::fabs(painter.combinedTransform().determinant());
+    const double skala = det > 0 ? std::sqrt(det) : 1.0;
+    // The floor of Schriftpixel in logical units, rounded up.
+    return std::int32_t(std::ceil(KleinstePixel(painter.device()) / skala - 1e-9));
+}
+
+void TGSzene::Draw(QPainter& painter, std::optional<QColor> markierfarbe,
+                   std::optional<std::int32_t> mindestTexthoehe) const
 {
     if (!projiziert_) return;
+    if (mindestTexthoehe && *mindestTexthoehe != beschriftung_.mindesthoehe) {
+        beschriftung_.mindesthoehe = *mindestTexthoehe;
+        beschriftung_.gueltig = false;
+    }
     if (!beschriftung_.gueltig) BeschriftungenPlatzieren();
     // T maps logical units to device pixels (it includes the pixel density);
     // the painter's own transform, which pieces drawn in device units put

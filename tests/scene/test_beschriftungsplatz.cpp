@@ -287,6 +287,39 @@ TZaehlung Ueberlappungen(const QString& datei)
             UeberlappendePaare(neu, zahlen)};
 }
 
+// A small window draws its texts larger than their share of the view (the
+// floor of readable texts): it places the labels for that size, and a file
+// drawn from the same view afterwards keeps the window's placement.
+TEST(Beispieldokumente, ASmallWindowPlacesForItsReadableTextsAndFilesKeepIt)
+{
+    AnwendungSicherstellen();
+    TOeffnenErgebnis offen =
+        DokumentOeffnen(QStringLiteral(STEREON_QUELLEN "/tests/scene/daten/arbeitsblatt.orx"), 1, TEinstellungen{});
+    ASSERT_TRUE(offen.Dokument);
+    TDokument& d = *offen.Dokument;
+    d.DarstellungsbereichAnpassen();
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(d.Koordinatensystem());
+    ansicht.Neuaufbau(d, Startdrehung());
+    const std::vector<TKasten> nominell = ansicht.Szene().Beschriftungskaesten();
+    auto zeichnen = [&](QSize groesse, TAusgabemedium medium) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        QPainter p(&bild);
+        ansicht.Zeichnen(p, bild.rect(), medium, false, false);
+    };
+    zeichnen({400, 300}, TAusgabemedium::Bildschirm);
+    const std::vector<TKasten> klein = ansicht.Szene().Beschriftungskaesten();
+    ASSERT_EQ(klein.size(), nominell.size());
+    EXPECT_GT(klein[0].oben - klein[0].unten, nominell[0].oben - nominell[0].unten);
+    EXPECT_EQ(UeberlappendePaare(klein), 0);
+    EXPECT_EQ(UeberlappendePaare(klein, ansicht.Szene().Achsenzahlkaesten()), 0);
+    zeichnen({1600, 1200}, TAusgabemedium::Datei);
+    EXPECT_EQ(ansicht.Szene().Beschriftungskaesten(), klein);
+    // a large window places for the labels' own size again
+    zeichnen({1600, 1200}, TAusgabemedium::Bildschirm);
+    EXPECT_EQ(ansicht.Szene().Beschriftungskaesten(), nominell);
+}
+
 TEST(Beispieldokumente, LabelsNoLongerOverlap)
 {
     AnwendungSicherstellen();
