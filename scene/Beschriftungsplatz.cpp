@@ -38,34 +38,56 @@ std::int32_t Ganz(double x) { return std::int32_t(std::lround(x)); }
 std::vector<int> BeschriftungenPlatzieren(const std::vector<TBeschriftungswunsch>& wuensche,
                                           const TBeschriftungsumfeld& umfeld)
 {
-    std::vector<int> wahl(wuensche.size(), -1);
-    std::vector<TKasten> gesetzt;
-    gesetzt.reserve(wuensche.size());
+    const std::size_t n = wuensche.size();
+    std::vector<int> wahl(n, -1);
+    std::vector<TKasten> kasten(n);  // the chosen boxes, of the wishes with wahl >= 0
     const bool mitSeite = !umfeld.seite.Leer();
-    for (const bool runde : {true, false})
-    for (std::size_t i = 0; i < wuensche.size(); ++i) {
+    // Labels placed (but not i) that a box meets, counted up to a limit
+    // beyond which a place cannot win any more.
+    auto gesetzteTreffer = [&](const TKasten& k, std::size_t i, long long grenze) {
+        long long treffer = 0;
+        for (std::size_t j = 0; j < n && treffer < grenze; ++j)
+            treffer += j != i && wahl[j] >= 0 && Ueberlappen(k, kasten[j]) ? 1 : 0;
+        return treffer;
+    };
+    // Texts side by side read as one word: a little air between them.
+    auto mitLuft = [](const TKasten& k, std::int32_t luft) {
+        return TKasten{k.links - luft, k.unten - luft, k.rechts + luft, k.oben + luft};
+    };
+    // The place of least harm for wish i among the labels placed so far.
+    auto waehlen = [&](std::size_t i) {
         const TBeschriftungswunsch& w = wuensche[i];
-        if (w.zuerst != runde || w.orte.empty()) continue;
         long long besteKosten = std::numeric_limits<long long>::max();
         int beste = 0;
         for (std::size_t k = 0; k < w.orte.size() && besteKosten > 0; ++k) {
-            const TKasten kasten = Textkasten(w.orte[k], w.breite, w.hoehe);
+            const TKasten kandidat = Textkasten(w.orte[k], w.breite, w.hoehe);
             long long kosten = 0;
-            if (mitSeite && !Innerhalb(kasten, umfeld.seite)) kosten += GewichtSeite;
+            if (mitSeite && !Innerhalb(kandidat, umfeld.seite)) kosten += GewichtSeite;
             if (kosten >= besteKosten) continue;
-            // Texts side by side read as one word: a little air between them.
-            const std::int32_t luft = w.hoehe / 8;
-            const TKasten weit{kasten.links - luft, kasten.unten - luft, kasten.rechts + luft, kasten.oben + luft};
-            kosten += GewichtHart * (Treffer(weit, gesetzt) + Treffer(weit, umfeld.hart));
+            const TKasten weit = mitLuft(kandidat, w.hoehe / 8);
+            kosten += GewichtHart * Treffer(weit, umfeld.hart);
             if (kosten >= besteKosten) continue;
-            kosten += GewichtWeich * Treffer(kasten, umfeld.weich, w.eigeneMarke);
+            kosten += GewichtHart * gesetzteTreffer(weit, i, (besteKosten - kosten) / GewichtHart + 1);
+            if (kosten >= besteKosten) continue;
+            kosten += GewichtWeich * Treffer(kandidat, umfeld.weich, w.eigeneMarke);
             if (kosten < besteKosten) {
                 besteKosten = kosten;
                 beste = int(k);
             }
         }
         wahl[i] = beste;
-        gesetzt.push_back(Textkasten(w.orte[beste], w.breite, w.hoehe));
+        kasten[i] = Textkasten(w.orte[beste], w.breite, w.hoehe);
+    };
+    for (const bool runde : {true, false})
+        for (std::size_t i = 0; i < n; ++i)
+            if (wuensche[i].zuerst == runde && !wuensche[i].orte.empty()) waehlen(i);
+    // One round of amends: a label still on another, now that all are
+    // placed, chooses again among all the others (one placed early may
+    // make way for a later one that had nowhere else to go).
+    for (std::size_t i = 0; i < n; ++i) {
+        if (wahl[i] < 0) continue;
+        const TKasten weit = mitLuft(kasten[i], wuensche[i].hoehe / 8);
+        if (Treffer(weit, umfeld.hart) > 0 || gesetzteTreffer(weit, i, 1) > 0) waehlen(i);
     }
     return wahl;
 }

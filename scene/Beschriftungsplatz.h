@@ -63,7 +63,9 @@ struct TBeschriftungsumfeld {
 // and of the surroundings (with an eighth of its height of air to labels
 // and axis numbers), else the place of least harm (overlaps with
 // labels and axis numbers weigh most, then leaving the page, then covering
-// point marks), the earlier of equals. The same wishes give the same result.
+// point marks), the earlier of equals. Then each label that still meets
+// another chooses once more among all the others. The same wishes give the
+// same result.
 std::vector<int> BeschriftungenPlatzieren(const std::vector<TBeschriftungswunsch>& wuensche,
                                           const TBeschriftungsumfeld& umfeld);
 

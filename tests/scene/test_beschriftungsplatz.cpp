@@ -69,6 +69,8 @@ TEST(Beschriftungswahl, TakesTheFirstFreePlace)
          {Wunsch({{0, 0}}), Wunsch({{0, 100}}), Wunsch({{0, 50}, {0, 25}, {0, 0}, {0, 75}})}, {{}, {}, Seite},
          {0, 0, 1}},
         {"without places nothing is chosen", {Wunsch({})}, {{}, {}, Seite}, {-1}},
+        {"an earlier label makes way for a later one that has nowhere else to go",
+         {Wunsch({{0, 0}, {0, 300}}), Wunsch({{0, 0}})}, {{}, {}, Seite}, {1, 0}},
     };
     for (const TWahlfall& f : faelle) EXPECT_EQ(BeschriftungenPlatzieren(f.wuensche, f.umfeld), f.erwartet) << f.name;
 }
