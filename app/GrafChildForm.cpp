@@ -36,6 +36,11 @@ TGrafChildForm::TGrafChildForm(TMainForm& hauptfenster, int fensternummer, std::
     connect(box_, &TAnaGraphBox::ZiehenBeginnt, this, [this] { drehtakt_->stop(); });
 
     connect(dokument_.get(), &TDokument::ElementeGeaendert, this, [this] { SzeneNeuAufbauen(); });
+    // Marks only change how objects are drawn: one new drawing, no rebuild.
+    connect(dokument_.get(), &TDokument::MarkierungGeaendert, this, [this] {
+        ansicht_.MarkierungenUebernehmen(dokument_->Liste());
+        if (ansicht_.Szene().Projiziert()) Neuzeichnen();
+    });
     connect(dokument_.get(), &TDokument::AnsichtGeaendert, this, &TGrafChildForm::AnsichtGeaendert);
     connect(dokument_.get(), &TDokument::TitelGeaendert, this, &TGrafChildForm::TitelSetzen);
     connect(dokument_.get(), &TDokument::GeaendertGewechselt, this, &QWidget::setWindowModified);

@@ -10,7 +10,9 @@
 #include "scene/Mischart.h"
 #include "scene/Umwandlung.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 
 #include <algorithm>
@@ -90,6 +92,22 @@ void TDokumentansicht::Neuaufbau(const TDokument& dokument, const TMatrix4& dreh
     zuordnung_ = SzeneAufbauen(dokument.Liste(), dokument.Koordinatensystem(), dokument.Vorgaben(), szene_,
                                abbildung_, drehung);
     BeschriftungenSetzen(dokument.Liste(), zuordnung_, szene_);
+    MarkierungenUebernehmen(dokument.Liste());
+}
+
+void TDokumentansicht::MarkierungenUebernehmen(const TListe& liste)
+{
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        const TDreiDBasisElement* e = liste.Element(i);
+        const bool markiert = e && e->markiert;
+        for (const int objekt : zuordnung_.Objekte(i)) szene_.SetMarked(objekt, markiert);
+    }
+}
+
+QColor TDokumentansicht::Markierfarbe() const
+{
+    if (markierfarbe_) return *markierfarbe_;
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }
 
 void TDokumentansicht::Neuaufbau(const TDokument& dokument)
@@ -109,7 +127,7 @@ void TDokumentansicht::Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium
                                 bool mitSphaere) const
 {
     ZeichnenHintergrund(p, geraet, medium, rahmen, mitSphaere);
-    ZeichnenSzene(p, geraet);
+    ZeichnenSzene(p, geraet, medium);
 }
 
 void TDokumentansicht::ZeichnenHintergrund(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen,
@@ -137,14 +155,19 @@ void TDokumentansicht::ZeichnenHintergrund(QPainter& p, const QRect& geraet, TAu
     p.restore();
 }
 
-void TDokumentansicht::ZeichnenSzene(QPainter& p, const QRect& geraet) const
+void TDokumentansicht::ZeichnenSzene(QPainter& p, const QRect& geraet, TAusgabemedium medium) const
 {
     p.save();
     p.setTransform(Transformation(geraet), true);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
     p.setBrush(Qt::NoBrush);
-    if (szene_.Projiziert()) szene_.Draw(p);
+    // The screen places the labels for its floor of readable texts; paper
+    // and files drawn from the same view keep that placement.
+    const bool schirm = medium == TAusgabemedium::Bildschirm;
+    if (szene_.Projiziert())
+        szene_.Draw(p, schirm ? std::optional<QColor>(Markierfarbe()) : std::nullopt,
+                    schirm ? std::optional<std::int32_t>(MindestTexthoehe(p)) : std::nullopt);
     p.restore();
 }
 

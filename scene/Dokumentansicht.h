@@ -8,8 +8,11 @@
 #include "scene/Szene.h"
 #include "scene/Umwandlung.h"
 
+#include <QColor>
 #include <QPen>
 #include <QStringList>
+
+#include <optional>
 
 struct CoordinateSystemSettings;
 class QPainter;
@@ -62,6 +65,14 @@ public:
     void Neuaufbau(const TDokument& dokument, const TMatrix4& drehung);
     // The same, keeping the rotation the scene has now.
     void Neuaufbau(const TDokument& dokument);
+    // The marks of the elements passed on to their scene objects: a new
+    // drawing shows them, without building the scene anew.
+    void MarkierungenUebernehmen(const TListe& liste);
+    // The colour marked elements stand out in on the screen; without one
+    // the selection colour of the application's palette.
+    void MarkierfarbeSetzen(const QColor& farbe) { markierfarbe_ = farbe; }
+    QColor Markierfarbe() const;
+
     // Which scene objects draw which element since the last rebuild.
     const TSzenenzuordnung& Zuordnung() const { return zuordnung_; }
     // The element under a logical point of the drawing: among the visible
@@ -74,20 +85,22 @@ public:
     QTransform Transformation(const QRect& geraet) const;
 
     // The one paint routine: set-up by medium (background, page outline when
-    // rahmen), then the sphere circle when asked, labels and scene.
+    // rahmen), then the sphere circle when asked, labels and scene. Marked
+    // elements stand out on the screen only, never on paper or in a file.
     void Zeichnen(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen, bool mitSphaere) const;
     // Its two parts: what stays while the view turns (background, frame,
     // sphere circle), which a window may keep as an image during a drag,
     // and the labels and scene on top.
     void ZeichnenHintergrund(QPainter& p, const QRect& geraet, TAusgabemedium medium, bool rahmen,
                              bool mitSphaere) const;
-    void ZeichnenSzene(QPainter& p, const QRect& geraet) const;
+    void ZeichnenSzene(QPainter& p, const QRect& geraet, TAusgabemedium medium) const;
 
 private:
     TGraphBoxAbbildung abbildung_;
     TGSzene szene_;
     TDrehSphaere sphaere_;
     TSzenenzuordnung zuordnung_;
+    std::optional<QColor> markierfarbe_;
 };
 
 // A black pen of one device unit (at least 0.2 mm) for the page outline and

@@ -34,5 +34,5 @@ void TFensterpuffer::Zeichnen(const TDokumentansicht& ansicht, const QSize& groe
     // a copy in place: the buffer keeps its memory from frame to frame
     std::memcpy(puffer_.bits(), hintergrund_.constBits(), std::size_t(puffer_.sizeInBytes()));
     QPainter p(&puffer_);
-    ansicht.ZeichnenSzene(p, flaeche);
+    ansicht.ZeichnenSzene(p, flaeche, TAusgabemedium::Bildschirm);
 }

@@ -83,6 +83,7 @@ void TGSzene::Clear()
     sichtbar_.fill(false);
     geordnet_ = 0;
     projiziert_ = false;
+    BeschriftungVeraltet();
 }
 
 void TGSzene::SetRange(const TKoord3D& C, Real R)
@@ -98,6 +99,7 @@ int TGSzene::NeuesObjekt(char art)
 {
     objekte_.emplace_back();
     objekte_.back().Art = art;
+    BeschriftungVeraltet();
     const int index = Objektzahl();
     sichtbar_[index - 1] = true;
     return index;
@@ -109,6 +111,7 @@ void TGSzene::LetztesObjektVerwerfen()
     std::erase_if(stuecke_, [index](const TSzenenStueck& s) { return s.Objekt == index; });
     sichtbar_[index - 1] = false;
     objekte_.pop_back();
+    BeschriftungVeraltet();
 }
 
 int TGSzene::NeuesStueck(int objekt, TStueckart art)
@@ -290,13 +293,14 @@ void TGSzene::RechteckHinzufuegen(int index, const std::array<TKoord3D, 4>& ecke
         }
         FruehereStueckeTeilen(index, erstes);
     }
-    // The four edges; the first carries the plane's label, the third's end
-    // point is the opposite corner the label is placed toward.
+    // The four edges; the first carries the plane's label, which has always
+    // been placed toward the third's end, the opposite corner.
     for (int k = 0; k < 4; ++k) {
         const int kante = AddBoundedLine(ecken[k], ecken[(k + 1) % 4], Objektart::Rand);
         if (kante == 0) continue;
         Obj(kante).Besitzer = index;
-        if (k == 0 || k == 2) Obj(kante).Beschriftungsanker = ecken[(k + 1) % 4];
+        // Each edge's anchor is its end corner: the label's places lie at the corners.
+        Obj(kante).Beschriftungsanker = ecken[(k + 1) % 4];
     }
 }
 
@@ -445,6 +449,7 @@ void TGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe 
     } else if (art == Objektart::Rand) {
         return;
     }
+    BeschriftungVeraltet();
     TSzenenObjekt& o = Obj(ziel);
     // The whole name: element names have up to 12 characters, and a shorter
     // cut could show the name of another element.
@@ -456,6 +461,7 @@ void TGSzene::SetLabel(int index, const QString& text, int groessenCode, TFarbe 
 void TGSzene::ShowLabel(int index, bool sichtbar)
 {
     if (index < 1 || index > Objektzahl()) return;
+    BeschriftungVeraltet();
     const char art = Obj(index).Art;
     if (IstEbenenart(art)) {
         if (index + 1 <= Objektzahl() && Obj(index + 1).Art == Objektart::Rand) Obj(index + 1).BeschriftungSichtbar = sichtbar;
@@ -484,6 +490,7 @@ void TGSzene::ShowArrowhead(int index, bool an)
 void TGSzene::SetAxisScale(int index, int code)
 {
     if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Achse || code < 0 || code > 5) return;
+    BeschriftungVeraltet();
     TSzenenObjekt& o = Obj(index);
     o.Marken.clear();
     o.MarkenProj.clear();
@@ -525,6 +532,7 @@ void TGSzene::ShowAxisNumbers(int index, bool an)
 {
     if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Achse) return;
     Obj(index).SkalaZahlen = an;
+    BeschriftungVeraltet();
 }
 
 void TGSzene::SetWhiteBorder(int index, bool an)
@@ -548,6 +556,7 @@ void TGSzene::KoordinatenlinienZeigen(int erste, int anzahl, bool sichtbar)
 {
     if (erste <= 0) return;
     for (int k = erste; k < erste + anzahl; ++k) sichtbar_[k - 1] = sichtbar;
+    BeschriftungVeraltet();
 }
 
 void TGSzene::SetPointForm(int index, int form, int groesse)
@@ -555,6 +564,7 @@ void TGSzene::SetPointForm(int index, int form, int groesse)
     if (index < 1 || index > Objektzahl() || Obj(index).Art != Objektart::Punkt || groesse <= 0 || form < 0 || form > 4) return;
     Obj(index).Punktform = form;
     Obj(index).Punktgroesse = groesse;
+    BeschriftungVeraltet();
     const TKoord3D P = Obj(index).B;
     const Real x = P.x, y = P.y, z = P.z;
 
@@ -588,11 +598,22 @@ void TGSzene::SetPointForm(int index, int form, int groesse)
 void TGSzene::HideObject(int index)
 {
     if (index >= 1 && index <= MaxObjekte) sichtbar_[index - 1] = false;
+    BeschriftungVeraltet();
 }
 
 void TGSzene::ShowObject(int index)
 {
     if (index >= 1 && index <= Objektzahl()) sichtbar_[index - 1] = true;
+    BeschriftungVeraltet();
+}
+
+void TGSzene::SetMarked(int index, bool an)
+{
+    if (index < 1 || index > Objektzahl()) return;
+    Obj(index).Markiert = an;
+    if (!IstEbenenart(Obj(index).Art)) return;
+    for (int k = index + 1; k <= Objektzahl() && Obj(k).Art == Objektart::Rand && Obj(k).Besitzer == index; ++k)
+        Obj(k).Markiert = an;
 }
 
 // --- view ------------------------------------------------------------------------------------
@@ -600,6 +621,7 @@ void TGSzene::ShowObject(int index)
 void TGSzene::Rotate(const TMatrix4& M)
 {
     drehung_ = MatMult(M, drehung_);
+    BeschriftungVeraltet();
     for (TSzenenStueck& s : stuecke_) {
         for (int k = 0; k < s.Eckenzahl; ++k) s.Ecken[k] = MatPunkt(M, s.Ecken[k]);
         s.Bezug = MatPunkt(M, s.Bezug);
@@ -631,6 +653,7 @@ void TGSzene::Project(const TGraphBoxAbbildung& box, int code)
 {
     projektionscode_ = code;
     besitzer_ = &box;
+    BeschriftungVeraltet();
     sichtgroesse_ = box.Sichtgroesse();
     auto abbild = [&box](const TKoord3D& p) { return box.WorldToLogical(Schraegbild(p)); };
     for (TSzenenStueck& s : stuecke_) {

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <vector>
 
+#include <QColor>
 #include <QString>
 
 #include "kernel/Typen.h"
+#include "scene/Beschriftungsplatz.h"
 #include "scene/Bildtests.h"
 #include "kernel/Darstellungsbereich.h"
 #include "scene/SzenenTypen.h"
@@ -64,6 +67,9 @@ public:
     void SetPointForm(int index, int form, int groesse);
     void HideObject(int index);
     void ShowObject(int index);
+    // A marked object stands out when drawn with a marking colour; a plane
+    // passes its mark on to its edges.
+    void SetMarked(int index, bool an);
 
     // --- view
     void Rotate(const TMatrix4& M);
@@ -78,7 +84,14 @@ public:
     // reverse, 0 no constraint. Needs the edge-on flags of Order.
     int Compare(int a, int b) const;
     // Draws into a painter whose transform maps logical units to the device.
-    void Draw(QPainter& painter) const;
+    // With a marking colour (the screen's) marked objects stand out: thicker,
+    // on a halo of that colour, points larger. The labels are placed for a
+    // smallest text height in logical units (the screen's floor of readable
+    // texts, MindestTexthoehe) when one is given and differs from the last;
+    // without one the drawing keeps the placement it has (files and paper
+    // drawn from a window show the window's placement).
+    void Draw(QPainter& painter, std::optional<QColor> markierfarbe = std::nullopt,
+              std::optional<std::int32_t> mindestTexthoehe = std::nullopt) const;
     int HitTest(const TLogPunkt& punkt, int kapazitaet, int* liste) const;
 
     // --- read access
@@ -96,6 +109,15 @@ public:
     // Order with every pair compared: the reference that the pruned Order
     // must reproduce exactly.
     void OrderVollstaendig();
+
+    // --- labels (SzeneBeschriften.cpp): placed among their candidate places
+    // once per projection (Beschriftungsplatz.h), the same for every device.
+    // The top-left corner of the label the object draws.
+    TLogPunkt Beschriftungsort(int index) const;
+    // The boxes of the labels drawn, at their chosen places or at the places
+    // of old; and the boxes of the axes' numbers.
+    std::vector<TKasten> Beschriftungskaesten(bool platziert = true) const;
+    std::vector<TKasten> Achsenzahlkaesten() const;
 
 private:
     TSzenenObjekt& Obj(int index) { return objekte_[index - 1]; }
@@ -123,6 +145,13 @@ private:
     void PolygonTeilen(int stueck, int ebenenObjekt);
     void FruehereStueckeTeilen(int ebenenObjekt, int ersteNeues);
 
+    // labels (SzeneBeschriften.cpp)
+    void BeschriftungVeraltet() { beschriftung_.gueltig = false; }
+    void BeschriftungenPlatzieren() const;
+    TTextmass Textmass(int objekt, const QString& text) const;
+    int Texthoehe(const TSzenenObjekt& o) const;
+    bool AchsenzahlKasten(const TSzenenObjekt& o, TKasten& kasten) const;
+
     // ordering (SzeneOrdnen.cpp)
     void KantenansichtBestimmen();
     int Vergleich(int a, int b, bool abkuerzen) const;
@@ -148,7 +177,13 @@ private:
     Real R_ = 4.0L;
     TMatrix4 drehung_ = Einheitsmatrix;
     std::int32_t sichtgroesse_ = 30000;
+    // Made by the first drawing after a change (Draw is const).
+    mutable TBeschriftungsstand beschriftung_;
 };
+
+// The height in logical units below which the painter's device never draws
+// a text (9 pixels of a 96-dpi screen, in the device's own units).
+std::int32_t MindestTexthoehe(const QPainter& painter);
 
 // The number written at an axis's last tick: the value rounded to one
 // significant digit, in plain notation with the program's decimal separator

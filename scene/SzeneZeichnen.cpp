@@ -216,13 +216,16 @@ QImage Muster(int grad, TFarbe farbe)
 // Pixel size of a text of a height in logical units. Labels scale with the
 // drawing, but stay readable in a small window: at least 9 pixels of a
 // screen of 96 dpi (about 7 points), on every device in its own units.
-int Schriftpixel(const TZeichenlage& z, int hoehe)
+int KleinstePixel(const QPaintDevice* d)
 {
-    const QPaintDevice* d = z.p.device();
     const double dichte = d ? d->devicePixelRatioF() : 1.0;
     const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
-    const int kleinste = int(std::lround(9.0 * dichte * dpi / 96.0));
-    return std::max({1, kleinste, int(std::lround(hoehe * z.skala))});
+    return std::max(1, int(std::lround(9.0 * dichte * dpi / 96.0)));
+}
+
+int Schriftpixel(const TZeichenlage& z, int hoehe)
+{
+    return std::max(KleinstePixel(z.p.device()), int(std::lround(hoehe * z.skala)));
 }
 
 void Text(const TZeichenlage& z, const TLogPunkt& punkt, const QString& text, int hoehe, TFarbe farbe)
@@ -335,10 +338,40 @@ void FlaecheZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzene
 // A line split at planes carries its arrowhead and label on its last piece.
 bool Endstueck(const TSzenenStueck& s, const TSzenenObjekt& o) { return std::fabs(o.tmax - s.t2) <= 1e-6L; }
 
-// A piece of a line, segment, axis or edge, on a white border where asked.
-void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o, const QPen& stift)
+// How a marked object stands out on the screen: its pen thicker, on a halo
+// of the marking colour, half covering what lies behind; all in device
+// pixels of the screen, grown with its density.
+struct TMarkierung {
+    QColor farbe;
+    double dichte = 1;
+
+    double Breite(const QPen& stift) const { return std::max(2 * stift.widthF(), stift.widthF() + 2 * dichte); }
+    QPen Verstaerkt(QPen stift) const
+    {
+        stift.setWidthF(Breite(stift));
+        return stift;
+    }
+    QPen Halo(const QPen& stift) const
+    {
+        QColor c = farbe;
+        c.setAlpha(150);
+        QPen pen(c, Breite(stift) + 6 * dichte, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        return pen;
+    }
+};
+
+// A piece of a line, segment, axis or edge, on a white border where asked;
+// a marked one thicker on its halo.
+void LinieZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o, QPen stift,
+                   const TMarkierung* markierung)
 {
     QPainter& painter = z.p;
+    if (markierung) {
+        painter.setPen(markierung->Halo(stift));
+        painter.drawLine(Ort(z, s.Proj[0]), Ort(z, s.Proj[1]));
+        stift = markierung->Verstaerkt(stift);
+    }
     if (o.WeisserRand) {
         painter.setPen(Stift(z, 0xFFFFFF, Einheit, Stiftstil::Voll));
         painter.drawLine(Ort(z, s.Proj[0]), Ort(z, s.Proj[1]));
@@ -382,48 +415,58 @@ void AchsenmarkenZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const T
     Text(z, ort, Markenzahl(wert), h, 0);
 }
 
-// The label of an object at its projected anchor. A plane's label belongs to
-// its first edge, anchored at that edge's end corner; it moves 1.5 text
-// heights from there toward the opposite corner (the end of the third edge),
-// so that it lies on the plane.
+// The label of an object at the place the scene chose for it (a plane's
+// label belongs to its first edge).
 void BeschriftungZeichnen(const TZeichenlage& z, const TGSzene& szene, int objekt)
 {
     const TSzenenObjekt& o = szene.Objekt(objekt);
     const int h = Runde(o.Beschriftungsgroesse * z.sicht);
-    TLogPunkt ort = o.Beschriftungspunkt;
-    const int gegen = objekt + 2;
-    if (o.Art == Objektart::Rand && gegen <= szene.Objektzahl()) {
-        const Real dx = Real(szene.Objekt(gegen).Beschriftungspunkt.x) - ort.x;
-        const Real dy = Real(szene.Objekt(gegen).Beschriftungspunkt.y) - ort.y;
-        const int L = Runde(1.5L * h);
-        int ox, oy;
-        if (dx != 0) {
-            const Real m = dy / dx;
-            ox = (dx > 0 ? 1 : -1) * Runde(std::sqrt(Real(L) * L / (m * m + 1)));
-            oy = Runde(ox * m);
-        } else {
-            ox = 0;
-            oy = (dy > 0 ? 1 : dy < 0 ? -1 : 0) * L;
-        }
-        ort = {ort.x + ox - h / 2, ort.y + oy + h / 2};
-    }
-    Text(z, ort, o.Beschriftung, h, o.Beschriftungsfarbe);
+    Text(z, szene.Beschriftungsort(objekt), o.Beschriftung, h, o.Beschriftungsfarbe);
 }
 
-// A point: a filled circle, or a cross for form 1; with size 0 (not set) no mark.
-void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o)
+// The halo of a marked point: a disc of the marking colour a little larger
+// than the enlarged mark (or than a point drawn without a mark).
+void PunkthaloZeichnen(const TZeichenlage& z, const TSzenenStueck& s, int radius, const TMarkierung& markierung)
+{
+    QPainter& painter = z.p;
+    QColor c = markierung.farbe;
+    c.setAlpha(150);
+    const double rand = (radius > 0 ? 3 : 5) * markierung.dichte;
+    const QPointF m = z.T.map(QPointF(s.Proj[0].x, s.Proj[0].y));
+    const double r = radius * z.skala + rand;
+    painter.save();
+    painter.resetTransform();
+    const double dichte = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (dichte != 1.0) painter.scale(1.0 / dichte, 1.0 / dichte);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(c);
+    painter.drawEllipse(m, r, r);
+    painter.restore();
+}
+
+// A point: a filled circle, or a cross for form 1; with size 0 (not set) no
+// mark. A marked point is half as large again, at least two pixels more in
+// radius, on its halo.
+void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenObjekt& o,
+                   const TMarkierung* markierung)
 {
     QPainter& painter = z.p;
     const int groesse = o.Punktgroesse;
     const TLogPunkt& pp = s.Proj[0];
-    painter.setPen(Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil));
+    QPen stift = Stift(z, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
+    int r = groesse * Einheit;
+    if (markierung) {
+        if (groesse >= 1) r = std::max(Runde(1.5L * r), r + Runde(2 * markierung->dichte / z.skala));
+        PunkthaloZeichnen(z, s, groesse >= 1 && o.Punktform == 1 ? (groesse + 1) * Einheit * 3 / 2 : r, *markierung);
+        stift = markierung->Verstaerkt(stift);
+    }
+    painter.setPen(stift);
     painter.setBrush(AlsQColor(o.Stiftfarbe));
     if (groesse >= 1) {
-        const int r = groesse * Einheit;
         if (o.Punktform != 1) {
             painter.drawEllipse(QRectF(Ort(z, pp.x - r, pp.y - r), Ort(z, pp.x + r, pp.y + r)).normalized());
         } else {
-            const int r1 = (groesse + 1) * Einheit;
+            const int r1 = r + Einheit;
             painter.drawLine(Ort(z, pp.x - r, pp.y + r), Ort(z, pp.x + r1, pp.y - r1));
             painter.drawLine(Ort(z, pp.x - r, pp.y - r), Ort(z, pp.x + r1, pp.y + r1));
         }
@@ -433,9 +476,23 @@ void PunktZeichnen(const TZeichenlage& z, const TSzenenStueck& s, const TSzenenO
 
 }  // namespace
 
-void TGSzene::Draw(QPainter& painter) const
+std::int32_t MindestTexthoehe(const QPainter& painter)
+{
+    const double det = std::fabs(painter.combinedTransform().determinant());
+    const double skala = det > 0 ? std::sqrt(det) : 1.0;
+    // The floor of Schriftpixel in logical units, rounded up.
+    return std::int32_t(std::ceil(KleinstePixel(painter.device()) / skala - 1e-9));
+}
+
+void TGSzene::Draw(QPainter& painter, std::optional<QColor> markierfarbe,
+                   std::optional<std::int32_t> mindestTexthoehe) const
 {
     if (!projiziert_) return;
+    if (mindestTexthoehe && *mindestTexthoehe != beschriftung_.mindesthoehe) {
+        beschriftung_.mindesthoehe = *mindestTexthoehe;
+        beschriftung_.gueltig = false;
+    }
+    if (!beschriftung_.gueltig) BeschriftungenPlatzieren();
     // T maps logical units to device pixels (it includes the pixel density);
     // the painter's own transform, which pieces drawn in device units put
     // aside, is given back as it was, never as T, which would apply the
@@ -447,6 +504,9 @@ void TGSzene::Draw(QPainter& painter) const
     TMusterpinsel muster(T);
     TZeichenlage strich = z;
     strich.geraetlich = z.mischen == TMischart::Markiert;
+    TMarkierung markierung;
+    if (markierfarbe) markierung = {*markierfarbe, painter.device() ? painter.device()->devicePixelRatioF() : 1.0};
+    auto markiert = [&](const TSzenenObjekt& o) { return markierfarbe && o.Markiert ? &markierung : nullptr; };
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -464,7 +524,7 @@ void TGSzene::Draw(QPainter& painter) const
             // One pen for the line and its ticks, made once per piece.
             const QPen stift = Stift(strich, o.Stiftfarbe, o.Stiftbreite, o.Stiftstil);
             if (strich.geraetlich) painter.resetTransform();
-            LinieZeichnen(strich, s, o, stift);
+            LinieZeichnen(strich, s, o, stift, markiert(o));
             AchsenmarkenZeichnen(strich, s, o, stift);
             painter.setWorldTransform(welt);
             if (o.BeschriftungSichtbar && Endstueck(s, o)) BeschriftungZeichnen(z, *this, s.Objekt);
@@ -472,7 +532,7 @@ void TGSzene::Draw(QPainter& painter) const
         }
         case TStueckart::Punkt:
             if (strich.geraetlich) painter.resetTransform();
-            PunktZeichnen(strich, s, o);
+            PunktZeichnen(strich, s, o, markiert(o));
             painter.setWorldTransform(welt);
             if (o.BeschriftungSichtbar) BeschriftungZeichnen(z, *this, s.Objekt);
             break;

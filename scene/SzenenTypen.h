@@ -65,6 +65,7 @@ struct TSzenenObjekt {
     TLogPunkt Beschriftungspunkt;  // projected anchor
     bool BeschriftungSichtbar = false;
     bool Pickbar = true;
+    bool Markiert = false;  // drawn to stand out on the screen
     char Art = Objektart::Punkt;
 
     // 'P'

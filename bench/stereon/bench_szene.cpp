@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Anwendung.h"
+#include "Beispieldokument.h"
 #include <QImage>
 #include <QPainter>
 
@@ -10,6 +11,7 @@
 
 #include "kernel/Matrix.h"
 #include "kernel/Projektion.h"
+#include "scene/Dokumentansicht.h"
 #include "scene/Drehsphaere.h"
 #include "scene/GraphBox.h"
 #include "scene/Szene.h"
@@ -87,8 +89,78 @@ void BM_Ziehschritt(benchmark::State& state)
     }
     state.counters["Objekte"] = v.szene.Objektzahl();
     state.counters["Stuecke"] = v.szene.Stueckzahl();
+    state.counters["Beschriftungen"] = double(v.szene.Beschriftungskaesten().size());
 }
 BENCHMARK(BM_Ziehschritt)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// A click that marks or unmarks: the view is redrawn as it stands, every
+// other object marked in turn, on a halo of the screen's marking colour.
+void BM_Markieren(benchmark::State& state)
+{
+    Anwendung();
+    TVolleSzene v;
+    QImage bild(1000, 800, QImage::Format_RGB32);
+    const QTransform T = v.box.LogischZuGeraet(1000, 800);
+    bool an = false;
+    for (auto _ : state) {
+        an = !an;
+        for (int i = 1; i <= v.szene.Objektzahl(); i += 2) v.szene.SetMarked(i, an);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setTransform(T);
+        v.szene.Draw(p, QColor(48, 140, 198));
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_Markieren)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same step on the sample lesson of 100 elements with every name shown:
+// the placement of its labels is part of each frame.
+void BM_ZiehschrittBeispiel(benchmark::State& state)
+{
+    Anwendung();
+    TDokument dok;
+    BeispielAufbauen(dok, R);
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(dok.Koordinatensystem());
+    ansicht.Neuaufbau(dok, Startdrehung());
+    QImage bild(1000, 800, QImage::Format_RGB32);
+    const TLogPunkt c = ansicht.Sphaere().Bildzentrum;
+    TLogPunkt von{c.x + 300, c.y + 200}, nach{c.x + 420, c.y + 260};
+    for (auto _ : state) {
+        ansicht.Drehen(ansicht.Sphaere().DragRotation(von, nach));
+        std::swap(von, nach);
+        QPainter p(&bild);
+        ansicht.Zeichnen(p, bild.rect(), TAusgabemedium::Bildschirm, true, true);
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    const TGSzene& s = ansicht.Szene();
+    state.counters["Beschriftungen"] = double(s.Beschriftungskaesten().size());
+    state.counters["UeberlappendVorher"] = UeberlappendePaare(s.Beschriftungskaesten(false));
+    state.counters["UeberlappendNachher"] = UeberlappendePaare(s.Beschriftungskaesten());
+}
+BENCHMARK(BM_ZiehschrittBeispiel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The placement alone in that lesson's scene: a projection with and
+// without the labels placed after it.
+void BM_Beschriftungsplatz(benchmark::State& state)
+{
+    Anwendung();
+    TDokument dok;
+    BeispielAufbauen(dok, R);
+    TDokumentansicht ansicht;
+    ansicht.Einrichten(dok.Koordinatensystem());
+    ansicht.Neuaufbau(dok, Startdrehung());
+    TGSzene& s = ansicht.Szene();
+    const bool platzieren = state.range(0) != 0;
+    for (auto _ : state) {
+        s.Project(ansicht.Abbildung());
+        if (platzieren) benchmark::DoNotOptimize(s.Beschriftungsort(1));
+    }
+}
+BENCHMARK(BM_Beschriftungsplatz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Ordnen(benchmark::State& state)
 {

@@ -415,6 +415,39 @@ private slots:
         QCOMPARE(spy.count(), static_cast<int>(klicks.size() - klicks.count("-")));
     }
 
+    // A click that marks shows the mark at once, in the palette's selection
+    // colour around the point, and takes it away again (this test also runs
+    // with a scale factor of 2).
+    void markierungSofortImPuffer()
+    {
+        QPalette palette = QGuiApplication::palette();
+        const QPalette vorher = palette;
+        palette.setColor(QPalette::Highlight, QColor(255, 0, 255));
+        QGuiApplication::setPalette(palette);
+        auto* p = Punkt(QStringLiteral("P"), {2, 4, 6});
+        Zeigen();
+        const qreal dichte = Flaeche()->devicePixelRatioF();
+        auto halo = [&] {
+            const QPoint m = (QPointF(Ort(p)) * dichte).toPoint();
+            int n = 0;
+            for (int y = m.y() - int(12 * dichte); y <= m.y() + int(12 * dichte); ++y)
+                for (int x = m.x() - int(12 * dichte); x <= m.x() + int(12 * dichte); ++x) {
+                    if (!Box().Puffer().rect().contains(x, y)) continue;
+                    const QColor c = Box().Puffer().pixelColor(x, y);
+                    n += c.red() > 150 && c.blue() > 150 && c.green() < 130;
+                }
+            return n;
+        };
+        QCOMPARE(halo(), 0);
+        QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::NoModifier, Ort(p));
+        QCOMPARE(Markiert(), QStringList{QStringLiteral("P")});
+        QVERIFY2(halo() > 20 * dichte * dichte, qPrintable(QString::number(halo())));
+        QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::ControlModifier, Ort(p));
+        QVERIFY(Markiert().isEmpty());
+        QCOMPARE(halo(), 0);
+        QGuiApplication::setPalette(vorher);
+    }
+
     void ziehenDrehtOhneMarkierung()
     {
         auto* a = Punkt(QStringLiteral("A"), {0, 0, 2});
