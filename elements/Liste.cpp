@@ -1,5 +1,8 @@
 #include "elements/Liste.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -132,9 +135,26 @@ void TListe::Kopiere(const TListe& quelle, TListe& ziel)
         TDreiDBasisElement* kopie = ziel.einfuegen(ElementKopie(*quelle.Element(i)));
         kopie->Abbildungsrollen = quelle.Element(i)->Abbildungsrollen;
     }
+    // Every step of the history copies the list: the slots of the source's
+    // elements are looked up in a sorted table, not by a search of the list
+    // for each reference.
+    std::array<std::pair<const TDreiDBasisElement*, int>, MaxElemente> platz;
+    const auto n = static_cast<std::size_t>(quelle.Anzahl);
+    for (std::size_t i = 0; i < n; ++i) platz[i] = {quelle.Element(static_cast<int>(i) + 1), static_cast<int>(i) + 1};
+    const auto vor = [](const std::pair<const TDreiDBasisElement*, int>& a, const TDreiDBasisElement* b) {
+        return std::less<const TDreiDBasisElement*>()(a.first, b);
+    };
+    std::sort(platz.begin(), platz.begin() + static_cast<std::ptrdiff_t>(n),
+              [&vor](const auto& a, const auto& b) { return vor(a, b.first); });
+    const auto slotVon = [&](const TDreiDBasisElement* e) {
+        const auto* anfang = platz.data();
+        const auto* ende = anfang + n;
+        const auto* it = std::lower_bound(anfang, ende, e, vor);
+        return it != ende && it->first == e ? it->second : 0;
+    };
     for (int i = 1; i <= ziel.Anzahl; ++i)
         for (TDreiDBasisElement** feld : Verweisfelder(*ziel.Element(i)))
-            *feld = ziel.Element(quelle.SlotVon(*feld));
+            if (*feld) *feld = ziel.Element(slotVon(*feld));
     ziel.Reihenfolge = quelle.Reihenfolge;
 }
 
