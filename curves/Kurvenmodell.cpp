@@ -50,6 +50,7 @@ TKurvenmodell::TKurvenmodell(QObject* eltern) : QObject(eltern)
     timer_ = new QTimer(this);
     timer_->setInterval(200);
     connect(timer_, &QTimer::timeout, this, &TKurvenmodell::WiedergabeSchritt);
+    gespeichert_ = JetzigerStand();
 }
 
 // ---- Signals ------------------------------------------------------------------------
@@ -181,7 +182,7 @@ void TKurvenmodell::Umschalten(std::deque<Stand>& von, std::deque<Stand>& nach)
     nach.push_back(JetzigerStand());
     StandSetzen(von.back());
     von.pop_back();
-    geaendert_ = true;
+    geaendert_ = !(JetzigerStand() == gespeichert_);
 }
 
 void TKurvenmodell::Rueckgaengig()
@@ -886,6 +887,7 @@ DateiErgebnis TKurvenmodell::Laden(const QString& datei)
     Merken(vorher);
     dateiname_ = datei;
     geaendert_ = false;
+    gespeichert_ = JetzigerStand();
     Melden(mBild | mZustand);
     return ergebnis;
 }
@@ -896,6 +898,7 @@ DateiErgebnis TKurvenmodell::Speichern(const QString& datei)
     if (ergebnis.Ok) {
         dateiname_ = datei;
         geaendert_ = false;
+        gespeichert_ = JetzigerStand();
         Melden(mZustand);
     }
     return ergebnis;

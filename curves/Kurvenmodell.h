@@ -301,6 +301,9 @@ private:
     QString dateiname_;
     bool geaendert_ = false;
     QChar dezimal_ = QLatin1Char(',');
+    // The state last saved or read (at first the empty start): undo and
+    // redo back to it leave the curve unmodified.
+    Stand gespeichert_;
     std::deque<Stand> zurueck_;
     std::deque<Stand> vor_;
     int sammeltiefe_ = 0;

@@ -450,6 +450,27 @@ TEST_F(KurvenmodellTest, TheTitleNamesTheFileAndMarksAChange)
     EXPECT_EQ(m.Titel(), QStringLiteral("kurve.kur"));
 }
 
+TEST_F(KurvenmodellTest, UndoBackToTheSavedStateLeavesTheCurveUnmodified)
+{
+    QTemporaryDir ordner;
+    m.Normalparabel();
+    m.Rueckgaengig();  // back at the empty start
+    EXPECT_FALSE(m.Geaendert());
+    EXPECT_EQ(m.Titel(), QStringLiteral("Unbenannt"));
+    m.Wiederholen();
+    EXPECT_TRUE(m.Geaendert());
+
+    ASSERT_TRUE(m.Speichern(ordner.filePath(QStringLiteral("kurve.kur"))).Ok);
+    m.PunktSetzen(1, 1, 2);
+    EXPECT_TRUE(m.Geaendert());
+    m.Rueckgaengig();  // the saved curve again
+    EXPECT_FALSE(m.Geaendert());
+    m.Rueckgaengig();  // before the saved curve
+    EXPECT_TRUE(m.Geaendert());
+    m.Wiederholen();
+    EXPECT_EQ(m.Titel(), QStringLiteral("kurve.kur"));
+}
+
 // One operation is told once, however many parts of the state it changes.
 TEST_F(KurvenmodellTest, EachOperationIsToldOnce)
 {
