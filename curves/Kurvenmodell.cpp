@@ -50,7 +50,6 @@ TKurvenmodell::TKurvenmodell(QObject* eltern) : QObject(eltern)
     timer_ = new QTimer(this);
     timer_->setInterval(200);
     connect(timer_, &QTimer::timeout, this, &TKurvenmodell::WiedergabeSchritt);
-    gespeichert_ = JetzigerStand();
 }
 
 // ---- Signals ------------------------------------------------------------------------
@@ -165,6 +164,8 @@ void TKurvenmodell::Merken(const Stand& vorher)
 {
     if (vorher == JetzigerStand())
         return;
+    if (!gespeichert_)
+        gespeichert_ = vorher;
     zurueck_.push_back(vorher);
     while (int(zurueck_.size()) > Rueckgaengigtiefe)
         zurueck_.pop_front();
@@ -182,7 +183,7 @@ void TKurvenmodell::Umschalten(std::deque<Stand>& von, std::deque<Stand>& nach)
     nach.push_back(JetzigerStand());
     StandSetzen(von.back());
     von.pop_back();
-    geaendert_ = !(JetzigerStand() == gespeichert_);
+    geaendert_ = !gespeichert_ || !(JetzigerStand() == *gespeichert_);
 }
 
 void TKurvenmodell::Rueckgaengig()

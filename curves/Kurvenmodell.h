@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <optional>
 
 class QTimer;
 
@@ -301,9 +302,9 @@ private:
     QString dateiname_;
     bool geaendert_ = false;
     QChar dezimal_ = QLatin1Char(',');
-    // The state last saved or read (at first the empty start): undo and
-    // redo back to it leave the curve unmodified.
-    Stand gespeichert_;
+    // The state last saved or read, else the one before the first change:
+    // undo and redo back to it leave the curve unmodified.
+    std::optional<Stand> gespeichert_;
     std::deque<Stand> zurueck_;
     std::deque<Stand> vor_;
     int sammeltiefe_ = 0;

@@ -492,6 +492,10 @@ private slots:
         QVERIFY(!form->KurveGueltig());
         QVERIFY(!form->findChild<QAction*>(QStringLiteral("Normalparabel"))->isChecked());
         QVERIFY(!rueckgaengig->isEnabled());
+        // Back at the start the window holds no change.
+        QCOMPARE(form->windowTitle(), QStringLiteral("Unbenannt – Bogenzeit"));
+        ausfuehren(wiederholen, vor);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Unbenannt* – Bogenzeit"));
     }
 
     // The title names the file, or "Unbenannt", with a star while changed.
