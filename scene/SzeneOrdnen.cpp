@@ -80,6 +80,8 @@ constexpr Real Rand = 100;
 // replaced. A reference point lies within one unit of its polygon's box
 // (rounding after the projection of the mean of three vertices).
 constexpr std::int64_t RandEng = 24;
+// RandEng along a diagonal, in units of x + y or x - y: 24 * sqrt(2) < 34.
+constexpr std::int64_t RandEngDiagonal = 34;
 
 // A line piece of some projected length and a regular polygon not seen
 // edge-on: a plane edge only meets the edges of its own polygon, any other
@@ -243,18 +245,26 @@ void TGSzene::Schachteln(bool vollstaendig)
         bool eng;                   // a regular polygon not seen edge-on: see RandEng
         std::int64_t randEngLinie;  // such a polygon against line pieces of some length, else Weit
         bool engLinie;              // a line piece of some projected length
+        std::int64_t u0, u1, v0, v1;  // ranges of x + y and x - y over the vertices
     };
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
         const bool linie = s.Art == TStueckart::Linie;
+        const std::int64_t u = std::int64_t(s.Proj[0].x) + s.Proj[0].y, v = std::int64_t(s.Proj[0].x) - s.Proj[0].y;
         TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), linie,
-               false, Weit, false};
+               false, Weit, false, u, u, v, v};
         for (int k = 1; k < s.Eckenzahl; ++k) {
             b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
             b.x1 = std::max<std::int64_t>(b.x1, s.Proj[k].x);
             b.y0 = std::min<std::int64_t>(b.y0, s.Proj[k].y);
             b.y1 = std::max<std::int64_t>(b.y1, s.Proj[k].y);
+            const std::int64_t uk = std::int64_t(s.Proj[k].x) + s.Proj[k].y;
+            const std::int64_t vk = std::int64_t(s.Proj[k].x) - s.Proj[k].y;
+            b.u0 = std::min(b.u0, uk);
+            b.u1 = std::max(b.u1, uk);
+            b.v0 = std::min(b.v0, vk);
+            b.v1 = std::max(b.v1, vk);
         }
         if (linie && s.Proj[0] == s.Proj[1]) b.rand = b.randLinie = Weit;
         b.engLinie = linie && s.Proj[0] != s.Proj[1];
@@ -279,7 +289,13 @@ void TGSzene::Schachteln(bool vollstaendig)
         r = (b.engLinie & (a.randEngLinie != Weit)) ? a.randEngLinie : r;
         r = (a.engLinie & (b.randEngLinie != Weit)) ? b.randEngLinie : r;
         r = (a.eng & b.eng) ? RandEng : r;
-        return (a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0);
+        // Two such polygons more than RandEng apart along a diagonal are
+        // apart as well: a gap of RandEngDiagonal in x + y or x - y is one
+        // of more than RandEng units.
+        const bool diagonal = (a.u1 + RandEngDiagonal < b.u0) | (b.u1 + RandEngDiagonal < a.u0) |
+                              (a.v1 + RandEngDiagonal < b.v0) | (b.v1 + RandEngDiagonal < a.v0);
+        return (a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0) |
+               (a.eng & b.eng & diagonal);
     };
 
     for (int i = 0; i < n; ++i) relation_[i].reset();
