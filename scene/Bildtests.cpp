@@ -406,9 +406,26 @@ struct TSeitenmasken {
     int operator()(int i, int j) const { return int((pos[i] >> j) & 1u) - int((neg[i] >> j) & 1u); }
 };
 
-void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeitenmasken& s)
+// The reference point's side against edge i of t (Seite or Orient).
+int BezugSeite(const TPolygonKanten& t, int i, const TLogPunkt& bezug)
+{
+    return ImGanzzahlbereich(bezug) ? Seite(t.k[i], bezug) : Orient(t.ecken[i], t.ecken[(i + 1) % t.m], bezug);
+}
+
+// Sets the masks of o's vertices against t's edges. With trennbar (both
+// polygons regular) it stops at the first edge line that separates, as
+// KanteTrennt would find it (o's vertices and reference point beyond
+// it, on the side away from t's interior), and answers true; the masks are
+// then incomplete.
+bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeitenmasken& s, bool trennbar = false,
+                        const TLogPunkt& bezug = TLogPunkt{})
 {
     const int m = o.m;
+    const std::uint32_t alleO = (1u << m) - 1;
+    auto trennt = [&](int i) {
+        return trennbar && (t.innenseite > 0 ? s.neg[i] : s.pos[i]) == alleO &&
+               BezugSeite(t, i, bezug) == -t.innenseite;
+    };
 #ifdef __SSE2__
     if (t.klein && o.klein) {
         // Exact in doubles (see klein): two vertices per step, their sides
@@ -428,8 +445,9 @@ void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
             }
             s.pos[i] = pm & alle;
             s.neg[i] = nm & alle;
+            if (trennt(i)) return true;
         }
-        return;
+        return false;
     }
 #endif
     const TLogPunkt* e = o.ecken;
@@ -443,7 +461,9 @@ void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
         }
         s.pos[i] = pm;
         s.neg[i] = nm;
+        if (trennt(i)) return true;
     }
+    return false;
 }
 
 // Bit j of the result is bit (j + k) % m of x (m >= 3, k = 1 or 2).
@@ -462,22 +482,6 @@ bool EineInnen(const TSeitenmasken& s, int zeilen, int spalten)
         alleNeg &= s.neg[i];
     }
     return (allePos | alleNeg) != 0;
-}
-
-// KanteTrenntT from the masks: an edge of t with every point of the other
-// polygon and its reference point beyond it (on the side away from its
-// interior).
-bool TrenntAusMasken(const TPolygonKanten& t, const TSeitenmasken& s, int m, const TLogPunkt& bezug)
-{
-    const std::uint32_t alle = (1u << m) - 1;
-    const std::uint32_t* aussen = t.innenseite > 0 ? s.neg : s.pos;
-    for (int i = 0; i < t.m; ++i) {
-        if (aussen[i] != alle) continue;
-        const int ob = ImGanzzahlbereich(bezug) ? Seite(t.k[i], bezug)
-                                                : Orient(t.ecken[i], t.ecken[(i + 1) % t.m], bezug);
-        if (ob == -t.innenseite) return true;
-    }
-    return false;
 }
 
 // KantenKreuzenAusTabellen from the masks. Edge i of p and edge j of q can
@@ -528,12 +532,10 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     // every kind of overlap (see Getrennt), the others are its own parts.
     const bool trennbar = abkuerzen && p.innenseite != 0 && q.innenseite != 0;
     TSeitenmasken sp;  // q's vertices against p's edges
-    SeitenmaskenSetzen(p, q, sp);
-    if (trennbar && TrenntAusMasken(p, sp, q.m, bezugQ)) return false;
+    if (SeitenmaskenSetzen(p, q, sp, trennbar, bezugQ)) return false;
     if (EineInnen(sp, p.m, q.m)) return true;
     TSeitenmasken sq;  // p's vertices against q's edges
-    SeitenmaskenSetzen(q, p, sq);
-    if (trennbar && TrenntAusMasken(q, sq, p.m, bezugP)) return false;
+    if (SeitenmaskenSetzen(q, p, sq, trennbar, bezugP)) return false;
     if (EineInnen(sq, q.m, p.m)) return true;
     return KantenKreuzenAusMasken(sp, sq, p.ecken, p.m, q.ecken, q.m);
 }
