@@ -292,10 +292,9 @@ void TGSzene::Schachteln(bool vollstaendig)
         // Two such polygons more than RandEng apart along a diagonal are
         // apart as well: a gap of RandEngDiagonal in x + y or x - y is one
         // of more than RandEng units.
-        const bool diagonal = (a.u1 + RandEngDiagonal < b.u0) | (b.u1 + RandEngDiagonal < a.u0) |
-                              (a.v1 + RandEngDiagonal < b.v0) | (b.v1 + RandEngDiagonal < a.v0);
-        return (a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0) |
-               (a.eng & b.eng & diagonal);
+        if ((a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0)) return true;
+        return (a.eng & b.eng) && ((a.u1 + RandEngDiagonal < b.u0) | (b.u1 + RandEngDiagonal < a.u0) |
+                                   (a.v1 + RandEngDiagonal < b.v0) | (b.v1 + RandEngDiagonal < a.v0));
     };
 
     for (int i = 0; i < n; ++i) relation_[i].reset();
@@ -315,15 +314,16 @@ void TGSzene::Schachteln(bool vollstaendig)
     // of its own plane (Vergleich answers 0 for every other partner), and
     // the edges make about half of all pieces: they only meet those.
     struct TSpanne {
-        std::int64_t von;  // left end of the box, widened by its reach
+        std::int64_t von, bis;    // left and right end of the box, widened by its reach
+        std::int64_t unten, oben;  // the same in y
         int stueck;
         int objekt;  // pieces of one object are never related (Vergleich)
+        bool eng;    // as in TBox: two such pieces take getrennt's first rule
     };
     std::array<TSpanne, MaxStuecke> sonstige;  // pieces that are not plane edges
     std::array<int, MaxStuecke> kanten;        // pieces of plane edges
     std::array<int, MaxStuecke> polygone;      // polygon pieces, grouped by object
     std::array<int, MaxObjekte + 2> polygonbeginn{};  // object k's pieces: [beginn[k], beginn[k + 1])
-    std::array<std::int64_t, MaxStuecke> bis;  // right end of the box, widened by its reach
     int ns = 0, nk = 0;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
@@ -337,8 +337,8 @@ void TGSzene::Schachteln(bool vollstaendig)
             const TBox& b = box[i];
             std::int64_t reichweite = std::max({b.rand, b.randLinie, RandEng});
             if (b.randEngLinie != Weit) reichweite = std::max(reichweite, b.randEngLinie);
-            sonstige[ns++] = {b.x0 - reichweite, i, s.Objekt};
-            bis[i] = b.x1 + reichweite;
+            sonstige[ns++] = {b.x0 - reichweite, b.x1 + reichweite, b.y0 - reichweite, b.y1 + reichweite,
+                              i,           s.Objekt,         b.eng};
         }
     }
     for (int k = 1; k < MaxObjekte + 2; ++k) polygonbeginn[k] += polygonbeginn[k - 1];
@@ -349,13 +349,46 @@ void TGSzene::Schachteln(bool vollstaendig)
     }
     std::sort(sonstige.begin(), sonstige.begin() + ns,
               [](const TSpanne& a, const TSpanne& b) { return a.von < b.von || (a.von == b.von && a.stueck < b.stueck); });
+    // Pairs with a piece that is not eng: the sweep over the widened boxes.
     for (int a = 0; a < ns; ++a) {
-        const int i = sonstige[a].stueck;
-        const std::int64_t rechts = bis[i];
-        const int objekt = sonstige[a].objekt;
-        for (int b = a + 1; b < ns && sonstige[b].von <= rechts; ++b) {
-            const int j = sonstige[b].stueck;
-            if (sonstige[b].objekt == objekt || getrennt(i, j)) continue;
+        const TSpanne& sa = sonstige[a];
+        const int i = sa.stueck;
+        for (int b = a + 1; b < ns && sonstige[b].von <= sa.bis; ++b) {
+            const TSpanne& sb = sonstige[b];
+            // widened boxes apart in y are apart in getrennt as well
+            if ((sa.eng & sb.eng) | (sb.objekt == sa.objekt) | (sb.unten > sa.oben) | (sa.unten > sb.oben)) continue;
+            const int j = sb.stueck;
+            if (getrennt(i, j)) continue;
+            if (i < j) paar(i, j);
+            else paar(j, i);
+        }
+    }
+    // Pairs of two eng pieces (most of them: polygons of planes) have the
+    // narrow margin RandEng: a sweep of their own over the unwidened boxes,
+    // each pair tested within RandEng in x and y and along both diagonals.
+    struct TEngBox {
+        std::int64_t x0, x1, y0, y1, u0, u1, v0, v1;
+        int stueck, objekt;
+    };
+    std::array<TEngBox, MaxStuecke> eng;
+    int ne = 0;
+    for (int a = 0; a < ns; ++a) {
+        if (!sonstige[a].eng) continue;
+        const TBox& b = box[sonstige[a].stueck];
+        eng[ne++] = {b.x0, b.x1 + RandEng, b.y0, b.y1, b.u0, b.u1, b.v0, b.v1, sonstige[a].stueck, sonstige[a].objekt};
+    }
+    std::sort(eng.begin(), eng.begin() + ne,
+              [](const TEngBox& a, const TEngBox& b) { return a.x0 < b.x0 || (a.x0 == b.x0 && a.stueck < b.stueck); });
+    for (int a = 0; a < ne; ++a) {
+        const TEngBox& ea = eng[a];
+        for (int b = a + 1; b < ne && eng[b].x0 <= ea.x1; ++b) {
+            const TEngBox& eb = eng[b];
+            // apart in x: only eb can lie beyond ea (eb.x0 >= ea.x0), which the loop ends at
+            if ((eb.objekt == ea.objekt) | (ea.y1 + RandEng < eb.y0) | (eb.y1 + RandEng < ea.y0) |
+                (ea.u1 + RandEngDiagonal < eb.u0) | (eb.u1 + RandEngDiagonal < ea.u0) |
+                (ea.v1 + RandEngDiagonal < eb.v0) | (eb.v1 + RandEngDiagonal < ea.v0))
+                continue;
+            const int i = ea.stueck, j = eb.stueck;
             if (i < j) paar(i, j);
             else paar(j, i);
         }
