@@ -421,20 +421,34 @@ void TGSzene::Runden()
             wartend[k][i] = true;
     }
     geordnet_ = 0;
-    // within a round: points first, then line pieces, then polygons
-    static constexpr TStueckart Arten[3] = {TStueckart::Punkt, TStueckart::Linie, TStueckart::Flaeche};
-    while (geordnet_ < n) {
-        const int rundenbeginn = geordnet_;
-        for (TStueckart art : Arten) {
-            for (int i = 0; i < n && geordnet_ < n; ++i)
-                if (verbleibend_[i] && wartezahl_[i] == 0 && stuecke_[i].Art == art) folge_[geordnet_++] = i + 1;
+    // A round places the pieces that wait for none: points first, then line
+    // pieces, then polygons, each kind in index order. Those whose last
+    // waiting ends in a round are gathered, by kind, for the next one.
+    static_assert(int(TStueckart::Punkt) == 0 && int(TStueckart::Linie) == 1 && int(TStueckart::Flaeche) == 2);
+    std::array<std::array<int, MaxStuecke>, 3> bereit;
+    std::array<int, 3> zahl{};
+    for (int i = 0; i < n; ++i)
+        if (wartezahl_[i] == 0) {
+            const int art = static_cast<int>(stuecke_[i].Art);
+            bereit[art][zahl[art]++] = i;
         }
-        if (geordnet_ == rundenbeginn) break;  // a cycle of relations
+    while (true) {
+        const int rundenbeginn = geordnet_;
+        for (int art = 0; art < 3; ++art) {
+            std::sort(bereit[art].begin(), bereit[art].begin() + zahl[art]);
+            for (int k = 0; k < zahl[art]; ++k) folge_[geordnet_++] = bereit[art][k] + 1;
+            zahl[art] = 0;
+        }
+        if (geordnet_ == rundenbeginn) break;  // all placed, or a cycle of relations
         for (int k = rundenbeginn; k < geordnet_; ++k) {
             const int platziert = folge_[k] - 1;
             verbleibend_[platziert] = false;
             const auto& w = wartend[platziert];
-            for (std::size_t i = w._Find_first(); i < MaxStuecke; i = w._Find_next(i)) --wartezahl_[i];
+            for (std::size_t i = w._Find_first(); i < MaxStuecke; i = w._Find_next(i))
+                if (--wartezahl_[i] == 0) {
+                    const int art = static_cast<int>(stuecke_[i].Art);
+                    bereit[art][zahl[art]++] = int(i);
+                }
         }
     }
     // The pieces of a cycle follow in index order, so every piece is drawn once.
