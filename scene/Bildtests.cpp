@@ -331,7 +331,7 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
 {
     // A point strictly inside every edge of a regular polygon lies inside
     // it, hence inside its box: a point outside the box is never inside.
-    if (randAussen && t.innenseite != 0 && (P.x < t.x0 || P.x > t.x1 || P.y < t.y0 || P.y > t.y1)) return false;
+    if (randAussen & (t.innenseite != 0) & ((P.x < t.x0) | (P.x > t.x1) | (P.y < t.y0) | (P.y > t.y1))) return false;
     if (!t.ganz || !ImGanzzahlbereich(P)) return PunktImPolygon(P, t.ecken, t.m, randAussen);
 #ifdef __SSE2__
     constexpr std::int32_t Klein = 1 << 24;
