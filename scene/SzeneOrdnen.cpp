@@ -350,17 +350,33 @@ void TGSzene::Schachteln(bool vollstaendig)
     std::sort(sonstige.begin(), sonstige.begin() + ns,
               [](const TSpanne& a, const TSpanne& b) { return a.von < b.von || (a.von == b.von && a.stueck < b.stueck); });
     // Pairs with a piece that is not eng: the sweep over the widened boxes.
+    // An eng piece only meets the pieces after it that are not: weit lists
+    // their places in sonstige, naechsterWeit[a] the first of them after a.
+    std::array<int, MaxStuecke> weit;
+    std::array<int, MaxStuecke + 1> naechsterWeit;
+    int nw = 0;
+    for (int a = 0; a < ns; ++a)
+        if (!sonstige[a].eng) weit[nw++] = a;
+    naechsterWeit[ns] = nw;
+    for (int a = ns - 1, w = nw; a >= 0; --a) {
+        naechsterWeit[a] = w;
+        if (!sonstige[a].eng) --w;
+    }
+    auto weitesPaar = [&](const TSpanne& sa, const TSpanne& sb) {
+        // widened boxes apart in y are apart in getrennt as well
+        if ((sb.objekt == sa.objekt) | (sb.unten > sa.oben) | (sa.unten > sb.oben)) return;
+        const int i = sa.stueck, j = sb.stueck;
+        if (getrennt(i, j)) return;
+        if (i < j) paar(i, j);
+        else paar(j, i);
+    };
     for (int a = 0; a < ns; ++a) {
         const TSpanne& sa = sonstige[a];
-        const int i = sa.stueck;
-        for (int b = a + 1; b < ns && sonstige[b].von <= sa.bis; ++b) {
-            const TSpanne& sb = sonstige[b];
-            // widened boxes apart in y are apart in getrennt as well
-            if ((sa.eng & sb.eng) | (sb.objekt == sa.objekt) | (sb.unten > sa.oben) | (sa.unten > sb.oben)) continue;
-            const int j = sb.stueck;
-            if (getrennt(i, j)) continue;
-            if (i < j) paar(i, j);
-            else paar(j, i);
+        if (sa.eng) {
+            for (int w = naechsterWeit[a]; w < nw && sonstige[weit[w]].von <= sa.bis; ++w)
+                weitesPaar(sa, sonstige[weit[w]]);
+        } else {
+            for (int b = a + 1; b < ns && sonstige[b].von <= sa.bis; ++b) weitesPaar(sa, sonstige[b]);
         }
     }
     // Pairs of two eng pieces (most of them: polygons of planes) have the
