@@ -437,12 +437,18 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
             const __m128d dx = _mm_set1_pd(k.dxd), dy = _mm_set1_pd(k.dyd);
             const __m128d oben = _mm_set1_pd(k.schranked), unten = _mm_set1_pd(-k.schranked);
             std::uint32_t pm = 0, nm = 0;
-            for (int j = 0; j < m; j += 2) {
+            auto zwei = [&](int j) {
                 const __m128d px = _mm_load_pd(o.x + j), py = _mm_load_pd(o.y + j);
                 const __m128d c = _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(py, ay)), _mm_mul_pd(dy, _mm_sub_pd(px, ax)));
                 pm |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << j;
                 nm |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << j;
-            }
+            };
+            // The first four vertices always (m >= 3; the masks drop the
+            // bits of spare entries): most polygons have no more, and a loop
+            // of varying length is a jump the processor mispredicts.
+            zwei(0);
+            zwei(2);
+            for (int j = 4; j < m; j += 2) zwei(j);
             s.pos[i] = pm & alle;
             s.neg[i] = nm & alle;
             if (trennt(i)) return true;
