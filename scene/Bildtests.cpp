@@ -402,6 +402,8 @@ namespace {
 struct TSeitenmasken {
     std::uint32_t pos[MaxEcken];
     std::uint32_t neg[MaxEcken];
+    // the points on one side of every edge: pos (neg) of all rows together
+    std::uint32_t allePos, alleNeg;
 
     int operator()(int i, int j) const { return int((pos[i] >> j) & 1u) - int((neg[i] >> j) & 1u); }
 };
@@ -422,6 +424,7 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
 {
     const int m = o.m;
     const std::uint32_t alleO = (1u << m) - 1;
+    s.allePos = s.alleNeg = alleO;
     auto trennt = [&](int i) {
         return trennbar && (t.innenseite > 0 ? s.neg[i] : s.pos[i]) == alleO &&
                BezugSeite(t, i, bezug) == -t.innenseite;
@@ -451,6 +454,8 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
             for (int j = 4; j < m; j += 2) zwei(j);
             s.pos[i] = pm & alle;
             s.neg[i] = nm & alle;
+            s.allePos &= pm;
+            s.alleNeg &= nm;
             if (trennt(i)) return true;
         }
         return false;
@@ -467,6 +472,8 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
         }
         s.pos[i] = pm;
         s.neg[i] = nm;
+        s.allePos &= pm;
+        s.alleNeg &= nm;
         if (trennt(i)) return true;
     }
     return false;
@@ -480,15 +487,7 @@ std::uint32_t Weiter(std::uint32_t x, int k, int m)
 
 // A point of the other polygon strictly inside: some column with all sides
 // non-zero and equal.
-bool EineInnen(const TSeitenmasken& s, int zeilen, int spalten)
-{
-    std::uint32_t allePos = (1u << spalten) - 1, alleNeg = allePos;
-    for (int i = 0; i < zeilen; ++i) {
-        allePos &= s.pos[i];
-        alleNeg &= s.neg[i];
-    }
-    return (allePos | alleNeg) != 0;
-}
+bool EineInnen(const TSeitenmasken& s) { return (s.allePos | s.alleNeg) != 0; }
 
 // KantenKreuzenAusTabellen from the masks. Edge i of p and edge j of q can
 // only cross where q's vertex j lies on a side of edge i and vertex j + 1 or
@@ -539,10 +538,10 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     const bool trennbar = abkuerzen && p.innenseite != 0 && q.innenseite != 0;
     TSeitenmasken sp;  // q's vertices against p's edges
     if (SeitenmaskenSetzen(p, q, sp, trennbar, bezugQ)) return false;
-    if (EineInnen(sp, p.m, q.m)) return true;
+    if (EineInnen(sp)) return true;
     TSeitenmasken sq;  // p's vertices against q's edges
     if (SeitenmaskenSetzen(q, p, sq, trennbar, bezugP)) return false;
-    if (EineInnen(sq, q.m, p.m)) return true;
+    if (EineInnen(sq)) return true;
     return KantenKreuzenAusMasken(sp, sq, p.ecken, p.m, q.ecken, q.m);
 }
 
