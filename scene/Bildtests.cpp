@@ -331,7 +331,7 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
 {
     // A point strictly inside every edge of a regular polygon lies inside
     // it, hence inside its box: a point outside the box is never inside.
-    if (randAussen && t.innenseite != 0 && (P.x < t.x0 || P.x > t.x1 || P.y < t.y0 || P.y > t.y1)) return false;
+    if (randAussen & (t.innenseite != 0) & ((P.x < t.x0) | (P.x > t.x1) | (P.y < t.y0) | (P.y > t.y1))) return false;
     if (!t.ganz || !ImGanzzahlbereich(P)) return PunktImPolygon(P, t.ecken, t.m, randAussen);
 #ifdef __SSE2__
     constexpr std::int32_t Klein = 1 << 24;
@@ -402,13 +402,33 @@ namespace {
 struct TSeitenmasken {
     std::uint32_t pos[MaxEcken];
     std::uint32_t neg[MaxEcken];
+    // the points on one side of every edge: pos (neg) of all rows together
+    std::uint32_t allePos, alleNeg;
 
     int operator()(int i, int j) const { return int((pos[i] >> j) & 1u) - int((neg[i] >> j) & 1u); }
 };
 
-void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeitenmasken& s)
+// The reference point's side against edge i of t (Seite or Orient).
+int BezugSeite(const TPolygonKanten& t, int i, const TLogPunkt& bezug)
+{
+    return ImGanzzahlbereich(bezug) ? Seite(t.k[i], bezug) : Orient(t.ecken[i], t.ecken[(i + 1) % t.m], bezug);
+}
+
+// Sets the masks of o's vertices against t's edges. With trennbar (both
+// polygons regular) it stops at the first edge line that separates, as
+// KanteTrennt would find it (o's vertices and reference point beyond
+// it, on the side away from t's interior), and answers true; the masks are
+// then incomplete.
+bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeitenmasken& s, bool trennbar = false,
+                        const TLogPunkt& bezug = TLogPunkt{})
 {
     const int m = o.m;
+    const std::uint32_t alleO = (1u << m) - 1;
+    s.allePos = s.alleNeg = alleO;
+    auto trennt = [&](int i) {
+        return trennbar && (t.innenseite > 0 ? s.neg[i] : s.pos[i]) == alleO &&
+               BezugSeite(t, i, bezug) == -t.innenseite;
+    };
 #ifdef __SSE2__
     if (t.klein && o.klein) {
         // Exact in doubles (see klein): two vertices per step, their sides
@@ -420,16 +440,25 @@ void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
             const __m128d dx = _mm_set1_pd(k.dxd), dy = _mm_set1_pd(k.dyd);
             const __m128d oben = _mm_set1_pd(k.schranked), unten = _mm_set1_pd(-k.schranked);
             std::uint32_t pm = 0, nm = 0;
-            for (int j = 0; j < m; j += 2) {
+            auto zwei = [&](int j) {
                 const __m128d px = _mm_load_pd(o.x + j), py = _mm_load_pd(o.y + j);
                 const __m128d c = _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(py, ay)), _mm_mul_pd(dy, _mm_sub_pd(px, ax)));
                 pm |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << j;
                 nm |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << j;
-            }
+            };
+            // The first four vertices always (m >= 3; the masks drop the
+            // bits of spare entries): most polygons have no more, and a loop
+            // of varying length is a jump the processor mispredicts.
+            zwei(0);
+            zwei(2);
+            for (int j = 4; j < m; j += 2) zwei(j);
             s.pos[i] = pm & alle;
             s.neg[i] = nm & alle;
+            s.allePos &= pm;
+            s.alleNeg &= nm;
+            if (trennt(i)) return true;
         }
-        return;
+        return false;
     }
 #endif
     const TLogPunkt* e = o.ecken;
@@ -443,7 +472,11 @@ void SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
         }
         s.pos[i] = pm;
         s.neg[i] = nm;
+        s.allePos &= pm;
+        s.alleNeg &= nm;
+        if (trennt(i)) return true;
     }
+    return false;
 }
 
 // Bit j of the result is bit (j + k) % m of x (m >= 3, k = 1 or 2).
@@ -454,31 +487,7 @@ std::uint32_t Weiter(std::uint32_t x, int k, int m)
 
 // A point of the other polygon strictly inside: some column with all sides
 // non-zero and equal.
-bool EineInnen(const TSeitenmasken& s, int zeilen, int spalten)
-{
-    std::uint32_t allePos = (1u << spalten) - 1, alleNeg = allePos;
-    for (int i = 0; i < zeilen; ++i) {
-        allePos &= s.pos[i];
-        alleNeg &= s.neg[i];
-    }
-    return (allePos | alleNeg) != 0;
-}
-
-// KanteTrenntT from the masks: an edge of t with every point of the other
-// polygon and its reference point beyond it (on the side away from its
-// interior).
-bool TrenntAusMasken(const TPolygonKanten& t, const TSeitenmasken& s, int m, const TLogPunkt& bezug)
-{
-    const std::uint32_t alle = (1u << m) - 1;
-    const std::uint32_t* aussen = t.innenseite > 0 ? s.neg : s.pos;
-    for (int i = 0; i < t.m; ++i) {
-        if (aussen[i] != alle) continue;
-        const int ob = ImGanzzahlbereich(bezug) ? Seite(t.k[i], bezug)
-                                                : Orient(t.ecken[i], t.ecken[(i + 1) % t.m], bezug);
-        if (ob == -t.innenseite) return true;
-    }
-    return false;
-}
+bool EineInnen(const TSeitenmasken& s) { return (s.allePos | s.alleNeg) != 0; }
 
 // KantenKreuzenAusTabellen from the masks. Edge i of p and edge j of q can
 // only cross where q's vertex j lies on a side of edge i and vertex j + 1 or
@@ -528,13 +537,11 @@ bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const
     // every kind of overlap (see Getrennt), the others are its own parts.
     const bool trennbar = abkuerzen && p.innenseite != 0 && q.innenseite != 0;
     TSeitenmasken sp;  // q's vertices against p's edges
-    SeitenmaskenSetzen(p, q, sp);
-    if (trennbar && TrenntAusMasken(p, sp, q.m, bezugQ)) return false;
-    if (EineInnen(sp, p.m, q.m)) return true;
+    if (SeitenmaskenSetzen(p, q, sp, trennbar, bezugQ)) return false;
+    if (EineInnen(sp)) return true;
     TSeitenmasken sq;  // p's vertices against q's edges
-    SeitenmaskenSetzen(q, p, sq);
-    if (trennbar && TrenntAusMasken(q, sq, p.m, bezugP)) return false;
-    if (EineInnen(sq, q.m, p.m)) return true;
+    if (SeitenmaskenSetzen(q, p, sq, trennbar, bezugP)) return false;
+    if (EineInnen(sq)) return true;
     return KantenKreuzenAusMasken(sp, sq, p.ecken, p.m, q.ecken, q.m);
 }
 

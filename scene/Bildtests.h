@@ -82,14 +82,14 @@ struct TPolygonKanten {
     // Every vertex within +-2^24: then every side product of two such
     // polygons is below 2^51 and exact in doubles, two at a time.
     bool klein = false;
+    int innenseite = 0;  // see Regulaer; 0 for a polygon that is not regular
+    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounding box
     alignas(16) double x[MaxEcken + 1] = {};  // the vertices as doubles, one spare for pairs
     alignas(16) double y[MaxEcken + 1] = {};
     // the edges' constants as doubles, by kind, for the sides of one point
     // against two edges at a time (see klein)
     alignas(16) double kax[MaxEcken + 1] = {}, kay[MaxEcken + 1] = {}, kdx[MaxEcken + 1] = {},
                        kdy[MaxEcken + 1] = {}, kschranke[MaxEcken + 1] = {};
-    int innenseite = 0;  // see Regulaer; 0 for a polygon that is not regular
-    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounding box
     TKante k[MaxEcken];
 };
 
@@ -105,7 +105,7 @@ inline bool ImGanzzahlbereich(const TLogPunkt& P)
 inline int Seite(const TKante& k, const TLogPunkt& P)
 {
     const std::int64_t c = k.dx * (std::int64_t(P.y) - k.ay) - k.dy * (std::int64_t(P.x) - k.ax);
-    return c > k.schranke ? 1 : c < -k.schranke ? -1 : 0;
+    return int(c > k.schranke) - int(c < -k.schranke);  // without jumps: the sides follow no pattern
 }
 
 bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen);

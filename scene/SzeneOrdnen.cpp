@@ -80,6 +80,8 @@ constexpr Real Rand = 100;
 // replaced. A reference point lies within one unit of its polygon's box
 // (rounding after the projection of the mean of three vertices).
 constexpr std::int64_t RandEng = 24;
+// RandEng along a diagonal, in units of x + y or x - y: 24 * sqrt(2) < 34.
+constexpr std::int64_t RandEngDiagonal = 34;
 
 // A line piece of some projected length and a regular polygon not seen
 // edge-on: a plane edge only meets the edges of its own polygon, any other
@@ -243,18 +245,26 @@ void TGSzene::Schachteln(bool vollstaendig)
         bool eng;                   // a regular polygon not seen edge-on: see RandEng
         std::int64_t randEngLinie;  // such a polygon against line pieces of some length, else Weit
         bool engLinie;              // a line piece of some projected length
+        std::int64_t u0, u1, v0, v1;  // ranges of x + y and x - y over the vertices
     };
     std::array<TBox, MaxStuecke> box;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
         const bool linie = s.Art == TStueckart::Linie;
+        const std::int64_t u = std::int64_t(s.Proj[0].x) + s.Proj[0].y, v = std::int64_t(s.Proj[0].x) - s.Proj[0].y;
         TBox b{s.Proj[0].x, s.Proj[0].y, s.Proj[0].x, s.Proj[0].y, std::int64_t(Rand), std::int64_t(Rand), linie,
-               false, Weit, false};
+               false, Weit, false, u, u, v, v};
         for (int k = 1; k < s.Eckenzahl; ++k) {
             b.x0 = std::min<std::int64_t>(b.x0, s.Proj[k].x);
             b.x1 = std::max<std::int64_t>(b.x1, s.Proj[k].x);
             b.y0 = std::min<std::int64_t>(b.y0, s.Proj[k].y);
             b.y1 = std::max<std::int64_t>(b.y1, s.Proj[k].y);
+            const std::int64_t uk = std::int64_t(s.Proj[k].x) + s.Proj[k].y;
+            const std::int64_t vk = std::int64_t(s.Proj[k].x) - s.Proj[k].y;
+            b.u0 = std::min(b.u0, uk);
+            b.u1 = std::max(b.u1, uk);
+            b.v0 = std::min(b.v0, vk);
+            b.v1 = std::max(b.v1, vk);
         }
         if (linie && s.Proj[0] == s.Proj[1]) b.rand = b.randLinie = Weit;
         b.engLinie = linie && s.Proj[0] != s.Proj[1];
@@ -279,7 +289,12 @@ void TGSzene::Schachteln(bool vollstaendig)
         r = (b.engLinie & (a.randEngLinie != Weit)) ? a.randEngLinie : r;
         r = (a.engLinie & (b.randEngLinie != Weit)) ? b.randEngLinie : r;
         r = (a.eng & b.eng) ? RandEng : r;
-        return (a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0);
+        // Two such polygons more than RandEng apart along a diagonal are
+        // apart as well: a gap of RandEngDiagonal in x + y or x - y is one
+        // of more than RandEng units.
+        if ((a.x1 + r < b.x0) | (b.x1 + r < a.x0) | (a.y1 + r < b.y0) | (b.y1 + r < a.y0)) return true;
+        return (a.eng & b.eng) && ((a.u1 + RandEngDiagonal < b.u0) | (b.u1 + RandEngDiagonal < a.u0) |
+                                   (a.v1 + RandEngDiagonal < b.v0) | (b.v1 + RandEngDiagonal < a.v0));
     };
 
     for (int i = 0; i < n; ++i) relation_[i].reset();
@@ -299,15 +314,16 @@ void TGSzene::Schachteln(bool vollstaendig)
     // of its own plane (Vergleich answers 0 for every other partner), and
     // the edges make about half of all pieces: they only meet those.
     struct TSpanne {
-        std::int64_t von;  // left end of the box, widened by its reach
+        std::int64_t von, bis;    // left and right end of the box, widened by its reach
+        std::int64_t unten, oben;  // the same in y
         int stueck;
         int objekt;  // pieces of one object are never related (Vergleich)
+        bool eng;    // as in TBox: two such pieces take getrennt's first rule
     };
     std::array<TSpanne, MaxStuecke> sonstige;  // pieces that are not plane edges
     std::array<int, MaxStuecke> kanten;        // pieces of plane edges
     std::array<int, MaxStuecke> polygone;      // polygon pieces, grouped by object
     std::array<int, MaxObjekte + 2> polygonbeginn{};  // object k's pieces: [beginn[k], beginn[k + 1])
-    std::array<std::int64_t, MaxStuecke> bis;  // right end of the box, widened by its reach
     int ns = 0, nk = 0;
     for (int i = 0; i < n; ++i) {
         const TSzenenStueck& s = stuecke_[i];
@@ -321,8 +337,8 @@ void TGSzene::Schachteln(bool vollstaendig)
             const TBox& b = box[i];
             std::int64_t reichweite = std::max({b.rand, b.randLinie, RandEng});
             if (b.randEngLinie != Weit) reichweite = std::max(reichweite, b.randEngLinie);
-            sonstige[ns++] = {b.x0 - reichweite, i, s.Objekt};
-            bis[i] = b.x1 + reichweite;
+            sonstige[ns++] = {b.x0 - reichweite, b.x1 + reichweite, b.y0 - reichweite, b.y1 + reichweite,
+                              i,           s.Objekt,         b.eng};
         }
     }
     for (int k = 1; k < MaxObjekte + 2; ++k) polygonbeginn[k] += polygonbeginn[k - 1];
@@ -333,13 +349,62 @@ void TGSzene::Schachteln(bool vollstaendig)
     }
     std::sort(sonstige.begin(), sonstige.begin() + ns,
               [](const TSpanne& a, const TSpanne& b) { return a.von < b.von || (a.von == b.von && a.stueck < b.stueck); });
+    // Pairs with a piece that is not eng: the sweep over the widened boxes.
+    // An eng piece only meets the pieces after it that are not: weit lists
+    // their places in sonstige, naechsterWeit[a] the first of them after a.
+    std::array<int, MaxStuecke> weit;
+    std::array<int, MaxStuecke + 1> naechsterWeit;
+    int nw = 0;
+    for (int a = 0; a < ns; ++a)
+        if (!sonstige[a].eng) weit[nw++] = a;
+    naechsterWeit[ns] = nw;
+    for (int a = ns - 1, w = nw; a >= 0; --a) {
+        naechsterWeit[a] = w;
+        if (!sonstige[a].eng) --w;
+    }
+    auto weitesPaar = [&](const TSpanne& sa, const TSpanne& sb) {
+        // widened boxes apart in y are apart in getrennt as well
+        if ((sb.objekt == sa.objekt) | (sb.unten > sa.oben) | (sa.unten > sb.oben)) return;
+        const int i = sa.stueck, j = sb.stueck;
+        if (getrennt(i, j)) return;
+        if (i < j) paar(i, j);
+        else paar(j, i);
+    };
     for (int a = 0; a < ns; ++a) {
-        const int i = sonstige[a].stueck;
-        const std::int64_t rechts = bis[i];
-        const int objekt = sonstige[a].objekt;
-        for (int b = a + 1; b < ns && sonstige[b].von <= rechts; ++b) {
-            const int j = sonstige[b].stueck;
-            if (sonstige[b].objekt == objekt || getrennt(i, j)) continue;
+        const TSpanne& sa = sonstige[a];
+        if (sa.eng) {
+            for (int w = naechsterWeit[a]; w < nw && sonstige[weit[w]].von <= sa.bis; ++w)
+                weitesPaar(sa, sonstige[weit[w]]);
+        } else {
+            for (int b = a + 1; b < ns && sonstige[b].von <= sa.bis; ++b) weitesPaar(sa, sonstige[b]);
+        }
+    }
+    // Pairs of two eng pieces (most of them: polygons of planes) have the
+    // narrow margin RandEng: a sweep of their own over the unwidened boxes,
+    // each pair tested within RandEng in x and y and along both diagonals.
+    struct TEngBox {
+        std::int64_t x0, x1, y0, y1, u0, u1, v0, v1;
+        int stueck, objekt;
+    };
+    std::array<TEngBox, MaxStuecke> eng;
+    int ne = 0;
+    for (int a = 0; a < ns; ++a) {
+        if (!sonstige[a].eng) continue;
+        const TBox& b = box[sonstige[a].stueck];
+        eng[ne++] = {b.x0, b.x1 + RandEng, b.y0, b.y1, b.u0, b.u1, b.v0, b.v1, sonstige[a].stueck, sonstige[a].objekt};
+    }
+    std::sort(eng.begin(), eng.begin() + ne,
+              [](const TEngBox& a, const TEngBox& b) { return a.x0 < b.x0 || (a.x0 == b.x0 && a.stueck < b.stueck); });
+    for (int a = 0; a < ne; ++a) {
+        const TEngBox& ea = eng[a];
+        for (int b = a + 1; b < ne && eng[b].x0 <= ea.x1; ++b) {
+            const TEngBox& eb = eng[b];
+            // apart in x: only eb can lie beyond ea (eb.x0 >= ea.x0), which the loop ends at
+            if ((eb.objekt == ea.objekt) | (ea.y1 + RandEng < eb.y0) | (eb.y1 + RandEng < ea.y0) |
+                (ea.u1 + RandEngDiagonal < eb.u0) | (eb.u1 + RandEngDiagonal < ea.u0) |
+                (ea.v1 + RandEngDiagonal < eb.v0) | (eb.v1 + RandEngDiagonal < ea.v0))
+                continue;
+            const int i = ea.stueck, j = eb.stueck;
             if (i < j) paar(i, j);
             else paar(j, i);
         }
@@ -372,20 +437,34 @@ void TGSzene::Runden()
             wartend[k][i] = true;
     }
     geordnet_ = 0;
-    // within a round: points first, then line pieces, then polygons
-    static constexpr TStueckart Arten[3] = {TStueckart::Punkt, TStueckart::Linie, TStueckart::Flaeche};
-    while (geordnet_ < n) {
-        const int rundenbeginn = geordnet_;
-        for (TStueckart art : Arten) {
-            for (int i = 0; i < n && geordnet_ < n; ++i)
-                if (verbleibend_[i] && wartezahl_[i] == 0 && stuecke_[i].Art == art) folge_[geordnet_++] = i + 1;
+    // A round places the pieces that wait for none: points first, then line
+    // pieces, then polygons, each kind in index order. Those whose last
+    // waiting ends in a round are gathered, by kind, for the next one.
+    static_assert(int(TStueckart::Punkt) == 0 && int(TStueckart::Linie) == 1 && int(TStueckart::Flaeche) == 2);
+    std::array<std::array<int, MaxStuecke>, 3> bereit;
+    std::array<int, 3> zahl{};
+    for (int i = 0; i < n; ++i)
+        if (wartezahl_[i] == 0) {
+            const int art = static_cast<int>(stuecke_[i].Art);
+            bereit[art][zahl[art]++] = i;
         }
-        if (geordnet_ == rundenbeginn) break;  // a cycle of relations
+    while (true) {
+        const int rundenbeginn = geordnet_;
+        for (int art = 0; art < 3; ++art) {
+            std::sort(bereit[art].begin(), bereit[art].begin() + zahl[art]);
+            for (int k = 0; k < zahl[art]; ++k) folge_[geordnet_++] = bereit[art][k] + 1;
+            zahl[art] = 0;
+        }
+        if (geordnet_ == rundenbeginn) break;  // all placed, or a cycle of relations
         for (int k = rundenbeginn; k < geordnet_; ++k) {
             const int platziert = folge_[k] - 1;
             verbleibend_[platziert] = false;
             const auto& w = wartend[platziert];
-            for (std::size_t i = w._Find_first(); i < MaxStuecke; i = w._Find_next(i)) --wartezahl_[i];
+            for (std::size_t i = w._Find_first(); i < MaxStuecke; i = w._Find_next(i))
+                if (--wartezahl_[i] == 0) {
+                    const int art = static_cast<int>(stuecke_[i].Art);
+                    bereit[art][zahl[art]++] = int(i);
+                }
         }
     }
     // The pieces of a cycle follow in index order, so every piece is drawn once.
