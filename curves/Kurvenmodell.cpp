@@ -243,11 +243,18 @@ void TKurvenmodell::Normalparabel()
     AllesBeenden();
     Aenderung aenderung(*this);
     NeueKurveBegonnen();
+    Kurve neu = kurve_;
+    neu.Normalparabel();
+    GanzeKurveSetzen(neu, Kurvenart::Normalparabel);
+}
+
+void TKurvenmodell::GanzeKurveSetzen(const Kurve& kurve, Kurvenart knopf)
+{
     schaubilder_.Funktion = true;
     wiedergabeMoeglich_ = false;
-    kurve_.Normalparabel();
+    kurve_ = kurve;
     berechnung_ = Berechnung::Ok;
-    knopf_ = Kurvenart::Normalparabel;
+    knopf_ = knopf;
     punkteSetzen_ = false;
     gesetzte_ = 0;
     gueltig_ = true;
@@ -417,17 +424,7 @@ bool TKurvenmodell::KurveAusKoeffizienten(const std::array<double, 5>& koeff, co
     Aenderung aenderung(*this);
     NeueKurveBegonnen();
     steckbrief_ = steckbrief;
-    schaubilder_.Funktion = true;
-    wiedergabeMoeglich_ = false;
-    kurve_ = neu;
-    berechnung_ = Berechnung::Ok;
-    knopf_ = Kurvenart(modus);
-    punkteSetzen_ = false;
-    gesetzte_ = 0;
-    gueltig_ = true;
-    ZeigerSetzen(Zeiger::Pfeil);
-    Status(QString());
-    Melden(mBild | mZustand);
+    GanzeKurveSetzen(neu, Kurvenart(modus));
     return true;
 }
 

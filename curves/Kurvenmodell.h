@@ -217,6 +217,9 @@ private:
     // A new curve (type, equation, conditions, file) drops what belonged to the old one.
     void NeueKurveBegonnen();
     bool KurveAusKoeffizienten(const std::array<double, 5>& koeff, const Steckbrief& steckbrief);
+    // A whole curve at once (the normal parabola, a typed equation,
+    // conditions): its graph shown, no round of setting points, ready to drag.
+    void GanzeKurveSetzen(const Kurve& kurve, Kurvenart knopf);
     Stand JetzigerStand() const;
     void StandSetzen(const Stand& stand);
     // Undo and redo: the present state goes onto one stack, the top of the
