@@ -21,9 +21,9 @@ TAufgeloest TAufloeser::geschuetzt(const TDreiDBasisElement* e, int art, F berec
 {
     if (!e || e->Elementart != art)
         return fehler(rcUnaufloesbar);
-    for (const auto& [element, wert] : fertig)
-        if (element == e)
-            return wert;
+    for (const TFertig& f : fertig)
+        if (f.Element == e)
+            return f.Wert;
     if (std::find(inArbeit.begin(), inArbeit.end(), e) != inArbeit.end())
         return fehler(rcUnaufloesbar);
     inArbeit.push_back(e);
@@ -31,7 +31,7 @@ TAufgeloest TAufloeser::geschuetzt(const TDreiDBasisElement* e, int art, F berec
     inArbeit.pop_back();
     // Shared references (a point used by several elements of one chain) are
     // then computed once, which keeps deep chains from growing exponentially.
-    fertig.emplace_back(e, wert);
+    fertig.push_back({e, wert});
     return wert;
 }
 

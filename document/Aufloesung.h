@@ -2,6 +2,7 @@
 
 #include "elements/Element.h"
 #include "kernel/Geometrie.h"
+#include "kernel/Kleinliste.h"
 
 #include <cstdint>
 #include <utility>
@@ -81,8 +82,14 @@ private:
     TAufgeloest ebeneDurchZweiGeraden(const TDreiDBasisElement* g, const TDreiDBasisElement* h);
     TAufgeloest ebeneDurchGeradeUndVektor(const TDreiDBasisElement* gerade, const TDreiDBasisElement* vektor);
 
-    std::vector<const TDreiDBasisElement*> inArbeit;
-    std::vector<std::pair<const TDreiDBasisElement*, TAufgeloest>> fertig;
+    // Most resolutions touch a handful of elements, and the free functions
+    // below make a resolver per call: both lists start inside the object.
+    struct TFertig {
+        const TDreiDBasisElement* Element;
+        TAufgeloest Wert;
+    };
+    TKleinliste<const TDreiDBasisElement*, 16> inArbeit;
+    TKleinliste<TFertig, 8> fertig;
 };
 
 // The point; fails only with rcUnaufloesbar (a failing vector of form 1 is

@@ -60,28 +60,28 @@ std::unique_ptr<TDreiDBasisElement> ElementKopie(const TDreiDBasisElement& e)
     }
 }
 
-std::vector<TDreiDBasisElement**> Verweisfelder(TDreiDBasisElement& e)
+TVerweisfelder Verweisfelder(TDreiDBasisElement& e)
 {
-    std::vector<TDreiDBasisElement**> f = {&e.Entstehung.Originalelement, &e.Entstehung.Entstehungselemente[0],
-                                           &e.Entstehung.Entstehungselemente[1],
-                                           &e.Entstehung.Entstehungselemente[2], &e.Abbildungsrollen.Projektionsvektor};
+    TVerweisfelder f;
+    f.Hinzufuegen({&e.Entstehung.Originalelement, &e.Entstehung.Entstehungselemente[0],
+                   &e.Entstehung.Entstehungselemente[1], &e.Entstehung.Entstehungselemente[2],
+                   &e.Abbildungsrollen.Projektionsvektor});
     if (auto* p = Als<TfrPunkt>(&e)) {
-        f.insert(f.end(), {&p->Anfangspunkt, &p->Verschiebung});
+        f.Hinzufuegen({&p->Anfangspunkt, &p->Verschiebung});
     } else if (auto* v = Als<TVektor>(&e)) {
-        f.insert(f.end(), {&v->VonPunkt, &v->BisPunkt, &v->Gerade, &v->Ebene, &v->Pfeil});
+        f.Hinzufuegen({&v->VonPunkt, &v->BisPunkt, &v->Gerade, &v->Ebene, &v->Pfeil});
     } else if (auto* pf = Als<TPfeil>(&e)) {
-        f.insert(f.end(), {&pf->Anfangspunkt, &pf->Endpunkt, &pf->Pfeilvektor, &pf->Vektor});
+        f.Hinzufuegen({&pf->Anfangspunkt, &pf->Endpunkt, &pf->Pfeilvektor, &pf->Vektor});
     } else if (auto* s = Als<TStrecke>(&e)) {
-        f.insert(f.end(), {&s->Anfang, &s->Ende});
+        f.Hinzufuegen({&s->Anfang, &s->Ende});
     } else if (auto* g = Als<TGerade>(&e)) {
-        f.insert(f.end(), {&g->Punkt1, &g->Punkt2, &g->Vektor});
+        f.Hinzufuegen({&g->Punkt1, &g->Punkt2, &g->Vektor});
     } else if (auto* dr = Als<TDreieck>(&e)) {
-        f.insert(f.end(), {&dr->Punkt1, &dr->Punkt2, &dr->Punkt3});
+        f.Hinzufuegen({&dr->Punkt1, &dr->Punkt2, &dr->Punkt3});
     } else if (auto* py = Als<TPyramide3>(&e)) {
-        f.insert(f.end(), {&py->Grundflaeche, &py->Spitze});
+        f.Hinzufuegen({&py->Grundflaeche, &py->Spitze});
     } else if (auto* eb = Als<TEbene>(&e)) {
-        f.insert(f.end(),
-                 {&eb->Punkt1, &eb->Punkt2, &eb->Punkt3, &eb->Vektor1, &eb->Vektor2, &eb->Gerade1, &eb->Gerade2});
+        f.Hinzufuegen({&eb->Punkt1, &eb->Punkt2, &eb->Punkt3, &eb->Vektor1, &eb->Vektor2, &eb->Gerade1, &eb->Gerade2});
     }
     return f;
 }

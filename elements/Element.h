@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -211,9 +214,29 @@ std::unique_ptr<TDreiDBasisElement> NeuesElement(int art, const TEinstellungen& 
 // elements the original refers to).
 std::unique_ptr<TDreiDBasisElement> ElementKopie(const TDreiDBasisElement& e);
 
+// Every reference field of one element: at most 12 (five of origin and
+// roles, seven of a plane's definition forms). Held in place, because every
+// step of a document's history re-links each copied element through it.
+class TVerweisfelder {
+public:
+    static constexpr std::size_t Hoechstzahl = 12;
+    TDreiDBasisElement** const* begin() const { return felder_.data(); }
+    TDreiDBasisElement** const* end() const { return felder_.data() + anzahl_; }
+    std::size_t size() const { return anzahl_; }
+    void Hinzufuegen(std::initializer_list<TDreiDBasisElement**> felder)
+    {
+        assert(anzahl_ + felder.size() <= Hoechstzahl);
+        for (TDreiDBasisElement** feld : felder) felder_[anzahl_++] = feld;
+    }
+
+private:
+    std::array<TDreiDBasisElement**, Hoechstzahl> felder_{};
+    std::size_t anzahl_ = 0;
+};
+
 // Every reference field of the element: origin, roles and all definition
 // forms, whether used or not. For re-linking copies and clearing references.
-std::vector<TDreiDBasisElement**> Verweisfelder(TDreiDBasisElement& e);
+TVerweisfelder Verweisfelder(TDreiDBasisElement& e);
 // The elements referred to, in the order of the fields (null fields included).
 std::vector<TDreiDBasisElement*> Verweise(const TDreiDBasisElement& e);
 

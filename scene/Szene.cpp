@@ -544,6 +544,9 @@ void TGSzene::SetWhiteBorder(int index, bool an)
 void TGSzene::KoordinatenlinienFaerben(int index)
 {
     const TSzenenObjekt& p = Obj(index);
+    // Most points have no coordinate lines; the lighter shades cost more than
+    // the rest of setting a pen.
+    if (p.ErsteBoxLinie <= 0 && p.ErsteWegLinie <= 0) return;
     const TFarbe hell = Aufhellen(p.Stiftfarbe, 0.5L);
     const TFarbe heller = Aufhellen(p.Stiftfarbe, 0.75L);
     if (p.ErsteBoxLinie > 0)

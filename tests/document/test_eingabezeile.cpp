@@ -218,7 +218,9 @@ TEST_F(Eingabezeile, ElementeMitWertenNamenUndEinemSchritt)
         EXPECT_EQ(g.A, f.wert.A);
         EXPECT_EQ(g.u, f.wert.u);
         EXPECT_EQ(dok.Schrittzahl(), schritte + 1);
-        if (*f.schritt) EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: ") + U(f.schritt));
+        if (*f.schritt) {
+            EXPECT_EQ(dok.RueckgaengigTitel(), QStringLiteral("Rückgängig: ") + U(f.schritt));
+        }
         ASSERT_TRUE(dok.Rueckgaengig());
         EXPECT_EQ(dok.Liste().Anzahl, 10);
     }

@@ -327,7 +327,7 @@ TEST(Beispieldokumente, LabelsNoLongerOverlap)
     AnwendungSicherstellen();
     const QString quellen = QStringLiteral(STEREON_QUELLEN);
     int gesamtVorher = 0, gesamtNachher = 0;
-    for (const QString ordner : {QStringLiteral("/tests/tools/daten"), QStringLiteral("/fuzz/korpus/dokument"),
+    for (const QString& ordner : {QStringLiteral("/tests/tools/daten"), QStringLiteral("/fuzz/korpus/dokument"),
                                  QStringLiteral("/tests/scene/daten")}) {
         const QDir dir(quellen + ordner);
         for (const QString& name : dir.entryList({QStringLiteral("*.orx")}, QDir::Files, QDir::Name)) {
