@@ -11,6 +11,7 @@
 #include "app/Hilfefenster.h"
 #include "app/Listenformular.h"
 #include "app/Programmsymbol.h"
+#include "app/Rahmenstil.h"
 #include "app/Rueckfrage.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AusgabeDlg.h"
@@ -253,6 +254,11 @@ TGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> do
     auto* fenster = new TGrafChildForm(*this, dokumentzaehler_, std::move(dokument));
     auto* rahmen = flaeche_->addSubWindow(fenster);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    if (!rahmenstil_) {
+        rahmenstil_ = new TRahmenstil;
+        rahmenstil_->setParent(this);
+    }
+    rahmen->setStyle(rahmenstil_);
     rahmen->setMinimumSize(150, 100);
     offen_.append(fenster);
     connect(fenster, &TGrafChildForm::Geschlossen, this, &TMainForm::DokumentGeschlossen);
@@ -267,7 +273,16 @@ TGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> do
     fenster->FormShow();
     UpdateMenuItems();
     const QSize client = flaeche_->viewport()->size();
-    rahmen->setGeometry(Fensterplatz(fenster->Fensternummer(), Beschriftungshoehe(), client.width(), client.height()));
+    const QRect platz = Fensterplatz(fenster->Fensternummer(), Beschriftungshoehe(), client.width(), client.height());
+    if (rahmen->isMaximized()) {
+        // The area maximizes a new window while the active one is maximized;
+        // its place is then the one it goes back to.
+        rahmen->showNormal();
+        rahmen->setGeometry(platz);
+        rahmen->showMaximized();
+    } else {
+        rahmen->setGeometry(platz);
+    }
     return fenster;
 }
 

@@ -24,6 +24,7 @@ class TElementdialoge;
 class TEingabeleiste;
 class TEinstellungsablage;
 class THilfe;
+class TRahmenstil;
 class TFensterRueckfrage;
 class TFensterhilfe;
 class THilfe;
@@ -196,6 +197,7 @@ private:
     std::unique_ptr<TElementdialoge> elementdialoge_;
     QMdiArea* flaeche_ = nullptr;
     TEingabeleiste* eingabeleiste_ = nullptr;
+    TRahmenstil* rahmenstil_ = nullptr;   // of every document window's frame
     THauptmenue menue_;
     QMenu* popup_ = nullptr;
     QList<QAction*> fensterliste_;

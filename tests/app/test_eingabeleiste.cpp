@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -42,6 +43,22 @@ private slots:
         QCOMPARE(beschriftung->buddy(), &Feld());
         QCOMPARE(haupt->menuBar()->cornerWidget(Qt::TopRightCorner), &haupt->Eingabeleiste());
         QVERIFY(Feld().isVisible());
+    }
+
+    // A maximized document window keeps its title bar: the menu bar's corner
+    // stays the input line's, and typed lines still run.
+    void bleibtNebenMaximiertemDokument()
+    {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(haupt->AktivesDokument()->parentWidget());
+        QVERIFY(rahmen);
+        rahmen->showMaximized();
+        QVERIFY(rahmen->isMaximized());
+        QCOMPARE(haupt->menuBar()->cornerWidget(Qt::TopRightCorner), &haupt->Eingabeleiste());
+        QVERIFY(Feld().isVisible());
+        QTest::keyClick(haupt, Qt::Key_F6);
+        QVERIFY(Feld().hasFocus());
+        Tippen(QStringLiteral("A(4|0|0)"));
+        QCOMPARE(Dokument().Liste().Anzahl, 1);
     }
 
     void f6GibtDerZeileDenFokus()

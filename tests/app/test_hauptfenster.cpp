@@ -201,6 +201,26 @@ private slots:
         QCOMPARE(drittes.left() - erstes.left(), 3 * c);
     }
 
+    // While the active window is maximized, the area maximizes a new one; it
+    // goes back to its own place, not to the size it was added with.
+    void neuesFensterNebenMaximiertemKehrtAnSeinenPlatzZurueck()
+    {
+        haupt->NeuClick();
+        haupt->NeuClick();
+        const QRect platz = Rahmen(haupt->Dokumentfenster()[1])->geometry();
+        for (TGrafChildForm* f : haupt->Dokumentfenster()) Rahmen(f)->close();
+        QTRY_VERIFY(haupt->Dokumentfenster().isEmpty());
+
+        haupt->NeuClick();
+        Rahmen(haupt->Dokumentfenster()[0])->showMaximized();
+        haupt->NeuClick();
+        QMdiSubWindow* neu = Rahmen(haupt->Dokumentfenster()[1]);
+        QVERIFY(neu->isMaximized());
+        QCOMPARE(neu->size(), haupt->Arbeitsflaeche()->viewport()->size());
+        neu->showNormal();
+        QCOMPARE(neu->geometry(), platz);
+    }
+
     void anordnenNebeneinanderUndUebereinander()
     {
         haupt->NeuClick();
