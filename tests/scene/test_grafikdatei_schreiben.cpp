@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,13 @@ QByteArray Inhalt(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PDF carries the second it was made in: two writings are compared without it.
+QByteArray OhneZeitstempel(QByteArray daten)
+{
+    static const QRegularExpression datum(QStringLiteral("/CreationDate \\(D:[0-9]+Z\\)"));
+    return QString::fromLatin1(daten).replace(datum, QStringLiteral("/CreationDate (D:0Z)")).toLatin1();
 }
 
 void Einrichten(TDokumentansicht& ansicht)
@@ -67,7 +75,8 @@ TEST(GrafikdateiSchreiben, VollePlatteLaesstDasAlteBildUndMeldetEs)
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1) << "no temporary file stays";
 
         EXPECT_TRUE(GrafikSchreiben(ansicht, pfad, Auftrag()).isEmpty());
-        EXPECT_EQ(Inhalt(pfad), GrafikErzeugen(ansicht, *GrafikformatAusEndung(pfad), Auftrag()));
+        EXPECT_EQ(OhneZeitstempel(Inhalt(pfad)),
+                  OhneZeitstempel(GrafikErzeugen(ansicht, *GrafikformatAusEndung(pfad), Auftrag())));
         QFile::remove(pfad);
     }
 }
