@@ -87,9 +87,10 @@ struct TPolygonKanten {
     alignas(16) double x[MaxEcken + 1] = {};  // the vertices as doubles, one spare for pairs
     alignas(16) double y[MaxEcken + 1] = {};
     // the edges' constants as doubles, by kind, for the sides of one point
-    // against two edges at a time (see klein)
-    alignas(16) double kax[MaxEcken + 1] = {}, kay[MaxEcken + 1] = {}, kdx[MaxEcken + 1] = {},
-                       kdy[MaxEcken + 1] = {}, kschranke[MaxEcken + 1] = {};
+    // against two edges at a time (see klein): the c of Orient is
+    // kdx * y - kdy * x - k0, every term and sum an integer below 2^51
+    alignas(16) double kdx[MaxEcken + 1] = {}, kdy[MaxEcken + 1] = {}, k0[MaxEcken + 1] = {},
+                       kschranke[MaxEcken + 1] = {};
     TKante k[MaxEcken];
 };
 
