@@ -413,52 +413,71 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
     return true;
 }
 
+#ifdef __SSE2__
+namespace {
+
+// SegmentKreuztKante for t.klein (m >= 3) and S1, S2 within +-2^24, given the
+// sides of S1 and S2 against t's edges: the loop of the plain test with
+// every side as a bit, o1, o2 of the segment's ends against the edges, o3,
+// o4 of the vertices against the segment.
+[[gnu::always_inline]] inline bool SegmentKreuztKanteKlein(const TLogPunkt& S1, const TLogPunkt& S2,
+                                                           const TPolygonKanten& t, std::uint32_t p1, std::uint32_t n1,
+                                                           std::uint32_t p2, std::uint32_t n2)
+{
+    const int m = t.m;
+    const std::int64_t sdx = std::int64_t(S2.x) - S1.x, sdy = std::int64_t(S2.y) - S1.y;
+    const double schranke = double(Schranke(sdx, sdy));
+    const __m128d dx = _mm_set1_pd(double(sdx)), dy = _mm_set1_pd(double(sdy)),
+                  k0 = _mm_set1_pd(double(sdx * S1.y - sdy * S1.x)), grenze = _mm_set1_pd(schranke),
+                  vorzeichen = _mm_set1_pd(-0.0);
+    std::uint32_t nz = 0, sg = 0;
+    for (int j = 0; j < m; j += 2) {
+        const __m128d c =
+            _mm_sub_pd(_mm_sub_pd(_mm_mul_pd(dx, _mm_load_pd(t.y + j)), _mm_mul_pd(dy, _mm_load_pd(t.x + j))), k0);
+        nz |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(grenze, _mm_andnot_pd(vorzeichen, c)))) << j;
+        sg |= std::uint32_t(_mm_movemask_pd(c)) << j;
+    }
+    const std::uint32_t alle = (1u << m) - 1;
+    nz &= alle;
+    const std::uint32_t vp = nz & ~sg, vn = nz & sg;
+    // o4 is vertex i + 1's side, or vertex i + 2's where that is 0 (the
+    // loop replaces it only when o1, o2 and o3 are not 0, which a crossing
+    // needs anyway)
+    const std::uint32_t w1p = Weiter(vp, 1, m), w1n = Weiter(vn, 1, m);
+    const std::uint32_t null4 = alle & ~(w1p | w1n);
+    const std::uint32_t o4p = w1p | (null4 & Weiter(vp, 2, m)), o4n = w1n | (null4 & Weiter(vn, 2, m));
+    if (((p1 & n2) | (n1 & p2)) & ((vp & o4n) | (vn & o4p))) return true;
+    // where the loop looks along the edge: o1 = o2 = 0 or o3 = o4 = 0
+    std::uint32_t laengs = (alle & ~(p1 | n1 | p2 | n2)) | (alle & ~(vp | vn) & null4);
+    while (laengs != 0) {
+        const int i = __builtin_ctz(laengs);
+        laengs &= laengs - 1;
+        const TLogPunkt& E1 = t.ecken[i];
+        const TLogPunkt& E2 = t.ecken[i + 1 < m ? i + 1 : 0];
+        if (E1 == E2) continue;
+        const Lage l1 = LageAufKante(E1, E2, S1);
+        const Lage l2 = LageAufKante(E1, E2, S2);
+        if (l1 == Lage::Innen || l2 == Lage::Innen || l1 != l2) return true;
+    }
+    return false;
+}
+
+}  // namespace
+#endif
+
 bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygonKanten& t)
 {
     if (!t.ganz || !ImGanzzahlbereich(S1) || !ImGanzzahlbereich(S2)) return SegmentKreuztKante(S1, S2, t.ecken, t.m);
-    const TKante s = KanteAus(S1, S2);
     const int m = t.m;
 #ifdef __SSE2__
     if (t.klein && m >= 3 && ImKleinbereich(S1) && ImKleinbereich(S2)) {
-        // The loop below with every side as a bit: o1, o2 of the segment's
-        // ends against the edges, o3, o4 of the vertices against the segment.
         std::uint32_t p1, n1, p2, n2;
         PunktSeiten(t, S1, p1, n1);
         PunktSeiten(t, S2, p2, n2);
-        const __m128d ax = _mm_set1_pd(s.axd), ay = _mm_set1_pd(s.ayd), dx = _mm_set1_pd(s.dxd),
-                      dy = _mm_set1_pd(s.dyd), oben = _mm_set1_pd(s.schranked), unten = _mm_set1_pd(-s.schranked);
-        std::uint32_t vp = 0, vn = 0;
-        for (int j = 0; j < m; j += 2) {
-            const __m128d c = _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(_mm_load_pd(t.y + j), ay)),
-                                         _mm_mul_pd(dy, _mm_sub_pd(_mm_load_pd(t.x + j), ax)));
-            vp |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << j;
-            vn |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << j;
-        }
-        const std::uint32_t alle = (1u << m) - 1;
-        vp &= alle;
-        vn &= alle;
-        // o4 is vertex i + 1's side, or vertex i + 2's where that is 0 (the
-        // loop replaces it only when o1, o2 and o3 are not 0, which a
-        // crossing needs anyway)
-        const std::uint32_t w1p = Weiter(vp, 1, m), w1n = Weiter(vn, 1, m);
-        const std::uint32_t null4 = alle & ~(w1p | w1n);
-        const std::uint32_t o4p = w1p | (null4 & Weiter(vp, 2, m)), o4n = w1n | (null4 & Weiter(vn, 2, m));
-        if (((p1 & n2) | (n1 & p2)) & ((vp & o4n) | (vn & o4p))) return true;
-        // where the loop looks along the edge: o1 = o2 = 0 or o3 = o4 = 0
-        std::uint32_t laengs = (alle & ~(p1 | n1 | p2 | n2)) | (alle & ~(vp | vn) & null4);
-        while (laengs != 0) {
-            const int i = __builtin_ctz(laengs);
-            laengs &= laengs - 1;
-            const TLogPunkt& E1 = t.ecken[i];
-            const TLogPunkt& E2 = t.ecken[i + 1 < m ? i + 1 : 0];
-            if (E1 == E2) continue;
-            const Lage l1 = LageAufKante(E1, E2, S1);
-            const Lage l2 = LageAufKante(E1, E2, S2);
-            if (l1 == Lage::Innen || l2 == Lage::Innen || l1 != l2) return true;
-        }
-        return false;
+        return SegmentKreuztKanteKlein(S1, S2, t, p1, n1, p2, n2);
     }
 #endif
+    const TKante s = KanteAus(S1, S2);
     for (int i = 0; i < m; ++i) {
         const TLogPunkt& E1 = t.ecken[i];
         TLogPunkt E2 = t.ecken[(i + 1) % m];
@@ -479,6 +498,24 @@ bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygon
         }
     }
     return false;
+}
+
+bool LinieUeberlapptPolygon(const TLogPunkt& S1, const TLogPunkt& S2, const TLogPunkt& bezug, const TPolygonKanten& t)
+{
+#ifdef __SSE2__
+    if (t.klein && t.m >= 3 && ImKleinbereich(S1) && ImKleinbereich(S2) && ImKleinbereich(bezug)) {
+        // the sides of S1 and S2 serve the points inside and the crossings
+        std::uint32_t p1, n1, p2, n2, pb, nb;
+        PunktSeiten(t, S1, p1, n1);
+        PunktSeiten(t, S2, p2, n2);
+        PunktSeiten(t, bezug, pb, nb);
+        const std::uint32_t alle = (1u << t.m) - 1;
+        if ((pb == alle) | (nb == alle) | (p1 == alle) | (n1 == alle) | (p2 == alle) | (n2 == alle)) return true;
+        return SegmentKreuztKanteKlein(S1, S2, t, p1, n1, p2, n2);
+    }
+#endif
+    return PunktImPolygon(bezug, t, true) || PunktImPolygon(S1, t, true) || PunktImPolygon(S2, t, true) ||
+           SegmentKreuztKante(S1, S2, t);
 }
 
 namespace {

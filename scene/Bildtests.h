@@ -111,6 +111,11 @@ inline int Seite(const TKante& k, const TLogPunkt& P)
 
 bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen);
 bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygonKanten& t);
+// A line piece S1-S2 with its reference point against a polygon, as the
+// ordering tests it: PunktImPolygon(bezug, t, true) || PunktImPolygon(S1, t,
+// true) || PunktImPolygon(S2, t, true) || SegmentKreuztKante(S1, S2, t), with
+// the sides of S1 and S2 computed once.
+bool LinieUeberlapptPolygon(const TLogPunkt& S1, const TLogPunkt& S2, const TLogPunkt& bezug, const TPolygonKanten& t);
 // As PolygoneUeberlappen; with abkuerzen the interior sides of the tables
 // allow the early answer of Getrennt.
 bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,

@@ -201,9 +201,7 @@ int TGSzene::Vergleich(int a, int b, bool abkuerzen) const
     if (q->Art == TStueckart::Linie) {
         bool ueberlappt;
         if (abkuerzen) {
-            const TPolygonKanten& t = Kanten(p);
-            ueberlappt = PunktImPolygon(q->BezugProj, t, true) || PunktImPolygon(q->Proj[0], t, true) ||
-                         PunktImPolygon(q->Proj[1], t, true) || SegmentKreuztKante(q->Proj[0], q->Proj[1], t);
+            ueberlappt = LinieUeberlapptPolygon(q->Proj[0], q->Proj[1], q->BezugProj, Kanten(p));
         } else {
             ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(q->Proj[0], pe, pm, true) ||
                          PunktImPolygon(q->Proj[1], pe, pm, true) || SegmentKreuztKante(q->Proj[0], q->Proj[1], pe, pm);
