@@ -294,11 +294,6 @@ TKante KanteAus(const TLogPunkt& A, const TLogPunkt& B)
     k.dx = std::int64_t(B.x) - A.x;
     k.dy = std::int64_t(B.y) - A.y;
     k.schranke = Schranke(k.dx, k.dy);
-    k.axd = double(k.ax);
-    k.ayd = double(k.ay);
-    k.dxd = double(k.dx);
-    k.dyd = double(k.dy);
-    k.schranked = double(k.schranke);  // below 2^53 for edges in the integer range
     return k;
 }
 
@@ -376,9 +371,9 @@ void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m)
     for (int i = 0; i < m; ++i) {
         t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
         t.k0[i] = double(t.k[i].dx * t.k[i].ay - t.k[i].dy * t.k[i].ax);  // within 2^62: vertices in the integer range
-        t.kdx[i] = t.k[i].dxd;
-        t.kdy[i] = t.k[i].dyd;
-        t.kschranke[i] = t.k[i].schranked;
+        t.kdx[i] = double(t.k[i].dx);
+        t.kdy[i] = double(t.k[i].dy);
+        t.kschranke[i] = double(t.k[i].schranke);  // below 2^53 for edges in the integer range
     }
     t.kdx[m] = t.kdy[m] = t.k0[m] = t.kschranke[m] = 0;
     if (!Regulaer(ecken, m, t.innenseite)) t.innenseite = 0;
@@ -554,38 +549,6 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
         return trennbar && (t.innenseite > 0 ? s.neg[i] : s.pos[i]) == alleO &&
                BezugSeite(t, i, bezug) == -t.innenseite;
     };
-#ifdef __SSE2__
-    if (t.klein && o.klein) {
-        // Exact in doubles (see klein): two vertices per step, their sides
-        // read as sign bits.
-        const std::uint32_t alle = (1u << m) - 1;
-        for (int i = 0; i < t.m; ++i) {
-            const TKante& k = t.k[i];
-            const __m128d ax = _mm_set1_pd(k.axd), ay = _mm_set1_pd(k.ayd);
-            const __m128d dx = _mm_set1_pd(k.dxd), dy = _mm_set1_pd(k.dyd);
-            const __m128d oben = _mm_set1_pd(k.schranked), unten = _mm_set1_pd(-k.schranked);
-            std::uint32_t pm = 0, nm = 0;
-            auto zwei = [&](int j) {
-                const __m128d px = _mm_load_pd(o.x + j), py = _mm_load_pd(o.y + j);
-                const __m128d c = _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(py, ay)), _mm_mul_pd(dy, _mm_sub_pd(px, ax)));
-                pm |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << j;
-                nm |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << j;
-            };
-            // The first four vertices always (m >= 3; the masks drop the
-            // bits of spare entries): most polygons have no more, and a loop
-            // of varying length is a jump the processor mispredicts.
-            zwei(0);
-            zwei(2);
-            for (int j = 4; j < m; j += 2) zwei(j);
-            s.pos[i] = pm & alle;
-            s.neg[i] = nm & alle;
-            s.allePos &= pm;
-            s.alleNeg &= nm;
-            if (trennt(i)) return true;
-        }
-        return false;
-    }
-#endif
     const TLogPunkt* e = o.ecken;
     for (int i = 0; i < t.m; ++i) {
         const TKante& k = t.k[i];

@@ -69,7 +69,6 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq);
 // fall back to the plain tests otherwise and always give the same answers.
 struct TKante {
     std::int64_t ax, ay, dx, dy;
-    double axd, ayd, dxd, dyd, schranked;  // the same as doubles (exact)
     // floor(sqrt(400 * |B - A|^2)): for the integer c of Orient, c^2 <= 400 *
     // |B - A|^2 exactly when |c| <= schranke
     std::int64_t schranke;
