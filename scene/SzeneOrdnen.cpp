@@ -35,6 +35,16 @@ Real Tiefe(const TKoord3D& Q, const TKoord3D& n, Real d, const TKoord3D& D)
     return std::fabs(t) <= Tol ? 0 : t;
 }
 
+// Two polygon pieces whose projections overlap: q in front of p's plane
+// (1) or behind it (-1), by the depth of q's reference point; pieces of
+// parallel planes through one another by their objects.
+int FlaechenRichtung(const TSzenenStueck& q, const TSzenenObjekt& oq, const TSzenenStueck& p, const TSzenenObjekt& op)
+{
+    const Real t = Tiefe(q.Bezug, op.n, op.d, Sicht());
+    if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q.Objekt < p.Objekt ? 1 : -1;
+    return Vorz(t);
+}
+
 bool SegmenteKreuzenEcht(const TLogPunkt& A1, const TLogPunkt& A2, const TLogPunkt& B1, const TLogPunkt& B2)
 {
     return Orient(A1, A2, B1) * Orient(A1, A2, B2) < 0 && Orient(B1, B2, A1) * Orient(B1, B2, A2) < 0;
@@ -194,9 +204,7 @@ int TGSzene::Vergleich(int a, int b, bool abkuerzen) const
                                     ? PolygoneUeberlappen(Kanten(p), p->BezugProj, Kanten(q), q->BezugProj, true)
                                     : PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
         if (!ueberlappt) return 0;
-        const Real t = Tiefe(q->Bezug, op.n, op.d, D);
-        if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
-        return r * Vorz(t);
+        return r * FlaechenRichtung(*q, oq, *p, op);
     }
     if (q->Art == TStueckart::Linie) {
         bool ueberlappt;
@@ -402,9 +410,15 @@ void TGSzene::Schachteln(bool vollstaendig)
                 (ea.u1 + RandEngDiagonal < eb.u0) | (eb.u1 + RandEngDiagonal < ea.u0) |
                 (ea.v1 + RandEngDiagonal < eb.v0) | (eb.v1 + RandEngDiagonal < ea.v0))
                 continue;
-            const int i = ea.stueck, j = eb.stueck;
-            if (i < j) paar(i, j);
-            else paar(j, i);
+            // Vergleich(i + 1, j + 1) takes its branch of two polygons
+            // for two such pieces, without its choice of the case
+            const int i = std::min(ea.stueck, eb.stueck), j = std::max(ea.stueck, eb.stueck);
+            const TSzenenStueck& q = stuecke_[i];
+            const TSzenenStueck& p = stuecke_[j];
+            if (!PolygoneUeberlappen(kanten_[j], p.BezugProj, kanten_[i], q.BezugProj, true)) continue;
+            const int c = FlaechenRichtung(q, Objekt(q.Objekt), p, Objekt(p.Objekt));
+            if (c == 1) relation_[i][j] = true;
+            else if (c == -1) relation_[j][i] = true;
         }
     }
     for (int a = 0; a < nk; ++a) {
