@@ -45,6 +45,20 @@ int FlaechenRichtung(const TSzenenStueck& q, const TSzenenObjekt& oq, const TSze
     return Vorz(t);
 }
 
+// A piece of a plane's edge and a polygon piece of that plane: is the
+// edge one of the polygon's projected edges (in either direction)?
+bool KanteDesPolygons(const TSzenenStueck& kante, const TSzenenStueck& polygon)
+{
+    const TLogPunkt* pe = polygon.Proj.data();
+    const int pm = polygon.Eckenzahl;
+    for (int i = 0; i < pm; ++i) {
+        const TLogPunkt& A = pe[i];
+        const TLogPunkt& B = pe[i + 1 < pm ? i + 1 : 0];
+        if ((kante.Proj[0] == A && kante.Proj[1] == B) || (kante.Proj[0] == B && kante.Proj[1] == A)) return true;
+    }
+    return false;
+}
+
 bool SegmenteKreuzenEcht(const TLogPunkt& A1, const TLogPunkt& A2, const TLogPunkt& B1, const TLogPunkt& B2)
 {
     return Orient(A1, A2, B1) * Orient(A1, A2, B2) < 0 && Orient(B1, B2, A1) * Orient(B1, B2, A2) < 0;
@@ -174,15 +188,7 @@ int TGSzene::Vergleich(int a, int b, bool abkuerzen) const
     const TLogPunkt* pe = p->Proj.data();
     const int pm = p->Eckenzahl;
 
-    if (oq.Art == Objektart::Rand) {
-        if (oq.Besitzer != p->Objekt) return 0;
-        for (int i = 0; i < pm; ++i) {
-            const TLogPunkt& A = pe[i];
-            const TLogPunkt& B = pe[(i + 1) % pm];
-            if ((q->Proj[0] == A && q->Proj[1] == B) || (q->Proj[0] == B && q->Proj[1] == A)) return r;
-        }
-        return 0;
-    }
+    if (oq.Art == Objektart::Rand) return oq.Besitzer == p->Objekt && KanteDesPolygons(*q, *p) ? r : 0;
 
     if (op.Kantenansicht) {
         if (q->Art != TStueckart::Flaeche || oq.Kantenansicht) return 0;
@@ -425,11 +431,11 @@ void TGSzene::Schachteln(bool vollstaendig)
         const int i = kanten[a];
         const int besitzer = Objekt(stuecke_[i].Objekt).Besitzer;
         if (besitzer < 1 || besitzer > MaxObjekte) continue;
+        // Vergleich's answer for the pair, either way round: the edge
+        // follows the polygon when it is one of the polygon's edges
         for (int b = polygonbeginn[besitzer]; b < polygonbeginn[besitzer + 1]; ++b) {
             const int j = polygone[b];
-            if (getrennt(i, j)) continue;
-            if (i < j) paar(i, j);
-            else paar(j, i);
+            if (KanteDesPolygons(stuecke_[i], stuecke_[j])) relation_[i][j] = true;
         }
     }
     Runden();
