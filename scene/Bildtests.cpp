@@ -309,9 +309,6 @@ std::uint32_t Weiter(std::uint32_t x, int k, int m)
 }
 
 #ifdef __SSE2__
-// The sides of P against every edge of t as masks, bit i for edge i: pos
-// for Seite 1, neg for -1. Exact in doubles for t.klein and P within +-2^24
-// (see klein).
 // The sides of a point against every edge of t as masks, bit i for edge i:
 // pos for Seite 1, neg for -1. Exact in doubles for t.klein and a point
 // within +-2^24 (see klein). A side is not 0 where |c| exceeds the bound,
