@@ -267,6 +267,25 @@ bool ZweiKantenWelt(const TKoord3D& S0, const TKoord3D& S1, const TKoord3D* ecke
 
 namespace {
 
+// floor(sqrt(400 * (dx^2 + dy^2))), exactly.
+std::int64_t Schranke(std::int64_t dx, std::int64_t dy)
+{
+    constexpr std::int64_t G = std::int64_t(1) << 27;
+    if (dx > -G && dx < G && dy > -G && dy < G) {
+        // below 2^64 unsigned: a double root, corrected by a step either way
+        const std::uint64_t grenze = 400 * std::uint64_t(dx * dx + dy * dy);
+        std::uint64_t r = std::uint64_t(std::sqrt(double(grenze)));
+        while (r * r > grenze) --r;
+        while ((r + 1) * (r + 1) <= grenze) ++r;
+        return std::int64_t(r);
+    }
+    const __int128 grenze = 400 * (__int128(dx) * dx + __int128(dy) * dy);
+    std::int64_t r = std::int64_t(std::sqrt(static_cast<long double>(grenze)));
+    while (__int128(r) * r > grenze) --r;
+    while (__int128(r + 1) * (r + 1) <= grenze) ++r;
+    return r;
+}
+
 TKante KanteAus(const TLogPunkt& A, const TLogPunkt& B)
 {
     TKante k;
@@ -274,18 +293,50 @@ TKante KanteAus(const TLogPunkt& A, const TLogPunkt& B)
     k.ay = A.y;
     k.dx = std::int64_t(B.x) - A.x;
     k.dy = std::int64_t(B.y) - A.y;
-    const __int128 grenze = 400 * (__int128(k.dx) * k.dx + __int128(k.dy) * k.dy);
-    std::int64_t r = std::int64_t(std::sqrt(static_cast<long double>(grenze)));
-    while (__int128(r) * r > grenze) --r;
-    while (__int128(r + 1) * (r + 1) <= grenze) ++r;
-    k.schranke = r;
-    k.axd = double(k.ax);
-    k.ayd = double(k.ay);
-    k.dxd = double(k.dx);
-    k.dyd = double(k.dy);
-    k.schranked = double(r);  // below 2^53 for edges in the integer range
+    k.schranke = Schranke(k.dx, k.dy);
     return k;
 }
+
+// Within +-2^24 (see TPolygonKanten::klein).
+constexpr std::int32_t Klein = 1 << 24;
+
+bool ImKleinbereich(const TLogPunkt& P) { return P.x >= -Klein && P.x <= Klein && P.y >= -Klein && P.y <= Klein; }
+
+// Bit j of the result is bit (j + k) % m of x (m >= 3, k = 1 or 2).
+std::uint32_t Weiter(std::uint32_t x, int k, int m)
+{
+    return ((x >> k) | (x << (m - k))) & ((1u << m) - 1);
+}
+
+#ifdef __SSE2__
+// The sides of a point against every edge of t as masks, bit i for edge i:
+// pos for Seite 1, neg for -1. Exact in doubles for t.klein and a point
+// within +-2^24 (see klein). A side is not 0 where |c| exceeds the bound,
+// and its sign is c's sign bit (c = -0 only where |c| does not).
+[[gnu::always_inline]] inline void PunktSeiten(const TPolygonKanten& t, double x, double y, std::uint32_t& pos,
+                                               std::uint32_t& neg)
+{
+    const __m128d px = _mm_set1_pd(x), py = _mm_set1_pd(y), vorzeichen = _mm_set1_pd(-0.0);
+    std::uint32_t nz = 0, sg = 0;
+    for (int i = 0; i < t.m; i += 2) {
+        const __m128d c = _mm_sub_pd(
+            _mm_sub_pd(_mm_mul_pd(_mm_load_pd(t.kdx + i), py), _mm_mul_pd(_mm_load_pd(t.kdy + i), px)),
+            _mm_load_pd(t.k0 + i));
+        nz |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(_mm_load_pd(t.kschranke + i), _mm_andnot_pd(vorzeichen, c))))
+              << i;
+        sg |= std::uint32_t(_mm_movemask_pd(c)) << i;
+    }
+    nz &= (1u << t.m) - 1;
+    pos = nz & ~sg;
+    neg = nz & sg;
+}
+
+[[gnu::always_inline]] inline void PunktSeiten(const TPolygonKanten& t, const TLogPunkt& P, std::uint32_t& pos,
+                                               std::uint32_t& neg)
+{
+    PunktSeiten(t, double(P.x), double(P.y), pos, neg);
+}
+#endif
 
 }  // namespace
 
@@ -307,23 +358,21 @@ void KantenSetzen(TPolygonKanten& t, const TLogPunkt* ecken, int m)
         t.y1 = std::max(t.y1, ecken[i].y);
     }
     if (!t.ganz) return;  // differences could leave 64 bits; the plain tests serve
-    constexpr std::int32_t Klein = 1 << 24;
     t.klein = true;
     for (int i = 0; i < m; ++i) {
-        t.klein = t.klein && ecken[i].x >= -Klein && ecken[i].x <= Klein && ecken[i].y >= -Klein && ecken[i].y <= Klein;
+        t.klein = t.klein && ImKleinbereich(ecken[i]);
         t.x[i] = ecken[i].x;
         t.y[i] = ecken[i].y;
     }
     t.x[m] = t.y[m] = 0;
     for (int i = 0; i < m; ++i) {
         t.k[i] = KanteAus(ecken[i], ecken[(i + 1) % m]);
-        t.kax[i] = t.k[i].axd;
-        t.kay[i] = t.k[i].ayd;
-        t.kdx[i] = t.k[i].dxd;
-        t.kdy[i] = t.k[i].dyd;
-        t.kschranke[i] = t.k[i].schranked;
+        t.k0[i] = double(t.k[i].dx * t.k[i].ay - t.k[i].dy * t.k[i].ax);  // within 2^62: vertices in the integer range
+        t.kdx[i] = double(t.k[i].dx);
+        t.kdy[i] = double(t.k[i].dy);
+        t.kschranke[i] = double(t.k[i].schranke);  // below 2^53 for edges in the integer range
     }
-    t.kax[m] = t.kay[m] = t.kdx[m] = t.kdy[m] = t.kschranke[m] = 0;
+    t.kdx[m] = t.kdy[m] = t.k0[m] = t.kschranke[m] = 0;
     if (!Regulaer(ecken, m, t.innenseite)) t.innenseite = 0;
 }
 
@@ -334,22 +383,12 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
     if (randAussen & (t.innenseite != 0) & ((P.x < t.x0) | (P.x > t.x1) | (P.y < t.y0) | (P.y > t.y1))) return false;
     if (!t.ganz || !ImGanzzahlbereich(P)) return PunktImPolygon(P, t.ecken, t.m, randAussen);
 #ifdef __SSE2__
-    constexpr std::int32_t Klein = 1 << 24;
-    if (t.klein && P.x >= -Klein && P.x <= Klein && P.y >= -Klein && P.y <= Klein) {
-        // the sides against all edges at once, exact in doubles (see klein):
-        // inside when no two disagree, and with randAussen none is 0
-        const __m128d px = _mm_set1_pd(P.x), py = _mm_set1_pd(P.y);
-        std::uint32_t pos = 0, neg = 0;
-        for (int i = 0; i < t.m; i += 2) {
-            const __m128d c = _mm_sub_pd(_mm_mul_pd(_mm_load_pd(t.kdx + i), _mm_sub_pd(py, _mm_load_pd(t.kay + i))),
-                                         _mm_mul_pd(_mm_load_pd(t.kdy + i), _mm_sub_pd(px, _mm_load_pd(t.kax + i))));
-            const __m128d s = _mm_load_pd(t.kschranke + i);
-            pos |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, s))) << i;
-            neg |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, _mm_sub_pd(_mm_setzero_pd(), s)))) << i;
-        }
+    if (t.klein && ImKleinbereich(P)) {
+        // the sides against all edges at once: inside when no two disagree,
+        // and with randAussen none is 0
+        std::uint32_t pos, neg;
+        PunktSeiten(t, P, pos, neg);
         const std::uint32_t alle = (1u << t.m) - 1;
-        pos &= alle;
-        neg &= alle;
         return randAussen ? (pos == alle || neg == alle) : (pos == 0 || neg == 0);
     }
 #endif
@@ -366,11 +405,71 @@ bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen
     return true;
 }
 
+#ifdef __SSE2__
+namespace {
+
+// SegmentKreuztKante for t.klein (m >= 3) and S1, S2 within +-2^24, given the
+// sides of S1 and S2 against t's edges: the loop of the plain test with
+// every side as a bit, o1, o2 of the segment's ends against the edges, o3,
+// o4 of the vertices against the segment.
+[[gnu::always_inline]] inline bool SegmentKreuztKanteKlein(const TLogPunkt& S1, const TLogPunkt& S2,
+                                                           const TPolygonKanten& t, std::uint32_t p1, std::uint32_t n1,
+                                                           std::uint32_t p2, std::uint32_t n2)
+{
+    const int m = t.m;
+    const std::int64_t sdx = std::int64_t(S2.x) - S1.x, sdy = std::int64_t(S2.y) - S1.y;
+    const double schranke = double(Schranke(sdx, sdy));
+    const __m128d dx = _mm_set1_pd(double(sdx)), dy = _mm_set1_pd(double(sdy)),
+                  k0 = _mm_set1_pd(double(sdx * S1.y - sdy * S1.x)), grenze = _mm_set1_pd(schranke),
+                  vorzeichen = _mm_set1_pd(-0.0);
+    std::uint32_t nz = 0, sg = 0;
+    for (int j = 0; j < m; j += 2) {
+        const __m128d c =
+            _mm_sub_pd(_mm_sub_pd(_mm_mul_pd(dx, _mm_load_pd(t.y + j)), _mm_mul_pd(dy, _mm_load_pd(t.x + j))), k0);
+        nz |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(grenze, _mm_andnot_pd(vorzeichen, c)))) << j;
+        sg |= std::uint32_t(_mm_movemask_pd(c)) << j;
+    }
+    const std::uint32_t alle = (1u << m) - 1;
+    nz &= alle;
+    const std::uint32_t vp = nz & ~sg, vn = nz & sg;
+    // o4 is vertex i + 1's side, or vertex i + 2's where that is 0 (the
+    // loop replaces it only when o1, o2 and o3 are not 0, which a crossing
+    // needs anyway)
+    const std::uint32_t w1p = Weiter(vp, 1, m), w1n = Weiter(vn, 1, m);
+    const std::uint32_t null4 = alle & ~(w1p | w1n);
+    const std::uint32_t o4p = w1p | (null4 & Weiter(vp, 2, m)), o4n = w1n | (null4 & Weiter(vn, 2, m));
+    if (((p1 & n2) | (n1 & p2)) & ((vp & o4n) | (vn & o4p))) return true;
+    // where the loop looks along the edge: o1 = o2 = 0 or o3 = o4 = 0
+    std::uint32_t laengs = (alle & ~(p1 | n1 | p2 | n2)) | (alle & ~(vp | vn) & null4);
+    while (laengs != 0) {
+        const int i = __builtin_ctz(laengs);
+        laengs &= laengs - 1;
+        const TLogPunkt& E1 = t.ecken[i];
+        const TLogPunkt& E2 = t.ecken[i + 1 < m ? i + 1 : 0];
+        if (E1 == E2) continue;
+        const Lage l1 = LageAufKante(E1, E2, S1);
+        const Lage l2 = LageAufKante(E1, E2, S2);
+        if (l1 == Lage::Innen || l2 == Lage::Innen || l1 != l2) return true;
+    }
+    return false;
+}
+
+}  // namespace
+#endif
+
 bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygonKanten& t)
 {
     if (!t.ganz || !ImGanzzahlbereich(S1) || !ImGanzzahlbereich(S2)) return SegmentKreuztKante(S1, S2, t.ecken, t.m);
-    const TKante s = KanteAus(S1, S2);
     const int m = t.m;
+#ifdef __SSE2__
+    if (t.klein && m >= 3 && ImKleinbereich(S1) && ImKleinbereich(S2)) {
+        std::uint32_t p1, n1, p2, n2;
+        PunktSeiten(t, S1, p1, n1);
+        PunktSeiten(t, S2, p2, n2);
+        return SegmentKreuztKanteKlein(S1, S2, t, p1, n1, p2, n2);
+    }
+#endif
+    const TKante s = KanteAus(S1, S2);
     for (int i = 0; i < m; ++i) {
         const TLogPunkt& E1 = t.ecken[i];
         TLogPunkt E2 = t.ecken[(i + 1) % m];
@@ -391,6 +490,24 @@ bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygon
         }
     }
     return false;
+}
+
+bool LinieUeberlapptPolygon(const TLogPunkt& S1, const TLogPunkt& S2, const TLogPunkt& bezug, const TPolygonKanten& t)
+{
+#ifdef __SSE2__
+    if (t.klein && t.m >= 3 && ImKleinbereich(S1) && ImKleinbereich(S2) && ImKleinbereich(bezug)) {
+        // the sides of S1 and S2 serve the points inside and the crossings
+        std::uint32_t p1, n1, p2, n2, pb, nb;
+        PunktSeiten(t, S1, p1, n1);
+        PunktSeiten(t, S2, p2, n2);
+        PunktSeiten(t, bezug, pb, nb);
+        const std::uint32_t alle = (1u << t.m) - 1;
+        if ((pb == alle) | (nb == alle) | (p1 == alle) | (n1 == alle) | (p2 == alle) | (n2 == alle)) return true;
+        return SegmentKreuztKanteKlein(S1, S2, t, p1, n1, p2, n2);
+    }
+#endif
+    return PunktImPolygon(bezug, t, true) || PunktImPolygon(S1, t, true) || PunktImPolygon(S2, t, true) ||
+           SegmentKreuztKante(S1, S2, t);
 }
 
 namespace {
@@ -429,38 +546,6 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
         return trennbar && (t.innenseite > 0 ? s.neg[i] : s.pos[i]) == alleO &&
                BezugSeite(t, i, bezug) == -t.innenseite;
     };
-#ifdef __SSE2__
-    if (t.klein && o.klein) {
-        // Exact in doubles (see klein): two vertices per step, their sides
-        // read as sign bits.
-        const std::uint32_t alle = (1u << m) - 1;
-        for (int i = 0; i < t.m; ++i) {
-            const TKante& k = t.k[i];
-            const __m128d ax = _mm_set1_pd(k.axd), ay = _mm_set1_pd(k.ayd);
-            const __m128d dx = _mm_set1_pd(k.dxd), dy = _mm_set1_pd(k.dyd);
-            const __m128d oben = _mm_set1_pd(k.schranked), unten = _mm_set1_pd(-k.schranked);
-            std::uint32_t pm = 0, nm = 0;
-            auto zwei = [&](int j) {
-                const __m128d px = _mm_load_pd(o.x + j), py = _mm_load_pd(o.y + j);
-                const __m128d c = _mm_sub_pd(_mm_mul_pd(dx, _mm_sub_pd(py, ay)), _mm_mul_pd(dy, _mm_sub_pd(px, ax)));
-                pm |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << j;
-                nm |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << j;
-            };
-            // The first four vertices always (m >= 3; the masks drop the
-            // bits of spare entries): most polygons have no more, and a loop
-            // of varying length is a jump the processor mispredicts.
-            zwei(0);
-            zwei(2);
-            for (int j = 4; j < m; j += 2) zwei(j);
-            s.pos[i] = pm & alle;
-            s.neg[i] = nm & alle;
-            s.allePos &= pm;
-            s.alleNeg &= nm;
-            if (trennt(i)) return true;
-        }
-        return false;
-    }
-#endif
     const TLogPunkt* e = o.ecken;
     for (int i = 0; i < t.m; ++i) {
         const TKante& k = t.k[i];
@@ -479,11 +564,82 @@ bool SeitenmaskenSetzen(const TPolygonKanten& t, const TPolygonKanten& o, TSeite
     return false;
 }
 
-// Bit j of the result is bit (j + k) % m of x (m >= 3, k = 1 or 2).
-std::uint32_t Weiter(std::uint32_t x, int k, int m)
+#ifdef __SSE2__
+// The masks of o's vertices and, as bit o.m, of the point bezug against
+// t's edges, for t and o klein and bezug within +-2^24: every side exact in
+// doubles, two points at a time, without a jump per edge. M is o.m (0: any
+// count). Answers whether some edge line has all of them beyond it, on the
+// side away from t's interior (for a regular t the separating line of
+// KanteTrennt).
+template <int M>
+[[gnu::always_inline]] inline bool SeitenmaskenKleinSetzen(const TPolygonKanten& t, const TPolygonKanten& o,
+                                                           const TLogPunkt& bezug, TSeitenmasken& s)
 {
-    return ((x >> k) | (x << (m - k))) & ((1u << m) - 1);
+    constexpr int Schritte = M > 0 ? M / 2 + 1 : (MaxEcken + 2) / 2;  // pairs of the o.m + 1 points
+    const int m = M > 0 ? M : o.m;
+    __m128d px[Schritte], py[Schritte];
+    if constexpr (M > 0) {
+        for (int j = 0; j < M / 2; ++j) {
+            px[j] = _mm_load_pd(o.x + 2 * j);
+            py[j] = _mm_load_pd(o.y + 2 * j);
+        }
+        if constexpr (M % 2 == 1) {
+            px[M / 2] = _mm_set_pd(bezug.x, o.x[M - 1]);
+            py[M / 2] = _mm_set_pd(bezug.y, o.y[M - 1]);
+        } else {
+            px[M / 2] = _mm_set_sd(bezug.x);
+            py[M / 2] = _mm_set_sd(bezug.y);
+        }
+    } else {
+        alignas(16) double x[2 * Schritte] = {}, y[2 * Schritte] = {};
+        for (int j = 0; j < m; ++j) {
+            x[j] = o.x[j];
+            y[j] = o.y[j];
+        }
+        x[m] = bezug.x;
+        y[m] = bezug.y;
+        for (int j = 0; j < Schritte; ++j) {
+            px[j] = _mm_load_pd(x + 2 * j);
+            py[j] = _mm_load_pd(y + 2 * j);
+        }
+    }
+    const std::uint32_t alle = (2u << m) - 1;
+    std::uint32_t allePos = alle, alleNeg = alle, trennt = 0;
+    const bool innenPositiv = t.innenseite > 0;
+    for (int i = 0; i < t.m; ++i) {
+        const __m128d dx = _mm_set1_pd(t.kdx[i]), dy = _mm_set1_pd(t.kdy[i]), k0 = _mm_set1_pd(t.k0[i]);
+        const __m128d oben = _mm_set1_pd(t.kschranke[i]), unten = _mm_set1_pd(-t.kschranke[i]);
+        std::uint32_t pm = 0, nm = 0;
+        for (int j = 0; j < Schritte; ++j) {
+            const __m128d c = _mm_sub_pd(_mm_sub_pd(_mm_mul_pd(dx, py[j]), _mm_mul_pd(dy, px[j])), k0);
+            pm |= std::uint32_t(_mm_movemask_pd(_mm_cmpgt_pd(c, oben))) << (2 * j);
+            nm |= std::uint32_t(_mm_movemask_pd(_mm_cmplt_pd(c, unten))) << (2 * j);
+        }
+        pm &= alle;
+        nm &= alle;
+        s.pos[i] = pm;
+        s.neg[i] = nm;
+        allePos &= pm;
+        alleNeg &= nm;
+        trennt |= std::uint32_t((innenPositiv ? nm : pm) == alle);
+    }
+    s.allePos = allePos;
+    s.alleNeg = alleNeg;
+    return trennt != 0;
 }
+
+bool SeitenmaskenKleinSetzen(const TPolygonKanten& t, const TPolygonKanten& o, const TLogPunkt& bezug,
+                             TSeitenmasken& s)
+{
+    switch (o.m) {
+    case 3: return SeitenmaskenKleinSetzen<3>(t, o, bezug, s);
+    case 4: return SeitenmaskenKleinSetzen<4>(t, o, bezug, s);
+    case 5: return SeitenmaskenKleinSetzen<5>(t, o, bezug, s);
+    case 6: return SeitenmaskenKleinSetzen<6>(t, o, bezug, s);
+    default: return SeitenmaskenKleinSetzen<0>(t, o, bezug, s);
+    }
+}
+#endif
 
 // A point of the other polygon strictly inside: some column with all sides
 // non-zero and equal.
@@ -526,12 +682,66 @@ bool KantenKreuzenAusMasken(const TSeitenmasken& sp, const TSeitenmasken& sq, co
 
 }  // namespace
 
+#ifdef __SSE2__
+namespace {
+
+// PolygoneUeberlappen for two klein tables and reference points within
+// +-2^24, every side exact in doubles. The sides of q's vertices (and bezugQ)
+// are kept by p's edges, those of p's vertices (and bezugP) by vertex: each
+// pair of edges is then tested for all of q's edges at once, bit by bit.
+bool UeberlappenKlein(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,
+                      const TLogPunkt& bezugQ, bool trennbar)
+{
+    TSeitenmasken sp;  // bit j of row i: q's vertex j against p's edge i; bit q.m: bezugQ
+    if (SeitenmaskenKleinSetzen(p, q, bezugQ, sp) & trennbar) return false;
+    if (EineInnen(sp)) return true;
+    // row i: p's vertex i against q's edges, bit j for edge j; row p.m: bezugP
+    std::uint32_t ep[MaxEcken + 1], en[MaxEcken + 1];
+    const int mp = p.m, mq = q.m;
+    const std::uint32_t alleQ = (1u << mq) - 1;
+    std::uint32_t aussen = alleQ, innen = 0;
+    const bool innenPositiv = q.innenseite > 0;
+    for (int i = 0; i <= mp; ++i) {
+        const bool bezug = i == mp;
+        PunktSeiten(q, bezug ? double(bezugP.x) : p.x[i], bezug ? double(bezugP.y) : p.y[i], ep[i], en[i]);
+        aussen &= innenPositiv ? en[i] : ep[i];
+        innen |= std::uint32_t(ep[i] == alleQ) | std::uint32_t(en[i] == alleQ);
+    }
+    if (trennbar & (aussen != 0)) return false;  // q's edge line beyond which all of p lies
+    if (innen) return true;
+    // Edge i of p and edge j of q cross (KantenKreuzen) when q's vertices j
+    // and j + 1 lie on opposite sides of edge i and p's vertices i and i + 1
+    // on opposite sides of edge j; a vertex j + 1 (i + 1) with side 0 is
+    // replaced by j + 2 (i + 2), but never both: the replacement of j + 1
+    // needs i + 1's side to be non-zero.
+    std::uint32_t kreuzen = 0;
+    for (int i = 0; i < mp; ++i) {
+        const int i1 = i + 1 < mp ? i + 1 : i + 1 - mp;
+        const int i2 = i + 2 < mp ? i + 2 : i + 2 - mp;
+        const std::uint32_t b1p = sp.pos[i] & alleQ, b1n = sp.neg[i] & alleQ;
+        const std::uint32_t b2p = Weiter(b1p, 1, mq), b2n = Weiter(b1n, 1, mq);
+        const std::uint32_t b2null = alleQ & ~(b2p | b2n);
+        const std::uint32_t bp = b2p | (b2null & Weiter(b1p, 2, mq)), bn = b2n | (b2null & Weiter(b1n, 2, mq));
+        const std::uint32_t e2null = alleQ & ~(ep[i1] | en[i1]);
+        const std::uint32_t e2p = ep[i1] | (e2null & ep[i2]), e2n = en[i1] | (e2null & en[i2]);
+        kreuzen |= ((b1p & bn) | (b1n & bp)) & ((ep[i] & e2n) | (en[i] & e2p)) & ~(b2null & e2null);
+    }
+    return kreuzen != 0;
+}
+
+}  // namespace
+#endif
+
 bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,
                          const TLogPunkt& bezugQ, bool abkuerzen)
 {
     if (!p.ganz || !q.ganz || p.m < 3 || q.m < 3)
         return PolygoneUeberlappen(p.ecken, p.m, bezugP, q.ecken, q.m, bezugQ, abkuerzen ? p.innenseite : 0,
                                    abkuerzen ? q.innenseite : 0);
+#ifdef __SSE2__
+    if (p.klein && q.klein && ImKleinbereich(bezugP) && ImKleinbereich(bezugQ))
+        return UeberlappenKlein(p, bezugP, q, bezugQ, abkuerzen && p.innenseite != 0 && q.innenseite != 0);
+#endif
     if (PunktImPolygon(bezugQ, p, true) || PunktImPolygon(bezugP, q, true)) return true;
     // Every answer below is the plain test's: a separating edge line rules out
     // every kind of overlap (see Getrennt), the others are its own parts.

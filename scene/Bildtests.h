@@ -69,7 +69,6 @@ bool KantenKreuzen(const TLogPunkt* p, int mp, const TLogPunkt* q, int mq);
 // fall back to the plain tests otherwise and always give the same answers.
 struct TKante {
     std::int64_t ax, ay, dx, dy;
-    double axd, ayd, dxd, dyd, schranked;  // the same as doubles (exact)
     // floor(sqrt(400 * |B - A|^2)): for the integer c of Orient, c^2 <= 400 *
     // |B - A|^2 exactly when |c| <= schranke
     std::int64_t schranke;
@@ -87,9 +86,10 @@ struct TPolygonKanten {
     alignas(16) double x[MaxEcken + 1] = {};  // the vertices as doubles, one spare for pairs
     alignas(16) double y[MaxEcken + 1] = {};
     // the edges' constants as doubles, by kind, for the sides of one point
-    // against two edges at a time (see klein)
-    alignas(16) double kax[MaxEcken + 1] = {}, kay[MaxEcken + 1] = {}, kdx[MaxEcken + 1] = {},
-                       kdy[MaxEcken + 1] = {}, kschranke[MaxEcken + 1] = {};
+    // against two edges at a time (see klein): the c of Orient is
+    // kdx * y - kdy * x - k0, every term and sum an integer below 2^51
+    alignas(16) double kdx[MaxEcken + 1] = {}, kdy[MaxEcken + 1] = {}, k0[MaxEcken + 1] = {},
+                       kschranke[MaxEcken + 1] = {};
     TKante k[MaxEcken];
 };
 
@@ -110,6 +110,11 @@ inline int Seite(const TKante& k, const TLogPunkt& P)
 
 bool PunktImPolygon(const TLogPunkt& P, const TPolygonKanten& t, bool randAussen);
 bool SegmentKreuztKante(const TLogPunkt& S1, const TLogPunkt& S2, const TPolygonKanten& t);
+// A line piece S1-S2 with its reference point against a polygon, as the
+// ordering tests it: PunktImPolygon(bezug, t, true) || PunktImPolygon(S1, t,
+// true) || PunktImPolygon(S2, t, true) || SegmentKreuztKante(S1, S2, t), with
+// the sides of S1 and S2 computed once.
+bool LinieUeberlapptPolygon(const TLogPunkt& S1, const TLogPunkt& S2, const TLogPunkt& bezug, const TPolygonKanten& t);
 // As PolygoneUeberlappen; with abkuerzen the interior sides of the tables
 // allow the early answer of Getrennt.
 bool PolygoneUeberlappen(const TPolygonKanten& p, const TLogPunkt& bezugP, const TPolygonKanten& q,

@@ -35,6 +35,30 @@ Real Tiefe(const TKoord3D& Q, const TKoord3D& n, Real d, const TKoord3D& D)
     return std::fabs(t) <= Tol ? 0 : t;
 }
 
+// Two polygon pieces whose projections overlap: q in front of p's plane
+// (1) or behind it (-1), by the depth of q's reference point; pieces of
+// parallel planes through one another by their objects.
+int FlaechenRichtung(const TSzenenStueck& q, const TSzenenObjekt& oq, const TSzenenStueck& p, const TSzenenObjekt& op)
+{
+    const Real t = Tiefe(q.Bezug, op.n, op.d, Sicht());
+    if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q.Objekt < p.Objekt ? 1 : -1;
+    return Vorz(t);
+}
+
+// A piece of a plane's edge and a polygon piece of that plane: is the
+// edge one of the polygon's projected edges (in either direction)?
+bool KanteDesPolygons(const TSzenenStueck& kante, const TSzenenStueck& polygon)
+{
+    const TLogPunkt* pe = polygon.Proj.data();
+    const int pm = polygon.Eckenzahl;
+    for (int i = 0; i < pm; ++i) {
+        const TLogPunkt& A = pe[i];
+        const TLogPunkt& B = pe[i + 1 < pm ? i + 1 : 0];
+        if ((kante.Proj[0] == A && kante.Proj[1] == B) || (kante.Proj[0] == B && kante.Proj[1] == A)) return true;
+    }
+    return false;
+}
+
 bool SegmenteKreuzenEcht(const TLogPunkt& A1, const TLogPunkt& A2, const TLogPunkt& B1, const TLogPunkt& B2)
 {
     return Orient(A1, A2, B1) * Orient(A1, A2, B2) < 0 && Orient(B1, B2, A1) * Orient(B1, B2, A2) < 0;
@@ -164,15 +188,7 @@ int TGSzene::Vergleich(int a, int b, bool abkuerzen) const
     const TLogPunkt* pe = p->Proj.data();
     const int pm = p->Eckenzahl;
 
-    if (oq.Art == Objektart::Rand) {
-        if (oq.Besitzer != p->Objekt) return 0;
-        for (int i = 0; i < pm; ++i) {
-            const TLogPunkt& A = pe[i];
-            const TLogPunkt& B = pe[(i + 1) % pm];
-            if ((q->Proj[0] == A && q->Proj[1] == B) || (q->Proj[0] == B && q->Proj[1] == A)) return r;
-        }
-        return 0;
-    }
+    if (oq.Art == Objektart::Rand) return oq.Besitzer == p->Objekt && KanteDesPolygons(*q, *p) ? r : 0;
 
     if (op.Kantenansicht) {
         if (q->Art != TStueckart::Flaeche || oq.Kantenansicht) return 0;
@@ -194,16 +210,12 @@ int TGSzene::Vergleich(int a, int b, bool abkuerzen) const
                                     ? PolygoneUeberlappen(Kanten(p), p->BezugProj, Kanten(q), q->BezugProj, true)
                                     : PolygoneUeberlappen(pe, pm, p->BezugProj, qe, qm, q->BezugProj);
         if (!ueberlappt) return 0;
-        const Real t = Tiefe(q->Bezug, op.n, op.d, D);
-        if (t == 0 && IstExaktNullvektor(Vektorprodukt(oq.n, op.n))) return q->Objekt < p->Objekt ? r : -r;
-        return r * Vorz(t);
+        return r * FlaechenRichtung(*q, oq, *p, op);
     }
     if (q->Art == TStueckart::Linie) {
         bool ueberlappt;
         if (abkuerzen) {
-            const TPolygonKanten& t = Kanten(p);
-            ueberlappt = PunktImPolygon(q->BezugProj, t, true) || PunktImPolygon(q->Proj[0], t, true) ||
-                         PunktImPolygon(q->Proj[1], t, true) || SegmentKreuztKante(q->Proj[0], q->Proj[1], t);
+            ueberlappt = LinieUeberlapptPolygon(q->Proj[0], q->Proj[1], q->BezugProj, Kanten(p));
         } else {
             ueberlappt = PunktImPolygon(q->BezugProj, pe, pm, true) || PunktImPolygon(q->Proj[0], pe, pm, true) ||
                          PunktImPolygon(q->Proj[1], pe, pm, true) || SegmentKreuztKante(q->Proj[0], q->Proj[1], pe, pm);
@@ -404,20 +416,26 @@ void TGSzene::Schachteln(bool vollstaendig)
                 (ea.u1 + RandEngDiagonal < eb.u0) | (eb.u1 + RandEngDiagonal < ea.u0) |
                 (ea.v1 + RandEngDiagonal < eb.v0) | (eb.v1 + RandEngDiagonal < ea.v0))
                 continue;
-            const int i = ea.stueck, j = eb.stueck;
-            if (i < j) paar(i, j);
-            else paar(j, i);
+            // Vergleich(i + 1, j + 1) takes its branch of two polygons
+            // for two such pieces, without its choice of the case
+            const int i = std::min(ea.stueck, eb.stueck), j = std::max(ea.stueck, eb.stueck);
+            const TSzenenStueck& q = stuecke_[i];
+            const TSzenenStueck& p = stuecke_[j];
+            if (!PolygoneUeberlappen(kanten_[j], p.BezugProj, kanten_[i], q.BezugProj, true)) continue;
+            const int c = FlaechenRichtung(q, Objekt(q.Objekt), p, Objekt(p.Objekt));
+            if (c == 1) relation_[i][j] = true;
+            else if (c == -1) relation_[j][i] = true;
         }
     }
     for (int a = 0; a < nk; ++a) {
         const int i = kanten[a];
         const int besitzer = Objekt(stuecke_[i].Objekt).Besitzer;
         if (besitzer < 1 || besitzer > MaxObjekte) continue;
+        // Vergleich's answer for the pair, either way round: the edge
+        // follows the polygon when it is one of the polygon's edges
         for (int b = polygonbeginn[besitzer]; b < polygonbeginn[besitzer + 1]; ++b) {
             const int j = polygone[b];
-            if (getrennt(i, j)) continue;
-            if (i < j) paar(i, j);
-            else paar(j, i);
+            if (KanteDesPolygons(stuecke_[i], stuecke_[j])) relation_[i][j] = true;
         }
     }
     Runden();

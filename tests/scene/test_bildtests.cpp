@@ -173,6 +173,66 @@ TEST(Bildtests, EdgeTablesGiveThePlainAnswers)
     EXPECT_GT(kreuzend, 5000);
 }
 
+// A line piece against a polygon table, as the ordering tests it, answers as
+// the plain tests: segments along edges (within the 20-unit band, so that
+// the tests look along the edge), through vertices, of no length, crossing
+// and beside, near and far from the origin.
+TEST(Bildtests, LinePieceAgainstATableGivesThePlainAnswer)
+{
+    std::mt19937 z(4711);
+    int ueber = 0, nichtUeber = 0, entlang = 0;
+    for (int n = 0; n < 40000; ++n) {
+        auto p = Vieleck(z, n % 2 ? 300 : 6000);
+        if (n % 7 == 2) p.insert(p.begin() + 1, p[1]);  // an edge of no length
+        const int m = int(p.size());
+        auto nahe = [&](const TLogPunkt& P, int r) {
+            return TLogPunkt{P.x + int(z() % (2 * r + 1)) - r, P.y + int(z() % (2 * r + 1)) - r};
+        };
+        const TLogPunkt& E1 = p[n % m];
+        const TLogPunkt& E2 = p[(n + 1) % m];
+        TLogPunkt S1, S2;
+        switch (n % 5) {
+        case 0:  // along an edge, ends before, on or beyond the edge's ends
+            S1 = nahe({E1.x + (E1.x - E2.x) * int(z() % 3) / 4, E1.y + (E1.y - E2.y) * int(z() % 3) / 4}, 25);
+            S2 = nahe({E2.x + (E2.x - E1.x) * int(z() % 3) / 4 - (E2.x - E1.x) * int(z() % 2) / 2,
+                       E2.y + (E2.y - E1.y) * int(z() % 3) / 4 - (E2.y - E1.y) * int(z() % 2) / 2},
+                      25);
+            break;
+        case 1:  // from a vertex anywhere
+            S1 = nahe(E1, 30);
+            S2 = nahe(p[(n + 2) % m], 4000);
+            break;
+        case 2:  // of no length
+            S1 = S2 = nahe(E1, 40);
+            break;
+        case 3:  // between two vertices
+            S1 = nahe(E1, 30);
+            S2 = nahe(p[(n + 2) % m], 30);
+            break;
+        default:  // anywhere near
+            S1 = nahe(E1, 3000);
+            S2 = nahe(E2, 3000);
+            break;
+        }
+        TLogPunkt bezug{int((std::int64_t(S1.x) + S2.x) / 2), int((std::int64_t(S1.y) + S2.y) / 2)};
+        if (n % 3 == 0) bezug = nahe(bezug, 200);
+        const int verschiebung = n % 11 == 3 ? 16777000 : n % 13 == 4 ? -1073741000 : 0;
+        for (TLogPunkt* v : {&S1, &S2, &bezug}) v->x += verschiebung;
+        for (TLogPunkt& v : p) v.x += verschiebung;
+        TPolygonKanten t;
+        KantenSetzen(t, p.data(), m);
+        const bool erwartet = PunktImPolygon(bezug, p.data(), m, true) || PunktImPolygon(S1, p.data(), m, true) ||
+                              PunktImPolygon(S2, p.data(), m, true) || SegmentKreuztKante(S1, S2, p.data(), m);
+        ASSERT_EQ(LinieUeberlapptPolygon(S1, S2, bezug, t), erwartet) << "case " << n;
+        (erwartet ? ueber : nichtUeber)++;
+        entlang += n % 5 == 0 && erwartet && !PunktImPolygon(S1, p.data(), m, true) &&
+                   !PunktImPolygon(S2, p.data(), m, true) && !PunktImPolygon(bezug, p.data(), m, true);
+    }
+    EXPECT_GT(ueber, 5000);
+    EXPECT_GT(nichtUeber, 5000);
+    EXPECT_GT(entlang, 1000);  // found along an edge or by a crossing alone
+}
+
 // Two regular polygons that overlap come within 20 units of each other: the
 // ordering skips pairs whose boxes lie farther apart. Thin polygons have sharp
 // corners, where the 20-unit bands of two edges reach farthest.
