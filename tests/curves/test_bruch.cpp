@@ -78,8 +78,9 @@ TEST(Bruch, ReadsWhatUsersTypeExactly)
     for (const Fall& f : faelle) {
         Bruch b;
         EXPECT_EQ(LiesBruch(QString::fromUtf8(f.text), b), f.ok) << f.text;
-        if (f.ok)
+        if (f.ok) {
             EXPECT_EQ(b, Bruch::Aus(f.p, f.q)) << f.text;
+        }
     }
     EXPECT_EQ(BruchText(Bruch::Aus(-2, 5)), QStringLiteral("−2/5"));
     EXPECT_EQ(BruchText(Bruch(3)), QStringLiteral("3"));

@@ -16,8 +16,9 @@ void Anlegen(const QString& pfad, const QByteArray& inhalt, bool alt)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
     ASSERT_TRUE(f.flush());
-    if (alt)
+    if (alt) {
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
 }
 
 }  // namespace
