@@ -63,6 +63,8 @@ TMainForm::TMainForm(TFensterRueckfrage& rueckfrage, TEinstellungsablage& ablage
     flaeche_->setActivationOrder(QMdiArea::StackingOrder);
     flaeche_->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(flaeche_);
+    rahmenstil_ = new TRahmenstil;
+    rahmenstil_->setParent(this);
 
     menue_.Aufbauen(menuBar());
     eingabeleiste_ = new TEingabeleiste(this);
@@ -254,10 +256,6 @@ TGrafChildForm* TMainForm::DokumentfensterErzeugen(std::unique_ptr<TDokument> do
     auto* fenster = new TGrafChildForm(*this, dokumentzaehler_, std::move(dokument));
     auto* rahmen = flaeche_->addSubWindow(fenster);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    if (!rahmenstil_) {
-        rahmenstil_ = new TRahmenstil;
-        rahmenstil_->setParent(this);
-    }
     rahmen->setStyle(rahmenstil_);
     rahmen->setMinimumSize(150, 100);
     offen_.append(fenster);

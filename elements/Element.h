@@ -222,7 +222,6 @@ public:
     static constexpr std::size_t Hoechstzahl = 12;
     TDreiDBasisElement** const* begin() const { return felder_.data(); }
     TDreiDBasisElement** const* end() const { return felder_.data() + anzahl_; }
-    std::size_t size() const { return anzahl_; }
     void Hinzufuegen(std::initializer_list<TDreiDBasisElement**> felder)
     {
         assert(anzahl_ + felder.size() <= Hoechstzahl);

@@ -24,7 +24,6 @@ public:
     const T* begin() const { return daten_; }
     const T* end() const { return daten_ + anzahl_; }
     std::size_t size() const { return anzahl_; }
-    bool empty() const { return anzahl_ == 0; }
     const T& back() const { return daten_[anzahl_ - 1]; }
 
     void push_back(const T& wert)

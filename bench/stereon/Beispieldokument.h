@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/Dokument.h"
+#include "scene/Dokumentansicht.h"
 #include "testbau/Aufbau.h"
 #include "testbau/Dokumente.h"
 
@@ -67,3 +68,17 @@ inline TBeispielebenen BeispielAufbauen(TDokument& dok, Real R, bool mitSchnittg
     abgeleitet(a.Neu<TGerade>(), eaLotPG, {p[18], g[2]});
     return {e[0], e[1]};
 }
+
+// The sample with its view, built in the start rotation as a fresh window
+// shows it.
+struct TBeispielansicht {
+    TDokument dok;
+    TDokumentansicht ansicht;
+
+    explicit TBeispielansicht(Real R)
+    {
+        BeispielAufbauen(dok, R);
+        ansicht.Einrichten(dok.Koordinatensystem());
+        ansicht.Neuaufbau(dok, Startdrehung());
+    }
+};

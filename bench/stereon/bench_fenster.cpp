@@ -20,11 +20,8 @@ static void BM_Fensterbild(benchmark::State& state)
 {
     Anwendung();
     const qreal dichte = qreal(state.range(0));
-    TDokument dok;
-    BeispielAufbauen(dok, 4);
-    TDokumentansicht ansicht;
-    ansicht.Einrichten(dok.Koordinatensystem());
-    ansicht.Neuaufbau(dok, Startdrehung());
+    TBeispielansicht beispiel(4);
+    TDokumentansicht& ansicht = beispiel.ansicht;
     // a document window of 1000 x 760 device-independent pixels
     const QSize groesse(1000, 760);
     TFensterpuffer puffer;

@@ -120,11 +120,8 @@ BENCHMARK(BM_Markieren)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 void BM_ZiehschrittBeispiel(benchmark::State& state)
 {
     Anwendung();
-    TDokument dok;
-    BeispielAufbauen(dok, R);
-    TDokumentansicht ansicht;
-    ansicht.Einrichten(dok.Koordinatensystem());
-    ansicht.Neuaufbau(dok, Startdrehung());
+    TBeispielansicht beispiel(R);
+    TDokumentansicht& ansicht = beispiel.ansicht;
     QImage bild(1000, 800, QImage::Format_RGB32);
     const TLogPunkt c = ansicht.Sphaere().Bildzentrum;
     TLogPunkt von{c.x + 300, c.y + 200}, nach{c.x + 420, c.y + 260};
@@ -148,11 +145,8 @@ BENCHMARK(BM_ZiehschrittBeispiel)->Unit(benchmark::kMillisecond)->Repetitions(5)
 void BM_Beschriftungsplatz(benchmark::State& state)
 {
     Anwendung();
-    TDokument dok;
-    BeispielAufbauen(dok, R);
-    TDokumentansicht ansicht;
-    ansicht.Einrichten(dok.Koordinatensystem());
-    ansicht.Neuaufbau(dok, Startdrehung());
+    TBeispielansicht beispiel(R);
+    TDokumentansicht& ansicht = beispiel.ansicht;
     TGSzene& s = ansicht.Szene();
     const bool platzieren = state.range(0) != 0;
     for (auto _ : state) {
